@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "road/props/PropData.h"
+#include "road/props/TrackObjectPositioner.h"
+
+namespace velmora {
+
+class PropCollidable;
+
+enum class RotationWise { Static, SideDependent, Random, FrontBackRandom, FixedRotation };
+
+/// Carries one pooled prop along the road, from the far end of the view until it has passed the camera.
+class PropAutoMover : public TrackObjectPositioner {
+public:
+    static void Describe(engine::Schema<PropAutoMover>& p_schema);
+
+    /// True on each activation, false on the return to the pool.
+    engine::Event<bool> OnPropActivate;
+
+    void ReactivateProp(std::shared_ptr<PropData> p_data);
+    /// The offset is in half-lanes beyond the first row of props.
+    void SetOffsetX(PropPosition p_position, float p_offsetX);
+    void ReturnToPool();
+    /// A collected record never spawns again.
+    void SetCollectedFlag(bool p_collected);
+    engine::Vec3 PropScale() const { return m_propScale; }
+    void SetPropScale(engine::Vec3 p_scale);
+    /// The record on show, or null.
+    const std::shared_ptr<PropData>& Data() const { return m_data; }
+    /// Metres from the centre line, once it has settled.
+    float LateralOffset() const { return m_originalOffsetX; }
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void SetRotation(float p_offset) override;
+    void SetPosition(float p_offset, bool p_shouldLerp) override;
+    bool CheckNodeConsistency(float p_depth) override;
+    void ObjectGoneOffscreen() override { ReturnToPool(); }
+
+    float ChooseYaw() const;
+    void ApplyYaw();
+    void GrowIn();
+    void ApplyScale();
+
+    RotationWise m_rotationTreatment = RotationWise::Static;
+    float m_fixedRotationAngle = 0.0f;
+    bool m_mirrorOnSideDependant = false;
+
+    std::shared_ptr<PropData> m_data;
+    engine::Handle<PropCollidable> m_collider;
+    PropPosition m_propPosition = PropPosition::Both;
+    float m_originalRotationOffsetY = 0.0f;  // degrees
+    float m_originalOffsetX = 0.0f;
+    float m_scale = 0.0f;  // how far it has grown in
+    engine::Vec3 m_propScale{1.0f};
+    bool m_needToResetModelPosition = true;
+};
+
+/// The parent of every prop on the road.
+class PropView : public engine::Component {
+public:
+    void SpawnProp(const std::shared_ptr<PropData>& p_prop, engine::Vec3 p_position);
+    /// Fills the pool with as many copies of each template as a window of this length can hold at once.
+    void Reserve(std::span<const std::shared_ptr<PropData>> p_props, float p_viewDistance);
+};
+
+/// Turns a prop to a fixed heading shortly after each activation.
+class FixedHeading : public engine::Component {
+public:
+    static void Describe(engine::Schema<FixedHeading>& p_schema);
+
+    void PropReactivated();
+
+protected:
+    explicit FixedHeading(engine::Vec3 p_forward) : m_forward(p_forward) {}
+
+private:
+    void Turn();
+
+    engine::Vec3 m_forward;
+};
+
+class AlwaysFacesBack : public FixedHeading {
+public:
+    AlwaysFacesBack() : FixedHeading(-engine::kForward) {}
+};
+
+class AlwaysFacesForward : public FixedHeading {
+public:
+    AlwaysFacesForward() : FixedHeading(engine::kForward) {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "road/spline/RaceData.h"
+#include "road/spline/SplineElements.h"
+
+namespace velmora {
+
+/// The settings of a group of rivals. It is a plain value, so groups can be listed in data and copied by assignment.
+struct RivalGroup : RivalHabits {
+    static void Describe(engine::Schema<RivalGroup>& p_schema);
+
+    RivalGroup() {
+        TrackBalanceBuffFactor = 1.0f;
+        LapBalanceBuffFactor = 1.0f;
+    }
+
+    /// The group's first car may have its own model or pilot.
+    std::string FirstCarCustomModelName;
+    std::string MarvekPilotName;
+    std::string ChampionshipMarvekPilot;
+    engine::Handle<engine::Object> FirstCarCustomModel;
+    std::string GroupName;
+    engine::Color GroupColor{0.5f, 0.5f, 0.5f, 1.0f};
+    int Amount = 0;
+    /// Ranges, from x to y, from which each rival draws its own value.
+    engine::Vec2 SpeedFactor{};
+    engine::Vec2 Acceleration{};
+    engine::Vec2 HoverFactor{};
+    engine::Vec2 ObstructPassage{};
+    int Seed = 0;
+};
+
+/// A group of rivals, on a race's spline root or on a challenge.
+class SplineEnemies : public SplineElement, public RivalGroup {
+public:
+    static constexpr float ReferencePlayerSpeed = 380.0f;  // km/h
+
+    static void Describe(engine::Schema<SplineEnemies>& p_schema);
+
+    std::vector<SplineEnemyInfo> Enemies;
+
+    /// Makes the rivals anew; the same seed gives the same rivals.
+    void Randomize();
+    void ResetList() { Enemies.clear(); }
+    void SetGroup(const RivalGroup& p_group) { static_cast<RivalGroup&>(*this) = p_group; }
+
+private:
+    void AssignFirstCar(SplineEnemyInfo& p_rival);
+};
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace velmora {
+
+/// What the menus need to know of a race, derived from its track file.
+struct TrackSummary {
+    int NumberOfCoins = 0;
+    int NumberOfLaps = 0;
+    /// One lap in curve units, of ten metres each.
+    float Length = 0.0f;
+    /// The road from above, from the start line round to it again, centred and fitted into [-1, 1] with y up.
+    std::vector<engine::Vec2> Outline;
+    /// Keys of the race's backdrop, for `LoadTrackTexture` and `LoadTrackClip`.
+    std::string DayTexture;
+    std::string NightTexture;
+    std::string AlphaTexture;
+    std::string Animation;
+};
+
+bool HasTrack(std::string_view p_raceId);
+/// Reads content/tracks/<race id>.yaml once, without building its scene. Throws a `ContentError`.
+const TrackSummary& DescribeTrack(std::string_view p_raceId);
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+/// A bone of the road mesh. It moves sideways and vertically, never in depth.
+class TrackNode : public engine::Component {
+public:
+    engine::Object& NodeTransform() const { return GetObject(); }
+    /// Moves this fraction of the way to the sample less the compensation.
+    void SetPosition(engine::Vec3 p_sample, engine::Vec2 p_compensation, float p_fraction);
+};
+
+/// Knows how deep each bone lies along the road mesh, as a fraction from 0 (near) to 1 (far).
+class TrackNodeOffsetCalculator : public engine::Component {
+public:
+    static void Describe(engine::Schema<TrackNodeOffsetCalculator>& p_schema);
+
+    float GetPercentByIndex(int p_index) const;
+    float GetPercentByNode(const engine::Object& p_node) const;
+    /// The world position of the bent road's centre line.
+    engine::Vec3 GetPositionByPercent(float p_percent) const;
+    const std::vector<float>& NodeDistancePercents() const { return m_nodeDistancePercents; }
+
+private:
+    void OnCreate() override;
+
+    engine::Handle<engine::Object> m_nodeParent;
+    std::vector<engine::Handle<engine::Object>> m_nodes;
+    std::vector<float> m_nodeDistancePercents;
+};
+
+/// Lays out the bones of the road mesh as its children, closer together near the camera.
+class TrackBones : public engine::Component {
+public:
+    static void Describe(engine::Schema<TrackBones>& p_schema);
+
+    /// Does nothing once the object has children.
+    void CreateBones();
+
+private:
+    void OnCreate() override { CreateBones(); }
+
+    int m_count = 50;
+};
+
+}  // namespace velmora
