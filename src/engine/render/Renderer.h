@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+class Registry;
+
+/// Draws the cameras and overlays of all scenes with OpenGL ES 3. The context must be current for its whole life, and
+/// the window needs a depth buffer but no multisampling of its own.
+class Renderer {
+public:
+    /// `p_samples` smooths the edges of `Draw` on a GPU; a software rasteriser draws without.
+    explicit Renderer(int p_samples);
+    ~Renderer();
+
+    /// Draws one frame into the default framebuffer.
+    void Draw(int p_width, int p_height);
+    /// Draws one multisampled frame off screen.
+    Pixels Capture(int p_width, int p_height);
+    /// Waits until everything is drawn.
+    void Finish();
+    /// Covers the default framebuffer with one textured quad: the yardstick that frame times are compared with.
+    void DrawYardstick(int p_width, int p_height);
+
+    /// Of the last frame.
+    int DrawCalls() const;
+    int Triangles() const;
+    bool IsSoftware() const;
+
+private:
+    class Frame;
+
+    std::unique_ptr<Frame> m_frame;
+};
+
+/// Registers the components and assets of drawing and particles.
+void RegisterRender(Registry& p_registry);
+
+}  // namespace engine
