@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "audio/weather/IWeatherEventHandler.h"
+#include "audio/ambience/WeatherEventDispatcher.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

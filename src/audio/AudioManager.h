@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/Logging.h"
+#include "engine/audio/AudioSource.h"
+
+namespace velmora {
+
+/// Owns the music and the mixer for the whole run: each scene gets its music and its snapshot when its load ends.
+class AudioManager : public ComponentWithLog {
+public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+
+    static void Describe(engine::Schema<AudioManager>& p_schema);
+    static engine::Handle<AudioManager> Instance();
+
+    /// The two switches of the options screen. They do nothing while there is no manager.
+    static void SetSFX(bool p_isOn);
+    static void SetMusic(bool p_isOn);
+
+    void SetResultsSnapshot();
+
+    /// Plays from the beginning, even if the clip is playing already; no clip stops the music.
+    void PlayMusicClip(const Clip& p_clip);
+    void PlayMarvekMusic();
+    void BackFromMarvekModeMusic();
+    void ForceStopMusic();
+
+    engine::Handle<engine::AudioSource> Source() const { return m_source; }
+    const engine::MixerGroup& MotorGroup() const { return m_motorGroup; }
+    const engine::MixerGroup& TerrainGroup() const { return m_terrainGroup; }
+    float LeftPan() const { return m_leftPan; }
+    float RightPan() const { return m_rightPan; }
+    /// From the slowest rumble to the fastest.
+    const std::vector<Clip>& CurbSounds() const { return m_curbSounds; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void OnLoadStart();
+    void OnLoadFinish();
+    void OnPause(bool p_paused);
+    void SetSnapshotForLoadedScene();
+
+    void StartSceneMusic();
+    Clip ChooseRaceMusic() const;
+    void PlayForcedMusic(const std::string& p_levelName);
+    engine::Routine PlayMusicFromBundle(std::string p_name, int p_request);
+    void InternalPlayMusicClip(const Clip& p_clip);
+    engine::Routine ResolveCurbSounds();
+
+    engine::Handle<engine::AudioSource> m_source;
+    std::shared_ptr<engine::AudioMixer> m_mixer;
+    std::vector<Clip> m_music;
+    Clip m_classicTune;
+    std::map<std::string, Clip> m_forcedMusic;  // by level name
+    std::vector<std::string> m_musicsInBundle;
+    std::vector<Clip> m_curbSounds;
+
+    engine::MixerGroup m_motorGroup;
+    engine::MixerGroup m_terrainGroup;
+    float m_leftPan = -1.0f;
+    float m_rightPan = 1.0f;
+
+    engine::MixerSnapshot m_titleSnapshot;
+    engine::MixerSnapshot m_mapSnapshot;
+    engine::MixerSnapshot m_creditsSnapshot;
+    engine::MixerSnapshot m_easterEggSnapshot;
+    engine::MixerSnapshot m_congratulationsSnapshot;
+    engine::MixerSnapshot m_raceSnapshot;
+    engine::MixerSnapshot m_pauseSnapshot;
+    engine::MixerSnapshot m_resultsSnapshot;
+    engine::MixerSnapshot m_fadeOutSnapshot;
+    float m_fadeInDuration = 0.5f;   // seconds
+    float m_fadeOutDuration = 1.0f;  // seconds
+
+    /// Counts the requests to play or stop; a clip that arrives for an older one is dropped.
+    int m_latestMusicRequest = 0;
+};
+
+}  // namespace velmora

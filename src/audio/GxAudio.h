@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class GxAudio {
+public:
+    /// Plays the selected car's sting.
+    static void PlayRaceOrTotalScoreSound();
+};
+
+/// Lets a button or a clip event play the selected car's sting.
+class PlayCurrentCarModelSting : public engine::Component {
+public:
+    static void Describe(engine::Schema<PlayCurrentCarModelSting>& p_schema);
+
+    void PlayCarSting();
+};
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+/// A component that follows the weather. Durations are in seconds.
+class IWeatherEventHandler {
+public:
+    virtual ~IWeatherEventHandler() = default;
+
+    virtual void StartRain(float p_transitionDuration) = 0;
+    virtual void StopRain(float p_transitionDuration) = 0;
+    virtual void StartSnow(float p_transitionDuration) = 0;
+    virtual void StopSnow(float p_transitionDuration) = 0;
+};
+
+/// Passes the weather events of an environment animation on to every handler on its object.
+class WeatherEventDispatcher : public engine::Component {
+public:
+    static void Describe(engine::Schema<WeatherEventDispatcher>& p_schema);
+
+    void FadeInRain(float p_time) { Dispatch(&IWeatherEventHandler::StartRain, p_time); }
+    void FadeOutRain(float p_time) { Dispatch(&IWeatherEventHandler::StopRain, p_time); }
+    void FadeInSnow(float p_time) { Dispatch(&IWeatherEventHandler::StartSnow, p_time); }
+    void FadeOutSnow(float p_time) { Dispatch(&IWeatherEventHandler::StopSnow, p_time); }
+
+private:
+    void OnCreate() override;
+    void Dispatch(void (IWeatherEventHandler::*p_event)(float), float p_time) const;
+
+    std::vector<engine::Handle<IWeatherEventHandler>> m_handlers;
+};
+
+}  // namespace velmora
