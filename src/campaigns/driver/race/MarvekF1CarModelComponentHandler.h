@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FirstPersonCameraController;
+class MarvekPilot;
+
+/// On the root of a formula car's model. It dresses the car for a pilot and, for the player, switches between the
+/// outside and the cockpit. The model's parts are found by fixed paths, and all of them must be there.
+class MarvekF1CarModelComponentHandler : public engine::Component {
+public:
+    void InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot);
+    void InitializePlayerPilot();
+    void SetCarLocker(bool p_unlocked);
+
+    void InitializeFirstPersonCamera(engine::Object& p_camera,
+                                     engine::Handle<FirstPersonCameraController> p_controller);
+    void ToggleFirstPersonCamera(bool p_isFirstPerson);
+    /// Keeps the camera at the cockpit's depth.
+    void SetFirstPersonCameraPosition(engine::Object& p_camera) const;
+    void SetBreakLightsValue(bool p_value);
+
+private:
+    /// The object at a path below "root/sub_root".
+    engine::Object& Part(std::string_view p_path) const;
+    void Dress(std::shared_ptr<MarvekPilot> p_pilot, bool p_isPlayer);
+    void ShowNumberPlate(bool p_shown);
+    void AttachHandsToWheel();
+    engine::Routine WarmUpCockpit();
+
+    std::shared_ptr<MarvekPilot> m_pilotInCar;
+    bool m_isFirstPerson = false;
+    bool m_breakLightsValue = false;
+    bool m_breakIsOff = false;
+};
+
+}  // namespace velmora

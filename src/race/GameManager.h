@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class BaseCar;
+class CurveSampler;
+class PlayerCar;
+class PlayerRace;
+class Race;
+
+/// Runs one race from the grid to the results: it steps the player's car, keeps the order of all cars and scores the
+/// finish. A retry reloads the scene, so nothing here is ever reset.
+class GameManager : public engine::Component {
+public:
+    static constexpr float kCountdownSeconds = 3.1f;
+
+    GameManager();
+    ~GameManager() override;
+
+    engine::Event<> onGameStart;
+    /// The player has crossed the line after the last lap.
+    engine::Event<> onGameEnd;
+    /// The race has ended in any way: finish, out of fuel, retry or quit.
+    engine::Event<> onRaceFinished;
+    engine::Event<> onResultsShown;
+    /// With the new position, from 1.
+    engine::Event<int> onPlayerChangePosition;
+    engine::Event<> OnOvertake;
+
+    // The result, filled when the race is completed.
+    bool HasNewScoreRecord = false;
+    bool HasNewTimeRecord = false;
+    int PrizeEarnedByPosition = 0;
+    int RemainingFuel = 0;      // tenths of the tank
+    int EndPlayerPosition = 0;  // from 1; it stays 0 when the fuel ran out
+    int PointsDiff = 0;         // against the stored score
+    std::string LastCarUnlockedId;
+
+    /// The scene's root calls these two once the road is baked, and builds the rivals between them.
+    void InitializePlayerCar();
+    void StartGame();
+    /// Ends the countdown.
+    void Activate();
+    void FinishGame();
+    void RetryOrQuitGame() { FinishGame(); }
+    /// A results screen has opened: reports the achievements and stops the cars.
+    void NotifyResultsShown();
+
+    /// True from the start of the countdown on.
+    bool StartCountdown() const { return m_startCountdown; }
+    bool HasGameStarted() const { return m_hasGameStarted; }
+    bool HasGameFinished() const { return m_hasGameFinished; }
+    bool HasResultShown() const { return m_hasResultShown; }
+
+    /// Null until this component has started.
+    PlayerCar* GetPlayerCar() const { return m_playerCar.get(); }
+    /// The leader first.
+    std::span<const engine::Handle<BaseCar>> AllCars() const { return m_allCars; }
+    /// From 0. Logs, and answers null, when there is no such position.
+    BaseCar* GetCarAtPosition(int p_index) const;
+    void SwitchCarPosition(BaseCar& p_carThatPassed, BaseCar& p_carThatWasPassed);
+    /// From 1.
+    int PlayerPosition() const;
+    /// The player's, in metres a second.
+    float GetCarSpeed() const;
+    float GetCarMaxSpeed() const;
+
+    int TotalLaps() const { return m_totalLaps; }
+    void SetTotalLaps(int p_laps) { m_totalLaps = p_laps; }
+    int NumberOfCoinsCollected() const { return m_numberOfCoinsCollected; }
+    void RegisterCollectedCoin() { ++m_numberOfCoinsCollected; }
+    /// The player's contacts with other cars.
+    int Collisions() const { return m_collisions; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+
+    engine::Routine TakeRaceData();
+    void ConfigureCarPositions();
+    void PlacePlayerOnGrid();
+    void HandlePlayerLapChange(int p_newLap);
+    void HandlePlayerCoinCollect();
+    void HandlePlayerCarCollision() { ++m_collisions; }
+
+    // The end of a race; these are in GameManagerResults.cpp.
+    void OnGameEnd();
+    void OutOfFuelEndGame();
+    void Score(PlayerRace& p_record, const Race& p_race);
+    void UpdateBestTime(PlayerRace& p_record);
+    void ReportAchievements() const;
+    void SaveCampaignResult();
+    void SetDLCRaceSaveData(class DLCCampaignSaveData& p_saveData);
+    void MarvekCareerRaceEnd();
+    void MarvekChampionshipRaceEnd(bool p_outOfFuel);
+    void OnLapChangeMarvekCareer(int p_newLap);
+    void OnAllBoostCoinsMarvekCareer();
+
+    std::unique_ptr<PlayerCar> m_playerCar;
+    engine::Handle<CurveSampler> m_sampler;
+    std::vector<engine::Handle<BaseCar>> m_allCars;
+    int m_totalLaps = 0;
+    int m_numberOfCoinsCollected = 0;
+    int m_collisions = 0;
+    float m_timeElapsed = 0.0f;
+    bool m_startTimers = false;
+    bool m_startCountdown = false;
+    bool m_hasGameStarted = false;
+    bool m_hasGameFinished = false;
+    bool m_hasResultShown = false;
+    bool m_reallyImprovedRaceTime = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "road/props/Collidable.h"
+
+namespace velmora {
+
+class BaseCar;
+class ICarTrackView;
+
+/// Marks a car's model as something to bump into, and holds what a bump costs that car.
+class CarCollidable : public Collidable {
+public:
+    /// Takes the player's or the rivals' collision data, as the view says.
+    void Initialize(engine::Handle<ICarTrackView> p_view);
+
+    engine::Handle<ICarTrackView> View() const { return m_view; }
+    BaseCar& Car() const;
+
+    /// Running into a car costs this many km/h, plus the factor times the difference in metres a second.
+    float SpeedLoss() const { return m_speedLoss; }
+    float SpeedDifferenceFactor() const { return m_speedDifferenceFactor; }
+    float LateralSpeedLoss() const { return m_lateralSpeedLoss; }
+
+private:
+    engine::Handle<ICarTrackView> m_view;
+    float m_speedLoss = 0.0f;
+    float m_speedDifferenceFactor = 0.0f;
+    float m_lateralSpeedLoss = 0.0f;
+};
+
+/// Turns the contacts of its object's collider into events.
+class CollisionDetector : public engine::Component {
+public:
+    engine::Event<engine::Collider&> onTriggerEnter;
+    engine::Event<engine::Collider&> onTriggerStay;
+    engine::Event<engine::Collider&> onTriggerExit;
+
+protected:
+    void OnTriggerEnter(engine::Collider& p_other) override { onTriggerEnter.Raise(p_other); }
+    void OnTriggerStay(engine::Collider& p_other) override { onTriggerStay.Raise(p_other); }
+    void OnTriggerExit(engine::Collider& p_other) override { onTriggerExit.Raise(p_other); }
+};
+
+}  // namespace velmora

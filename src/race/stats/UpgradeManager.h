@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "race/stats/UpgradeType.h"
+
+namespace velmora {
+
+class GameItemContainer;
+class MarvekSeasonUpgrade;
+class Upgrade;
+
+/// Decides which upgrades count in the current mode, sums their effects, and picks the ones to offer next.
+class UpgradeManager : public engine::Component {
+public:
+    static constexpr std::size_t kMostOffered = 3;
+
+    static void Describe(engine::Schema<UpgradeManager>& p_schema);
+    /// The one that was created last.
+    static engine::Handle<UpgradeManager> Instance() { return s_instance; }
+
+    /// Always the same object; later rebuilds change it in place.
+    std::shared_ptr<const UpgradeBonuses> GetUpgradeValues();
+    const std::vector<std::string>& ActiveUpgrades() const { return m_activeUpgrades; }
+    int ActiveUpgradesMask() const { return m_activeUpgradesMask; }
+
+    /// Up to three upgrades that the player does not own yet.
+    std::vector<std::shared_ptr<Upgrade>> GetAvailableUpgrades() const;
+    std::vector<std::shared_ptr<Upgrade>> GetUpgrades(const std::vector<std::string>& p_ids) const;
+    const std::vector<std::string>& GetUpgradeOrder() const { return m_upgradeOrder; }
+
+    void PopulateWithLumbraeCurrentRace();
+    void PopulateWithQuellinDLCCurrentRace();
+
+    /// The ids that a challenge's upgrade flags stand for, in order.
+    const std::vector<std::string>& DebugUpgrades() const { return m_debugUpgrades; }
+    /// Flag i selects id i of `DebugUpgrades`; ids without a flag are off.
+    void SelectDebugUpgrades(std::vector<bool> p_flags) { m_debugSelection = std::move(p_flags); }
+    /// Uses that selection in place of the player's own upgrades.
+    void ToggleDevUpgrades(bool p_on) { m_activateDebugUpgrades = p_on; }
+
+    void Check(engine::CheckReport& p_report) const override;
+
+protected:
+    void OnCreate() override { s_instance = this; }
+    void OnStart() override;
+
+private:
+    void Clear();
+    void Add(const GameItemContainer& p_items, const std::string& p_id);
+    void PopulateWithFlags(const std::vector<bool>& p_flags);
+    void PopulateWithMarvek(const MarvekSeasonUpgrade& p_card);
+    void PopulateWithPlayerItem();
+    void PopulateWithWeeklyChallengesCurrentRace();
+
+    static inline engine::Handle<UpgradeManager> s_instance;
+
+    std::shared_ptr<UpgradeBonuses> m_upgradeValues = std::make_shared<UpgradeBonuses>();
+    std::vector<std::string> m_activeUpgrades;
+    int m_activeUpgradesMask = 0;
+    bool m_activateDebugUpgrades = false;
+    std::vector<std::string> m_debugUpgrades;
+    std::vector<bool> m_debugSelection;
+    std::vector<std::string> m_firstUpgrades;
+    std::vector<std::string> m_upgradeOrder;
+};
+
+}  // namespace velmora

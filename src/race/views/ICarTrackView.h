@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/contacts/Collider.h"
+#include "race/effects/NitroAnimationController.h"
+
+namespace velmora {
+
+class BaseCar;
+class CarAnimationController;
+class CarCollidable;
+class TireBoundsListener;
+class WheelSpinner;
+
+/// What a car needs of the component that shows it, and the model that the player's view and a rival's both carry.
+/// A view's object has a child "model", which the view turns and under which it puts the car.
+class ICarTrackView {
+public:
+    /// How far above the road a car rides, in metres.
+    static constexpr float kRideHeight = 0.067f;
+
+    virtual ~ICarTrackView() = default;
+
+    virtual engine::Handle<BaseCar> Controller() const = 0;
+    /// Refuses, with an error, a car of the wrong kind.
+    virtual void SetController(engine::Handle<BaseCar> p_car) = 0;
+    virtual engine::Object& CarTransform() const = 0;
+    virtual void InitializeModel(const engine::Object& p_template) = 0;
+    virtual void SetBrakeLightOn(bool p_on) = 0;
+    void SetNitroOn(bool p_on) { m_nitroAnimation.SetNitroOn(p_on); }
+
+    /// Of the model's collider, in the world.
+    engine::Bounds Bounds() const { return m_collider->GetBounds(); }
+    float Width() const { return Bounds().Size().x; }
+    float Length() const { return Bounds().Size().z; }
+    /// Where the view was last placed.
+    engine::Vec3 LastFramePosition() const { return m_lastFramePosition; }
+    float LateralOffset() const;
+
+    /// The copy of the car's template.
+    engine::Handle<engine::Object> ModelTransform() const { return m_modelInstance; }
+    engine::Handle<CarCollidable> ModelCollidable() const { return m_modelCollidable; }
+    engine::Handle<TireBoundsListener> TireListener() const { return m_tireListener; }
+    engine::Handle<CarAnimationController> AnimController() const { return m_animController; }
+
+protected:
+    /// Puts a copy of the template under "model", in place of any car that is there.
+    engine::Object& CreateModel(const engine::Object& p_template);
+    /// Finds the model's parts, and readies its effects and the tyres.
+    void AttachModel();
+    /// From now on the car hears of the model's contacts.
+    void ListenToContacts();
+    void ShowBrakeLight(bool p_on);
+
+    engine::Handle<engine::Object> m_model;
+    engine::Handle<engine::Collider> m_collider;
+    engine::Handle<WheelSpinner> m_wheels;
+    NitroAnimationController m_nitroAnimation;
+    engine::Vec3 m_lastFramePosition{0.0f};
+
+private:
+    engine::Handle<engine::Object> m_modelInstance;
+    engine::Handle<engine::Object> m_brakeLight;
+    engine::Handle<CarCollidable> m_modelCollidable;
+    engine::Handle<TireBoundsListener> m_tireListener;
+    engine::Handle<CarAnimationController> m_animController;
+};
+
+}  // namespace velmora
