@@ -1,0 +1,154 @@
+#include "engine/canvas/Brush.h"
+
+#include <array>
+#include <numeric>
+
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFaintestAlpha = 1.0f / 255.0f;
+constexpr float kSmallestPixelsPerUnit = 1e-3f;
+constexpr float kOverhangUnits = 200.0f;  // how far slants, shadows and text may reach out of a box
+constexpr float kSmallShapeSquarePixels = 12000.0f;
+constexpr float kShortestMiterSquared = 0.1f;
+constexpr std::size_t kDiscCorners = 12;
+
+Vec2 LeftNormal(Vec2 p_from, Vec2 p_to) {
+    const Vec2 along = Normalized(p_to - p_from);
+    return {-along.y, along.x};
+}
+
+bool MayBeSeen(const ShownGraphic& p_graphic) {
+    const float scale = p_graphic.Place.PixelsPerUnit();
+    if (p_graphic.Alpha < kFaintestAlpha || scale < kSmallestPixelsPerUnit) {
+        return false;
+    }
+    const float reach = kOverhangUnits * scale;
+    const Rect area = p_graphic.Place.ScreenArea();
+    const Rect seen =
+        Intersection({area.x - reach, area.y - reach, area.width + 2 * reach, area.height + 2 * reach}, p_graphic.Clip);
+    return seen.width > 0.0f && seen.height > 0.0f;
+}
+
+}  // namespace
+
+void Brush::Draw(const ShownGraphic& p_graphic) {
+    if (MayBeSeen(p_graphic)) {
+        m_graphic = p_graphic;
+        const bool isCut = p_graphic.Clip.Size() != m_painter.Size();
+        m_painter.SetScissor(isCut ? std::optional(p_graphic.Clip) : std::nullopt);
+        p_graphic.Source->Draw(*this);
+    }
+}
+
+void Brush::AddQuad(const Rect& p_area, const Rect& p_uv, const Color& p_tint) {
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+        m_triangles.push_back({p_area.Min() + corner * p_area.Size(), p_uv.Min() + corner * p_uv.Size(), p_tint});
+    }
+}
+
+void Brush::FindMiters(std::span<const Vec2> p_corners) {
+    const std::size_t count = p_corners.size();
+    m_miters.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Vec2 corner = p_corners[index];
+        const Vec2 between = (LeftNormal(p_corners[(index + count - 1) % count], corner) +
+                              LeftNormal(corner, p_corners[(index + 1) % count])) /
+                             2.0f;
+        m_miters.push_back(between / std::max(glm::dot(between, between), kShortestMiterSquared));
+    }
+}
+
+void Brush::AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner) {
+    const auto vertex = [&](std::size_t p_index, const Ring& p_ring) {
+        return CanvasVertex{p_corners[p_index] + m_miters[p_index] * p_ring.Inset, {}, p_ring.Tint};
+    };
+    for (std::size_t index = 0; index < p_corners.size(); ++index) {
+        const std::size_t next = (index + 1) % p_corners.size();
+        m_triangles.insert(m_triangles.end(), {vertex(index, p_outer), vertex(index, p_inner), vertex(next, p_inner),
+                                               vertex(next, p_inner), vertex(next, p_outer), vertex(index, p_outer)});
+    }
+}
+
+void Brush::AddPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
+    if (p_corners.size() < 3 || p_color.a < kFaintestAlpha) {
+        return;
+    }
+    FindMiters(p_corners);
+    const float halfPixel = Pixel() / 2.0f;
+    for (std::size_t index = 2; index < p_corners.size(); ++index) {
+        for (const std::size_t corner : {std::size_t{0}, index - 1, index}) {
+            m_triangles.push_back({p_corners[corner] + m_miters[corner] * halfPixel, {}, p_color});
+        }
+    }
+    AddBand(p_corners, {-halfPixel, p_color.WithAlpha(0.0f)}, {halfPixel, p_color});
+}
+
+void Brush::AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
+    if (p_corners.size() < 3 || p_color.a < kFaintestAlpha) {
+        return;
+    }
+    FindMiters(p_corners);
+    const float halfPixel = Pixel() / 2.0f;
+    const float solidEnd = std::max(p_width - halfPixel, halfPixel);
+    const Color clear = p_color.WithAlpha(0.0f);
+    AddBand(p_corners, {-halfPixel, clear}, {halfPixel, p_color});
+    AddBand(p_corners, {halfPixel, p_color}, {solidEnd, p_color});
+    AddBand(p_corners, {solidEnd, p_color}, {solidEnd + Pixel(), clear});
+}
+
+void Brush::AddDisc(Vec2 p_center, float p_radius, const Color& p_color) {
+    std::array<Vec2, kDiscCorners> corners;
+    for (std::size_t index = 0; index < kDiscCorners; ++index) {
+        const float angle = 2.0f * kPi * static_cast<float>(index) / kDiscCorners;
+        corners[index] = p_center + Vec2(std::cos(angle), std::sin(angle)) * p_radius;
+    }
+    AddPolygon(corners, p_color);
+}
+
+void Brush::AddLine(Vec2 p_from, Vec2 p_to, float p_width, const Color& p_color) {
+    const Vec2 side = LeftNormal(p_from, p_to) * (p_width / 2.0f);
+    // The ends overlap their neighbours, or the faded edges would show as seams.
+    const Vec2 overlap = Normalized(p_to - p_from) * Pixel();
+    AddPolygon(
+        std::array{p_from - overlap - side, p_to + overlap - side, p_to + overlap + side, p_from - overlap + side},
+        p_color);
+}
+
+/// A small shape between texts borrows the atlas's white corner, which saves two draw calls. A large one is cheaper
+/// without a texture.
+bool Brush::CanJoinGlyphBatch() const {
+    const Rect area = m_graphic.Place.ScreenArea();
+    return GlyphAtlas::Instance().Owns(m_lastTexture) && area.width * area.height < kSmallShapeSquarePixels;
+}
+
+void Brush::Flush(const Texture* p_texture) {
+    if (m_triangles.empty()) {
+        return;
+    }
+    for (const std::unique_ptr<Component>& component : m_graphic.Source->GetObject().Components()) {
+        if (const auto* modifier = dynamic_cast<const MeshModifier*>(component.get());
+            modifier != nullptr && component->IsEnabled()) {
+            modifier->ModifyMesh(m_triangles, Size());
+        }
+    }
+
+    const bool borrowsWhite = p_texture == nullptr && CanJoinGlyphBatch();
+    m_vertices.clear();
+    for (const CanvasVertex& vertex : m_triangles) {
+        const Vec2 uvFromTop = borrowsWhite ? GlyphAtlas::WhiteUvFromTop() : Vec2(vertex.Uv.x, 1.0f - vertex.Uv.y);
+        m_vertices.push_back(
+            {Place().ToScreen(vertex.Position), uvFromTop, vertex.Tint.WithAlpha(vertex.Tint.a * m_graphic.Alpha)});
+    }
+    m_indices.resize(m_vertices.size());
+    std::iota(m_indices.begin(), m_indices.end(), 0u);
+
+    m_lastTexture = borrowsWhite ? m_lastTexture : p_texture;
+    m_painter.SetTexture(m_lastTexture);
+    m_painter.AddTriangles(m_vertices, m_indices);
+    m_triangles.clear();
+}
+
+}  // namespace engine

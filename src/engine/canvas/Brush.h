@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+
+namespace engine {
+
+/// What a graphic draws with: it collects triangles in the graphic's own space and hands them to the painter.
+class Brush {
+public:
+    explicit Brush(Painter& p_painter) : m_painter(p_painter) {}
+
+    /// Lets the graphic draw itself, unless it is faded out or off the screen.
+    void Draw(const ShownGraphic& p_graphic);
+
+    const Footprint& Place() const { return m_graphic.Place; }
+    Vec2 Size() const { return m_graphic.Place.Size; }
+    /// The width of one screen pixel in the graphic's units.
+    float Pixel() const { return 1.0f / m_graphic.Place.PixelsPerUnit(); }
+
+    /// `p_uv` counts from the picture's bottom-left corner.
+    void AddQuad(const Rect& p_area, const Rect& p_uv, const Color& p_tint);
+    /// A convex polygon, anticlockwise. Its edges fade over one pixel, since software drawing has no multisampling.
+    void AddPolygon(std::span<const Vec2> p_corners, const Color& p_color);
+    /// A band along the inside of a convex polygon.
+    void AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
+    void AddDisc(Vec2 p_center, float p_radius, const Color& p_color);
+    void AddLine(Vec2 p_from, Vec2 p_to, float p_width, const Color& p_color);
+
+    /// What has been added since the last flush.
+    std::vector<CanvasVertex>& Triangles() { return m_triangles; }
+    /// Paints the triangles with a texture, or in plain colour.
+    void Flush(const Texture* p_texture);
+
+private:
+    struct Ring {
+        float Inset;
+        Color Tint;
+    };
+
+    void FindMiters(std::span<const Vec2> p_corners);
+    void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner);
+    bool CanJoinGlyphBatch() const;
+
+    Painter& m_painter;
+    ShownGraphic m_graphic;
+    const Texture* m_lastTexture = nullptr;
+    std::vector<CanvasVertex> m_triangles;
+    std::vector<Vec2> m_miters;  // for each corner, the step that moves both of its edges one unit inwards
+    std::vector<Vertex2D> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+};
+
+}  // namespace engine
