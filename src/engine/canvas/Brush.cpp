@@ -44,7 +44,7 @@ void Brush::Draw(const ShownGraphic& p_graphic) {
 }
 
 void Brush::AddQuad(const Rect& p_area, const Rect& p_uv, const Color& p_tint) {
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
         m_triangles.push_back({p_area.Min() + corner * p_area.Size(), p_uv.Min() + corner * p_uv.Size(), p_tint});
     }
 }

@@ -10,7 +10,7 @@ namespace {
 std::pair<float, Vec2> FitInto(std::span<const Vec2> p_points, Vec2 p_room) {
     Vec2 lowest = p_points.front();
     Vec2 highest = lowest;
-    for (const Vec2 point : p_points) {
+    for (const Vec2& point : p_points) {
         lowest = glm::min(lowest, point);
         highest = glm::max(highest, point);
     }
@@ -63,7 +63,7 @@ void Polyline::Draw(Brush& p_brush) const {
     const auto [scale, middle] = m_fit ? FitInto(m_points, p_brush.Size() - fullWidth) : std::pair(1.0f, Vec2(0.0f));
     std::vector<Vec2> points;
     points.reserve(m_points.size());
-    for (const Vec2 point : m_points) {
+    for (const Vec2& point : m_points) {
         points.push_back((point - middle) * scale + p_brush.Size() / 2.0f);
     }
     if (m_outline > 0.0f) {

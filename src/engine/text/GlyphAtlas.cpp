@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/base/Time.h"
 #include "engine/render/Texture.h"
 
