@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Handle.h"
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+class Object;
+}  // namespace engine
+
+namespace velmora {
+
+/// The id of a car's paint: variant 0, the standard one, is "<car id>_c1".
+std::string SkinId(std::string_view p_carId, int p_colorIndex);
+/// "golden_cruiser" of "golden_cruiser_c3"; empty for what is no skin id.
+std::string_view CarIdOfSkin(std::string_view p_skinId);
+/// "cruiser" of a model object named "cruiser(Clone)".
+std::string_view CarIdOfModel(std::string_view p_objectName);
+
+/// The paints of one car: a whole mesh for each variant, at three levels of detail.
+struct CarColors {
+    static void Describe(engine::Schema<CarColors>& p_schema);
+
+    std::string CarId;
+    /// The meshes then only name the parts to take from the bundled template "<car id>_body".
+    bool IsOnAssetBundle = false;
+    std::vector<std::shared_ptr<engine::Mesh>> CarMeshesLow;
+    std::vector<std::shared_ptr<engine::Mesh>> CarMeshesMed;
+    std::vector<std::shared_ptr<engine::Mesh>> CarMeshesHigh;
+
+    int VariantCount() const { return static_cast<int>(CarMeshesHigh.size()); }
+};
+
+/// The paints of every car, and how one is put on a model.
+class CarColorDataList : public engine::Asset {
+public:
+    /// The renderers of a model's body.
+    struct MeshFilters {
+        engine::Handle<engine::MeshRenderer> High;
+        engine::Handle<engine::MeshRenderer> Med;
+        engine::Handle<engine::MeshRenderer> Low;
+    };
+
+    static void Describe(engine::Schema<CarColorDataList>& p_schema);
+
+    /// The list of the current game mode.
+    static CarColorDataList& Instance();
+    /// Those at root/sub_root/<car id>_high, _med (or _medium) and _low; nothing unless all three are there.
+    static std::optional<MeshFilters> LoadMeshFilters(const engine::Object& p_model);
+
+    std::vector<CarColors> CarMeshes;
+
+    /// A variant that the car doesn't have shows the standard paint.
+    void ChangeColor(engine::Object& p_model, int p_colorIndex, bool p_inCarSelection = false) const;
+    /// Shows the next variant that the player owns, makes it `StaticData::CarColorIndex` and answers it.
+    int ChangeNextColor(engine::Object& p_model, int p_currentIndex) const;
+    bool HasOtherColors(const engine::Object& p_model) const;
+    /// The variant of a skin id; 0 for an unknown one.
+    int GetCarColorIndex(std::string_view p_skinId) const;
+
+    void OnLoaded(const engine::Node& p_source) override;
+
+private:
+    const CarColors* Find(std::string_view p_carId) const;
+};
+
+}  // namespace velmora
