@@ -48,6 +48,7 @@ public:
     /// Switch this off for a mesh that its shader moves out of its bounds.
     void SetCulled(bool p_culled) { m_culled = p_culled; }
     /// It is drawn from the first distance to the camera up to the second; that makes detail levels.
+    /// The distances grow with the object's scale.
     void SetRange(Vec2 p_metres) { m_range = p_metres; }
 
     void Submit(DrawList& p_list) override;

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <glm/gtc/type_precision.hpp>
 #include <numeric>
+
+#include "engine/base/Random.h"
 
 namespace engine::shapes {
 namespace {
 
 using Ring = std::vector<Vec3>;
 
-constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kFullTurn = 2 * kPi;
 constexpr float kWeldMetres = 1e-5f;
 constexpr float kPaneLiftMetres = 0.008f;
 constexpr float kWindowLiftMetres = 0.06f;  // enough for the depth buffer at the far end of the road
@@ -142,7 +144,7 @@ Ring HullRing(const Section& p_section, float p_archHeight) {
         {glm::mix(p_section.HalfWidth, p_section.TopHalfWidth, 0.35f), glm::mix(shoulder, p_section.Top, 0.7f)},
         {p_section.TopHalfWidth, p_section.Top}};
     Ring ring;
-    for (const Vec2 point : half) {
+    for (const Vec2& point : half) {
         ring.emplace_back(point.x, std::max(point.y, cut), p_section.Z);
     }
     for (size_t index = std::size(half); index-- > 0;) {
@@ -179,7 +181,7 @@ Vec3 Facet::Center() const {
 
 Solid Prism(std::span<const Vec2> p_footprint, float p_height, const Slant& p_slant) {
     Ring rings[2];
-    for (const Vec2 point : p_footprint) {
+    for (const Vec2& point : p_footprint) {
         const Vec2 top = point * p_slant.Taper + p_slant.Lean;
         rings[0].emplace_back(point.x, 0, point.y);
         rings[1].emplace_back(top.x, p_height, top.y);
@@ -199,9 +201,9 @@ Solid Cylinder(float p_radius, float p_height, int p_sides, const Slant& p_slant
 
 Solid Lathe(std::span<const Vec2> p_profile, int p_sides) {
     std::vector<Ring> rings;
-    for (const Vec2 step : p_profile) {
+    for (const Vec2& step : p_profile) {
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : Circle(step.x, p_sides)) {
+        for (const Vec2& point : Circle(step.x, p_sides)) {
             ring.emplace_back(point.x, step.y, point.y);
         }
     }
@@ -222,7 +224,7 @@ Solid Sphere(float p_radius, int p_sides, bool p_isDome) {
 
 Solid Extrusion(std::span<const Vec2> p_outline, float p_depth) {
     Ring rings[2];
-    for (const Vec2 point : p_outline) {
+    for (const Vec2& point : p_outline) {
         rings[0].emplace_back(point, -p_depth / 2);
         rings[1].emplace_back(point, p_depth / 2);
     }
@@ -234,6 +236,19 @@ Solid Extrusion(std::span<const Vec2> p_outline, float p_depth) {
         facet.Use = facet.Normal().y > 0.3f ? Role::Top : Role::Side;
     }
     return solid;
+}
+
+Solid Panel(Vec2 p_size) {
+    const Vec2 half = p_size / 2.0f;
+    return {{{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}}}};
+}
+
+Solid Disc(float p_radius, int p_sides) {
+    Facet disc;
+    for (const Vec2& point : Circle(p_radius, p_sides)) {
+        disc.Corners.emplace_back(point, 0);
+    }
+    return {disc};
 }
 
 Solid Sheet(std::span<const Vec3> p_corners) {
@@ -256,7 +271,7 @@ Solid Tube(std::span<const TubePoint> p_path, int p_sides) {
         across = glm::normalize(across - along * glm::dot(across, along));
         const Vec3 up = glm::cross(along, across);
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : Circle(p_path[index].Radius, p_sides)) {
+        for (const Vec2& point : Circle(p_path[index].Radius, p_sides)) {
             ring.push_back(p_path[index].Position + across * point.x + up * point.y);
         }
     }
@@ -342,6 +357,17 @@ void AddWindows(Solid& p_solid, Vec2 p_cellSize, Vec2 p_fill) {
             const Vec2 center = Vec2(cell % cells.x, cell / cells.x) + 0.5f;
             Add(p_solid, Patch(wall, (center - p_fill / 2.0f) / Vec2(cells), (center + p_fill / 2.0f) / Vec2(cells),
                                kWindowLiftMetres, Role::Window));
+        }
+    }
+}
+
+void Roughen(Solid& p_solid, float p_distance, std::uint32_t p_seed) {
+    for (Facet& facet : p_solid) {
+        for (Vec3& corner : facet.Corners) {
+            // Seeded by the place, so that the facets that meet there move together.
+            const glm::u64vec3 cell(glm::i64vec3(glm::round(corner * 512.0f)));
+            Random random(p_seed + cell.x * 73856093u + cell.y * 19349663u + cell.z * 83492791u);
+            corner += random.InsideUnitSphere() * p_distance * Vec3(1, corner.y == 0 ? 0 : 1, 1);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -61,6 +62,9 @@ Solid Lathe(std::span<const Vec2> p_profile, int p_sides);
 Solid Sphere(float p_radius, int p_sides, bool p_isDome);
 /// An outline in x and y, with its depth centred on z = 0.
 Solid Extrusion(std::span<const Vec2> p_outline, float p_depth);
+/// A rectangle and a circle about the origin, visible only from -z.
+Solid Panel(Vec2 p_size);
+Solid Disc(float p_radius, int p_sides);
 /// One polygon, visible from both sides.
 Solid Sheet(std::span<const Vec3> p_corners);
 Solid Tube(std::span<const TubePoint> p_path, int p_sides);
@@ -73,6 +77,9 @@ Solid Cabin(std::span<const Section> p_sections, const BodyTrim& p_trim);
 
 /// Lays a grid of panes over each four-cornered wall of an upright solid. p_fill is a pane's share of its cell.
 void AddWindows(Solid& p_solid, Vec2 p_cellSize, Vec2 p_fill);
+
+/// Moves each corner by up to that distance, keeping the solid closed and its base level.
+void Roughen(Solid& p_solid, float p_distance, std::uint32_t p_seed);
 
 /// Corner indices, three for each triangle, in the polygon's winding. It may be concave.
 std::vector<int> Triangulate(const Facet& p_facet);

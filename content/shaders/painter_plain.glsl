@@ -1,0 +1,2 @@
+#include "include/painter.glsl"
+#include "include/vertex_color.glsl"

@@ -1,0 +1,2 @@
+#include "include/painter.glsl"
+#include "include/tinted_texture.glsl"
