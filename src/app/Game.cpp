@@ -1,0 +1,48 @@
+#include "app/Game.h"
+
+#include <utility>
+
+#include "audio/Register.h"
+#include "campaigns/Register.h"
+#include "core/Register.h"
+#include "engine/Register.h"
+#include "engine/scene/Registry.h"
+#include "framework/Register.h"
+#include "menus/Register.h"
+#include "progression/Register.h"
+#include "race/Register.h"
+#include "road/Register.h"
+#include "services/Register.h"
+#include "ui/Register.h"
+
+namespace velmora {
+
+void RegisterEverything() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    engine::Registry& registry = engine::Registry::Instance();
+    engine::RegisterEngine(registry);
+    Fenwold::RegisterFramework(registry);
+    RegisterCore(registry);
+    RegisterProgression(registry);
+    RegisterRoad(registry);
+    RegisterRace(registry);
+    RegisterAudio(registry);
+    RegisterUI(registry);
+    RegisterMenus(registry);
+    RegisterCampaigns(registry);
+    RegisterServices(registry);
+}
+
+std::vector<std::filesystem::path> ContentRoots() {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return {(programFolder / VELMORA_CONTENT_FROM_BUILD).lexically_normal(), programFolder / "content"};
+}
+
+void StartGame() {
+    engine::Scenes::LoadNow("title");
+}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "campaigns/Register.h"
+
+#include "engine/scene/Registry.h"
+
+namespace velmora {
+
+void RegisterCampaigns([[maybe_unused]] engine::Registry& p_registry) {}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+/// The engine from start to shutdown, without a window: there is one at a time, and it is stepped from outside.
+class Application {
+public:
+    /// The program's types must be registered already.
+    Application(PlatformSettings p_settings, std::vector<std::filesystem::path> p_contentRoots);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Raises the pause and quit notices, destroys every scene and saves the preferences.
+    ~Application();
+
+    /// Advances the game by 1/60 s.
+    void Step();
+    /// Losing the focus is going to the background: the focus notice, then the pause notice. Steps go on.
+    void SetFocused(bool p_focused);
+
+private:
+    bool m_focused = true;
+};
+
+}  // namespace engine

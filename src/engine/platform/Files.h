@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The whole file, or nothing when it can't be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& p_path);
+
+/// Writes to a temporary name, syncs and renames, making folders as needed: whenever the process dies, the old or the
+/// new content is there, whole. A failure is logged as a warning and answers false.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& p_path, std::string_view p_content);
+
+/// A new, empty folder in the system's temporary one, for the caller to remove.
+std::filesystem::path MakeTemporaryFolder();
+
+/// The steps of a write, at each of which a test can make it fail.
+enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename };
+
+/// While set, it is asked before each step of each write; answering true fails that step as a full disk would.
+void InjectWriteFault(std::function<bool(WriteStep, const std::filesystem::path&)> p_shouldFail);
+
+/// A file that the player would mind losing. Beside it lies the previous good copy, NAME.previous. A damaged file is
+/// set aside as NAME.damaged-N, never overwritten.
+class SaveFile {
+public:
+    /// Tells whole content from damaged content.
+    using Validator = std::function<bool(std::string_view)>;
+
+    SaveFile(std::filesystem::path p_path, Validator p_isGood);
+
+    /// The newest good content, or nothing. Damaged copies are set aside on the way.
+    std::optional<std::string> Read() const;
+    /// As `WriteFileAtomically`; what was there becomes the previous copy if it is good, and is set aside if not.
+    [[nodiscard]] bool Write(std::string_view p_content) const;
+    /// Deletes the file and its previous copy.
+    void Delete() const;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path PreviousPath() const;
+
+private:
+    std::filesystem::path m_path;
+    Validator m_isGood;
+};
+
+}  // namespace engine

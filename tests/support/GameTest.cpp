@@ -1,0 +1,33 @@
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "drive/GameProbe.h"
+#include "engine/base/Strings.h"
+
+namespace velmora {
+
+GameTest::GameTest() {
+    RegisterEverything();
+}
+
+void GameTest::Launch() {
+    StartGame();
+    Drive("until scene title");
+}
+
+void GameTest::Drive(std::string_view p_script) {
+    if (!m_driver) {
+        m_driver = std::make_unique<drive::Driver>(App());
+    }
+    for (const std::string& line : engine::Split(p_script, '\n')) {
+        m_driver->RunLine(line);
+    }
+}
+
+nlohmann::ordered_json GameTest::State() {
+    return drive::DescribeState();
+}
+
+}  // namespace velmora

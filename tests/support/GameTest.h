@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+#include "drive/Driver.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+
+/// `EngineTest` with the whole game registered. Nothing runs until the test loads a scene or calls `Launch`.
+class GameTest : public engine::EngineTest {
+protected:
+    GameTest();
+
+    /// Starts the game as `velmora` does, and waits for the title.
+    void Launch();
+    /// Runs lines of a drive script; a failed line throws, which fails the test.
+    void Drive(std::string_view p_script);
+    /// What the script line `state` prints.
+    nlohmann::ordered_json State();
+
+private:
+    std::unique_ptr<drive::Driver> m_driver;
+};
+
+}  // namespace velmora
