@@ -7,7 +7,7 @@
 namespace engine {
 
 void RegisterEngine(Registry& p_registry) {
-    p_registry.Add<ObjectPool, ContactBody, Collider, BoxCollider, SphereCollider>();
+    p_registry.Add<ObjectPool, PoolMember, ContactBody, Collider, BoxCollider, SphereCollider>();
 }
 
 }  // namespace engine

@@ -42,8 +42,12 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path PreviousPath() const;
+    /// Renames the file or its previous copy as damaged. Answers false when it can't.
+    bool SetAside(const std::filesystem::path& p_copy) const;
 
 private:
+    void KeepAsPrevious() const;
+
     std::filesystem::path m_path;
     Validator m_isGood;
 };

@@ -27,4 +27,13 @@ private:
     std::unordered_map<const Object*, std::vector<Handle<Object>>> m_idle;
 };
 
+/// Marks a pool's copy, and remembers where it goes back to.
+class PoolMember final : public Component {
+    friend class ObjectPool;
+
+    Handle<ObjectPool> m_pool;
+    const Object* m_template = nullptr;  // only a key
+    bool m_inUse = false;
+};
+
 }  // namespace engine

@@ -69,6 +69,9 @@ public:
     /// The description of a component's own class; for one that is not registered, that of `Component`.
     Member<TypeInfo> Describe(const Component& p_component) const;
 
+    /// The object's component of the class with this name, or of one derived from it. Throws a `ContentError`.
+    Component& RequireComponent(const Object& p_object, std::string_view p_class, const Location& p_where) const;
+
     const std::vector<AssetLoader>& AssetLoaders() const { return m_assetLoaders; }
     const std::vector<SceneSource>& SceneSources() const { return m_sceneSources; }
     const auto& Checks() const { return m_checks; }

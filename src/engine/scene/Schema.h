@@ -70,14 +70,17 @@ private:
     Setter m_set;
 };
 
+inline const std::type_info* FirstOrNull(const std::type_info* p_first = nullptr) {
+    return p_first;
+}
+
 template <class T, class Function, class... Argument>
 class DescribedMethod final : public MethodInfo {
 public:
     static_assert(sizeof...(Argument) <= 1, "a described method takes one argument or none");
 
     DescribedMethod(std::string_view p_name, Function p_function)
-        : MethodInfo(p_name, (static_cast<const std::type_info*>(nullptr), ..., &typeid(Argument))),
-          m_function(p_function) {}
+        : MethodInfo(p_name, FirstOrNull(&typeid(Argument)...)), m_function(p_function) {}
 
     std::any ReadArgument([[maybe_unused]] const Node& p_node, [[maybe_unused]] const Scope& p_scope) const override {
         return std::any(ReadAs<Argument>(p_node, p_scope)...);

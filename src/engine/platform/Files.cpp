@@ -1,0 +1,187 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<bool(WriteStep, const fs::path&)> g_shouldFail;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& p_path, int p_flags) : m_number(::open(p_path.c_str(), p_flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) {
+            ::close(m_number);
+        }
+    }
+
+    bool IsOpen() const { return m_number >= 0; }
+    int Number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+fs::path WithSuffix(fs::path p_path, std::string_view p_suffix) {
+    return p_path += p_suffix;
+}
+
+void Require(bool p_succeeded) {
+    if (!p_succeeded) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+void BeginStep(WriteStep p_step, const fs::path& p_path) {
+    if (g_shouldFail && g_shouldFail(p_step, p_path)) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+}
+
+void WriteAndSync(const fs::path& p_temporary, const fs::path& p_target, std::string_view p_content) {
+    BeginStep(WriteStep::Open, p_target);
+    const Descriptor file(p_temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    Require(file.IsOpen());
+    BeginStep(WriteStep::Write, p_target);
+    while (!p_content.empty()) {
+        const ssize_t written = ::write(file.Number(), p_content.data(), p_content.size());
+        Require(written >= 0 || errno == EINTR);
+        p_content.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+    }
+    BeginStep(WriteStep::Sync, p_target);
+    Require(::fsync(file.Number()) == 0);
+}
+
+/// `p_beforeRename` runs once the new content is safely on the disk.
+bool Replace(const fs::path& p_path, std::string_view p_content, const std::function<void()>& p_beforeRename) {
+    const fs::path temporary = WithSuffix(p_path, ".new");
+    try {
+        const fs::path folder = fs::absolute(p_path).parent_path();
+        fs::create_directories(folder);
+        WriteAndSync(temporary, p_path, p_content);
+        p_beforeRename();
+        BeginStep(WriteStep::Rename, p_path);
+        fs::rename(temporary, p_path);
+        // Not every file system can sync a folder, and the content is whole either way.
+        if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen()) {
+            ::fsync(entries.Number());
+        }
+        return true;
+    } catch (const std::system_error& error) {
+        LogWarning("{} can't be written: {}", p_path.string(), error.code().message());
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+}
+
+bool Exists(const fs::path& p_path) {
+    std::error_code unknown;
+    return fs::exists(p_path, unknown);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& p_path) {
+    const Descriptor file(p_path, O_RDONLY);
+    std::string content;
+    std::array<char, 1 << 16> chunk;
+    while (file.IsOpen()) {
+        const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size());
+        if (count == 0) {
+            return content;
+        }
+        if (count > 0) {
+            content.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool WriteFileAtomically(const fs::path& p_path, std::string_view p_content) {
+    return Replace(p_path, p_content, [] {});
+}
+
+fs::path MakeTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "velmora-XXXXXX";
+    Require(::mkdtemp(name.data()) != nullptr);
+    return name;
+}
+
+void InjectWriteFault(std::function<bool(WriteStep, const fs::path&)> p_shouldFail) {
+    g_shouldFail = std::move(p_shouldFail);
+}
+
+SaveFile::SaveFile(fs::path p_path, Validator p_isGood) : m_path(std::move(p_path)), m_isGood(std::move(p_isGood)) {}
+
+fs::path SaveFile::PreviousPath() const {
+    return WithSuffix(m_path, ".previous");
+}
+
+bool SaveFile::SetAside(const fs::path& p_copy) const {
+    fs::path aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) {
+        aside = WithSuffix(m_path, fmt::format(".damaged-{}", number));
+    }
+    std::error_code error;
+    fs::rename(p_copy, aside, error);
+    LogWarning("{} is damaged; {}", p_copy.string(),
+               error ? "it can't be set aside: " + error.message() : "it is kept as " + aside.filename().string());
+    return !error;
+}
+
+std::optional<std::string> SaveFile::Read() const {
+    for (const fs::path& copy : {m_path, PreviousPath()}) {
+        if (std::optional<std::string> content = ReadFile(copy); content && m_isGood(*content)) {
+            return content;
+        }
+        if (Exists(copy)) {
+            SetAside(copy);
+        }
+    }
+    return std::nullopt;
+}
+
+bool SaveFile::Write(std::string_view p_content) const {
+    return Replace(m_path, p_content, [this] {
+        BeginStep(WriteStep::KeepPrevious, m_path);
+        if (const std::optional<std::string> old = ReadFile(m_path); old && m_isGood(*old)) {
+            KeepAsPrevious();
+        } else if (Exists(m_path)) {
+            Require(SetAside(m_path));
+        }
+    });
+}
+
+// A second name for the file leaves no moment without it. Where links can't be had, `Read` covers that moment.
+void SaveFile::KeepAsPrevious() const {
+    fs::remove(PreviousPath());
+    std::error_code noLinks;
+    fs::create_hard_link(m_path, PreviousPath(), noLinks);
+    if (noLinks) {
+        fs::rename(m_path, PreviousPath());
+    }
+}
+
+void SaveFile::Delete() const {
+    std::error_code ignored;
+    fs::remove(PreviousPath(), ignored);
+    fs::remove(m_path, ignored);
+}
+
+}  // namespace engine
