@@ -1,5 +1,7 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Registry.h"
@@ -8,6 +10,7 @@ namespace engine {
 
 void RegisterEngine(Registry& p_registry) {
     p_registry.Add<ObjectPool, PoolMember, ContactBody, Collider, BoxCollider, SphereCollider>();
+    p_registry.Add<AnimationClip, ClipPlayer, Animator>();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ enum class Key {
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Left, Right, Up, Down, Return, Escape, Space, Backspace, Tab, Pause, Menu, PageUp, PageDown,
+    LeftBracket, RightBracket,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Count
 };

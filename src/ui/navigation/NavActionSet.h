@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Handle.h"
+
+namespace velmora {
+
+/// In the order in which buttons that are pressed in one frame are reported.
+enum class NavButton { Left, Right, Up, Down, Confirm, Cancel, Option, Extra, Start, LeftBumper, RightBumper };
+
+/// Takes the presses that a `NavActionSet` finds. Implement it on a component.
+class INavListener {
+public:
+    virtual void OnNavButton(NavButton p_button) = 0;
+
+protected:
+    virtual ~INavListener() = default;
+};
+
+/// Polls the current input source for the navigation buttons. After a press, and after its own creation, it is deaf
+/// for a moment, which is also the pace at which a held arrow key repeats.
+class NavActionSet {
+public:
+    static constexpr float kInputDelaySeconds = 0.2f;
+
+    NavActionSet();
+
+    void AddListener(INavListener& p_listener) { m_listeners.emplace_back(p_listener); }
+    void RemoveListener(INavListener& p_listener);
+    /// Call it once a frame.
+    void CheckActions();
+
+private:
+    std::vector<engine::Handle<INavListener>> m_listeners;
+    float m_lastInputTime;
+};
+
+}  // namespace velmora

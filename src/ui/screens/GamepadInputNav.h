@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/util/Logging.h"
+#include "engine/canvas/UiEvents.h"
+#include "ui/screens/UIStates.h"
+
+namespace engine {
+class Button;
+}
+
+namespace velmora {
+
+/// On a button of the scene "UI": names the button that each key of the device passes the focus to. Without a confirm
+/// target, confirming clicks the button. One button on each layer holds the focus, and acts while its layer is on top.
+class GamepadInputNav : public ComponentWithLog, public engine::UiListener {
+public:
+    static constexpr float INPUT_DELAY = 0.2f;  // seconds from taking the focus to passing it on
+
+    static void Describe(engine::Schema<GamepadInputNav>& p_schema);
+
+    bool IsUIButtonSelected() const;
+    /// Every button that the focus can go to from here.
+    std::vector<engine::Handle<engine::Button>> Neighbours() const;
+
+    bool Handles(engine::UiEvent p_event) const override { return p_event == engine::UiEvent::Select; }
+    void OnUiEvent(engine::UiEvent p_event, const engine::Pointer& p_pointer) override;
+
+    engine::Handle<engine::Button> GamepadConfirmClicked;
+    engine::Handle<engine::Button> GamepadCancelClicked;
+    engine::Handle<engine::Button> GamepadExtraClicked;
+    engine::Handle<engine::Button> GamepadUpClicked;
+    engine::Handle<engine::Button> GamepadDownClicked;
+    engine::Handle<engine::Button> GamepadLeftClicked;
+    engine::Handle<engine::Button> GamepadRightClicked;
+    int EnableInputLayer = UILayers::KestrixBase;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void TakeFocus();
+    void HandleInput();
+
+    bool m_skipNextFrame = false;
+    float m_lastInputTime = 0.0f;
+};
+
+}  // namespace velmora
