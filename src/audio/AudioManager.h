@@ -17,6 +17,7 @@ public:
 
     static void Describe(engine::Schema<AudioManager>& p_schema);
     static engine::Handle<AudioManager> Instance();
+    void Check(engine::CheckReport& p_report) const override;
 
     /// The two switches of the options screen. They do nothing while there is no manager.
     static void SetSFX(bool p_isOn);
@@ -42,6 +43,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    engine::Routine BeginOnceProfileIsLoaded();
     void OnLoadStart();
     void OnLoadFinish();
     void OnPause(bool p_paused);
@@ -51,6 +53,7 @@ private:
     Clip ChooseRaceMusic() const;
     void PlayForcedMusic(const std::string& p_levelName);
     engine::Routine PlayMusicFromBundle(std::string p_name, int p_request);
+    void OnMusicArrived(int p_request, const Clip& p_clip);
     void InternalPlayMusicClip(const Clip& p_clip);
     engine::Routine ResolveCurbSounds();
 
@@ -81,6 +84,20 @@ private:
 
     /// Counts the requests to play or stop; a clip that arrives for an older one is dropped.
     int m_latestMusicRequest = 0;
+};
+
+/// Asks the bundles for pieces of music ahead of their first play, and holds them for the whole run.
+class PreLoadAssetBundleAssets : public ComponentWithLog {
+public:
+    static void Describe(engine::Schema<PreLoadAssetBundleAssets>& p_schema);
+
+private:
+    void OnStart() override;
+    engine::Routine PreLoad();
+    void OnMusicArrived(bool p_success, AudioManager::Clip p_clip);
+
+    std::vector<std::string> m_musicsNames;
+    std::vector<AudioManager::Clip> m_musics;
 };
 
 }  // namespace velmora

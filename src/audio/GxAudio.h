@@ -6,6 +6,8 @@ namespace velmora {
 
 class GxAudio {
 public:
+    /// The id of a car's sting.
+    static std::string StingOf(std::string_view p_carId);
     /// Plays the selected car's sting.
     static void PlayRaceOrTotalScoreSound();
 };

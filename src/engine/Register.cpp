@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Registry.h"
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterEngine(Registry& p_registry) {
     p_registry.Add<ObjectPool, PoolMember, ContactBody, Collider, BoxCollider, SphereCollider>();
     p_registry.Add<AnimationClip, ClipPlayer, Animator>();
+    RegisterAudioTypes(p_registry);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ int main(int p_argumentCount, char** p_arguments) {
     const std::filesystem::path source = p_arguments[2];
     const std::filesystem::path folder = p_arguments[3];
     try {
+        std::filesystem::create_directories(folder);
         const sound::Studio studio(p_arguments[1]);
         if (source.extension() == ".abc") {
             sound::MakeMusic(studio, source, folder);

@@ -98,13 +98,10 @@ void MakeEffects(const Studio& p_studio, const std::filesystem::path& p_recipes,
                  const std::filesystem::path& p_folder) {
     const YAML::Node file = YAML::LoadFile(p_recipes);
     RequireKnownFields(file, {"shared", "sounds"});
-    // The folder is this file's alone; emptying it makes a sound go away with its recipe.
-    std::filesystem::remove_all(p_folder);
-    std::filesystem::create_directories(p_folder);
     for (const auto& sound : file["sounds"]) {
         const std::string& name = sound.first.Scalar();
         try {
-            MakeEffect(p_studio, sound.second).Write(p_folder / (name + ".wav"));
+            MakeEffect(p_studio, sound.second).Write(p_folder / (name + ".ogg"));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", sound.first.Mark().line + 1, name, error.what()));
         }
@@ -118,7 +115,6 @@ void MakeMusic(const Studio& p_studio, const std::filesystem::path& p_score, con
     wave.FoldIntoLoop(ToFrames(performance.Seconds));
     wave.Amplify(ToGain(kMusicLoudness - wave.MeanLoudness()));
     wave.SoftenPeaks();
-    std::filesystem::create_directories(p_folder);
     wave.Write(p_folder / p_score.filename().replace_extension(".ogg"));
 }
 

@@ -6,7 +6,7 @@
 
 namespace sound {
 
-/// Makes one WAV file for each sound of a recipe file (see docs/sound.md).
+/// Makes one Ogg file for each sound of a recipe file (see docs/sound.md).
 void MakeEffects(const Studio& p_studio, const std::filesystem::path& p_recipes, const std::filesystem::path& p_folder);
 
 /// Makes a looping Ogg file from a score, as loud as every other piece.

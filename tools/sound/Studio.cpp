@@ -18,6 +18,11 @@ namespace {
 
 constexpr float kPeakBeforeEffects = 0.1f;  // SoX clips between effects, so leave them room
 
+/// The chorus is off because its two sides are in opposite phase, so synthesisers would vanish on a single speaker.
+constexpr const char* kFluidSynthOptions =
+    "-niq -O float -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o synth.chorus.active=0 "
+    "-o synth.reverb.room-size=0.55 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.6 -o synth.reverb.width=0.9";
+
 std::string ReadFile(const std::filesystem::path& p_path) {
     std::ostringstream text;
     text << std::ifstream(p_path, std::ios::binary).rdbuf();
@@ -116,17 +121,7 @@ Performance Studio::Perform(const std::string& p_score) const {
     if (remarks.find("Error") != std::string::npos || remarks.find("Warning") != std::string::npos) {
         throw std::runtime_error(fmt::format("abc2midi objects:\n{}to the score:\n{}", remarks, p_score));
     }
-    Run({"fluidsynth", "-niq",
-         "-r",         std::to_string(kSampleRate),
-         "-O",         "float",
-         "-F",         wave,  //
-         "-o",         "synth.dynamic-sample-loading=1",
-         "-o",         "synth.lock-memory=0",  //
-         "-o",         "synth.reverb.room-size=0.55",
-         "-o",         "synth.reverb.damp=0.4",  //
-         "-o",         "synth.reverb.level=0.6",
-         "-o",         "synth.reverb.width=0.9",
-         m_soundFont,  midi});
+    Run({"fluidsynth", "-F", wave, "-r", std::to_string(kSampleRate), m_soundFont, midi}, kFluidSynthOptions);
     return {Wave::Read(wave), MidiReader(ReadFile(midi)).Seconds()};
 }
 

@@ -84,8 +84,7 @@ Wave Wave::Read(const std::filesystem::path& p_path) {
 }
 
 void Wave::Write(const std::filesystem::path& p_path) const {
-    const bool isOgg = p_path.extension() == ".ogg";
-    WriteAs(*this, p_path, isOgg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    WriteAs(*this, p_path, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
 }
 
 void Wave::WriteExact(const std::filesystem::path& p_path) const {

@@ -17,7 +17,7 @@ struct Wave {
     std::vector<float> Samples;
 
     static Wave Read(const std::filesystem::path& p_path);
-    /// Writes Vorbis for ".ogg", else 16-bit WAV.
+    /// Writes Ogg Vorbis.
     void Write(const std::filesystem::path& p_path) const;
     /// Writes unquantised samples, for another program to work on.
     void WriteExact(const std::filesystem::path& p_path) const;

@@ -8,12 +8,16 @@
 namespace velmora {
 
 class BaseCar;
+class CarModel;
 class PlayerCar;
 class PlayerCarTireSound;
 
 /// The engine's layers, which follow the revolutions, and the gear changes.
 class PlayerEngineSound : public AudioFadeComponent {
 public:
+    /// The id of the sound of this model's gear change.
+    static std::string ShiftSoundOf(const CarModel& p_model);
+
     void Initialize(PlayerCar& p_playerCar);
     /// Sounds these revolutions now; on the grid they are made up, as the gearbox is not yet turning.
     void UpdateValueBeforeInitialization(float p_value);
@@ -24,6 +28,7 @@ private:
 
     engine::Handle<PlayerCar> m_playerCar;
     std::string m_shiftGearSoundGroupUp;
+    std::int64_t m_lastFedFrame = -1;
 };
 
 /// A crash that is as big as the difference in speed.

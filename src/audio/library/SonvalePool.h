@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +21,7 @@ namespace Pool {
 /// One pooled audio object. It goes back to its pool in the step after its sound has ended.
 class SonvaleInstance : public engine::Component {
 public:
-    explicit SonvaleInstance(SonvalePool& p_pool) : m_pool(p_pool) {}
+    explicit SonvaleInstance(SonvalePool& p_pool);
 
     /// Plays a copy of a template for a group.
     void Play(View::SoundGroup& p_group, const engine::AudioSource& p_template, float p_volume, float p_pitch,
@@ -43,7 +42,6 @@ private:
     engine::Handle<SonvalePool> m_pool;
     engine::Handle<engine::AudioSource> m_source;
     engine::Handle<View::SoundGroup> m_group;
-    std::string m_instanceName;
     std::uint32_t m_playNumber = 0;
 };
 

@@ -1,0 +1,20 @@
+# Run by the build for one SOURCE. Rendering takes seconds, so build folders share their results through CACHE_FOLDER,
+# under a hash of everything that goes into them.
+set(hashes "${SOUND_FONT}")
+foreach(input IN LISTS SOURCE INPUTS)
+    file(SHA256 "${input}" hash)
+    string(APPEND hashes "${hash}")
+endforeach()
+string(SHA256 key "${hashes}")
+cmake_path(GET SOURCE FILENAME name)
+set(entry "${CACHE_FOLDER}/${name}-${key}")
+
+file(LOCK "${CACHE_FOLDER}/${name}.lock")
+if(NOT EXISTS "${entry}")
+    file(REMOVE_RECURSE "${entry}.part")
+    execute_process(COMMAND "${TOOL}" "${SOUND_FONT}" "${SOURCE}" "${entry}.part" COMMAND_ERROR_IS_FATAL ANY)
+    file(RENAME "${entry}.part" "${entry}")
+endif()
+file(GLOB clips "${entry}/*")
+file(MAKE_DIRECTORY "${OUTPUT_FOLDER}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E copy ${clips} "${OUTPUT_FOLDER}" COMMAND_ERROR_IS_FATAL ANY)
