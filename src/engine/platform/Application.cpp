@@ -1,6 +1,8 @@
 #include "engine/platform/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/PointerRouter.h"
 #include "engine/contacts/Contacts.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -11,7 +13,8 @@
 
 namespace engine {
 
-Application::Application(PlatformSettings p_settings, std::vector<std::filesystem::path> p_contentRoots) {
+Application::Application(PlatformSettings p_settings, std::vector<std::filesystem::path> p_contentRoots)
+    : m_pointers(std::make_unique<PointerRouter>()) {
     Platform::Configure(std::move(p_settings));
     Assets::SetRoots(std::move(p_contentRoots));
     Preferences::Forget();
@@ -22,6 +25,7 @@ Application::~Application() {
     World::NotifyQuit();
     DestroyAllScenes();
     Scheduler::StopEverything();
+    Audio::SetMode(AudioMode::Silent);
     Http::Shutdown();
     Preferences::Save();
     Assets::SetRoots({});
@@ -32,6 +36,11 @@ void Application::Step() {
     FinishNextSceneRequest();
     InputFeed::BeginStep();
     Http::Poll();
+    try {
+        m_pointers->Route();
+    } catch (const std::exception& error) {
+        LogError("a pointer's listener: {}", error.what());
+    }
 
     World::RunUpdates();
     Scheduler::RunAfterUpdate();
@@ -40,6 +49,7 @@ void Application::Step() {
     Contacts::Step();
     Scheduler::RunEndOfFrame();
     World::EndStep();
+    Audio::Step();
 }
 
 void Application::SetFocused(bool p_focused) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Platform.h"
 
 namespace engine {
+
+class PointerRouter;
 
 /// The engine from start to shutdown, without a window: there is one at a time, and it is stepped from outside.
 class Application {
@@ -23,6 +26,7 @@ public:
     void SetFocused(bool p_focused);
 
 private:
+    std::unique_ptr<PointerRouter> m_pointers;
     bool m_focused = true;
 };
 

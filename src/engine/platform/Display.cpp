@@ -1,0 +1,109 @@
+#include "engine/platform/Display.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kDepthBits = 24;
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr float kStandardDpi = 96.0f;
+
+/// Without a desktop SDL falls back on a driver that shows nothing, which is no use to a player.
+bool IsInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+           !Platform::Environment("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+struct Display::Video {
+    ~Video() {
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_Quit();
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Display::Display(const std::string& p_title) : m_video(std::make_unique<Video>()) {
+    const PlatformSettings& settings = Platform::Settings();
+    if (settings.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, p_title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!settings.headless && IsInvisibleDriver())) {
+        throw DisplayError("there is no display to open a window on. Start the game from a graphical desktop.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen && !settings.headless ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m_video->window = SDL_CreateWindow(p_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                                       Screen::Height(), flags);
+    m_video->context = m_video->window ? SDL_GL_CreateContext(m_video->window) : nullptr;
+    if (!m_video->context) {
+        throw DisplayError(fmt::format(
+            "the game needs OpenGL ES 3.0, which this display does not offer ({}). Check the graphics drivers.",
+            SDL_GetError()));
+    }
+    if (!settings.headless) {
+        SDL_SetWindowMinimumSize(m_video->window, kSmallestWidth, kSmallestHeight);
+        SDL_GL_SetSwapInterval(1);
+        SDL_StopTextInput();
+        MeasureScreen();
+    }
+    m_renderer = std::make_unique<Renderer>(kSamples);
+}
+
+Display::~Display() = default;
+
+void Display::Present() {
+    m_renderer->Draw(Screen::Width(), Screen::Height());
+    SDL_GL_SwapWindow(m_video->window);
+}
+
+void Display::MeasureScreen() {
+    int width = 0;
+    int height = 0;
+    int widthInPoints = 0;
+    SDL_GL_GetDrawableSize(m_video->window, &width, &height);
+    SDL_GetWindowSize(m_video->window, &widthInPoints, nullptr);
+    m_pixelsPerPoint = widthInPoints > 0 ? static_cast<float>(width) / static_cast<float>(widthInPoints) : 1.0f;
+    Screen::Resize(width, height);
+    Screen::SetDpi(kStandardDpi * m_pixelsPerPoint);
+}
+
+bool Display::IsVisible() const {
+    return (SDL_GetWindowFlags(m_video->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Display::ToggleFullscreen() {
+    const bool isFullscreen = (SDL_GetWindowFlags(m_video->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(m_video->window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

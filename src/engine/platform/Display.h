@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+/// There is no display, or it can't do OpenGL ES 3. The text is meant for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The window, its drawing context and the renderer, as the platform's settings ask. When they say headless, the
+/// window exists only in memory.
+class Display {
+public:
+    /// Throws a `DisplayError`.
+    explicit Display(const std::string& p_title);
+    ~Display();
+
+    Renderer& GetRenderer() { return *m_renderer; }
+    /// Draws a frame and shows it, which waits for the display.
+    void Present();
+
+    /// Passes the window's size in pixels and its density on to `Screen`.
+    void MeasureScreen();
+    /// Pixels for each of the units in which the system measures windows and the mouse.
+    float PixelsPerPoint() const { return m_pixelsPerPoint; }
+    bool IsVisible() const;
+    void ToggleFullscreen();
+
+private:
+    struct Video;
+
+    std::unique_ptr<Video> m_video;
+    std::unique_ptr<Renderer> m_renderer;
+    float m_pixelsPerPoint = 1.0f;
+};
+
+}  // namespace engine
