@@ -30,6 +30,7 @@ struct Library {
     std::map<std::string, Handle<Object>, std::less<>> templates;
     std::unique_ptr<Scene> templateScene;
     std::set<std::string, std::less<>> loading;
+    std::vector<ContentError> missingFiles;
 };
 
 Library& TheLibrary() {
@@ -55,10 +56,14 @@ std::string RelativePath(const AssetKind& p_kind, std::string_view p_name) {
     return fmt::format("{}{}{}{}", p_kind.folder, p_kind.folder.empty() ? "" : "/", p_name, p_kind.extension);
 }
 
+ContentError MissingFile(const AssetKind& p_kind, std::string_view p_name, const Location& p_askedFrom) {
+    return {p_askedFrom, fmt::format("there is no content/{}", RelativePath(p_kind, p_name))};
+}
+
 AssetFile Require(const AssetKind& p_kind, std::string_view p_name, const Location& p_askedFrom) {
     std::optional<AssetFile> file = Assets::Find(p_kind, p_name);
     if (!file) {
-        throw ContentError(p_askedFrom, fmt::format("there is no content/{}", RelativePath(p_kind, p_name)));
+        throw MissingFile(p_kind, p_name, p_askedFrom);
     }
     return *std::move(file);
 }
@@ -175,7 +180,18 @@ std::shared_ptr<Asset> Assets::Read(const AssetLoader& p_loader, const Node& p_n
     if (p_node.IsMap() && !p_loader.load) {
         return BuildDescribed(p_loader, p_node, {});
     }
+    if (p_loader.standIn && !Find(p_loader.kind, p_node.AsString())) {
+        TheLibrary().missingFiles.push_back(MissingFile(p_loader.kind, p_node.AsString(), p_node.Where()));
+        std::shared_ptr<Asset> standIn = p_loader.standIn();
+        standIn->SetName(p_node.AsString());
+        standIn->SetWhere(p_node.Where());
+        return standIn;
+    }
     return Load(p_loader, p_node.AsString(), p_node.Where());
+}
+
+const std::vector<ContentError>& Assets::MissingFiles() {
+    return TheLibrary().missingFiles;
 }
 
 Node Assets::ReadYaml(std::string_view p_relativePath) {

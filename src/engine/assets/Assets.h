@@ -32,12 +32,17 @@ struct AssetLoader {
     const std::type_info* type = nullptr;
     /// Null for a described asset.
     std::shared_ptr<Asset> (*load)(const AssetFile&) = nullptr;
+    /// Set for a type that the game can do without: it makes what a field holds when its file is missing.
+    std::shared_ptr<Asset> (*standIn)() = nullptr;
 
     template <class T>
     static AssetLoader For() {
         AssetLoader loader{T::kKind, &typeid(T)};
         if constexpr (requires(const AssetFile& p_file) { T::Load(p_file); }) {
             loader.load = [](const AssetFile& p_file) -> std::shared_ptr<Asset> { return T::Load(p_file); };
+        }
+        if constexpr (requires { T::StandIn(); }) {
+            loader.standIn = []() -> std::shared_ptr<Asset> { return T::StandIn(); };
         }
         return loader;
     }
@@ -73,6 +78,8 @@ public:
                                        const Location& p_askedFrom);
     /// An asset that a field gives by name or, for a described one, as a map.
     static std::shared_ptr<Asset> Read(const AssetLoader& p_loader, const Node& p_node);
+    /// The missing files that fields have been given stand-ins for.
+    static const std::vector<ContentError>& MissingFiles();
 
     /// A file below the roots ("tracks/tutorial.yaml"), with the theme's `$names` replaced.
     static Node ReadYaml(std::string_view p_relativePath);

@@ -65,6 +65,9 @@ CheckReport CheckContent() {
     for (const auto& check : Registry::Instance().Checks()) {
         report.Try([&] { check(report); });
     }
+    for (const ContentError& missing : Assets::MissingFiles()) {
+        report.Add(missing);
+    }
     return report;
 }
 

@@ -12,6 +12,9 @@ namespace {
 constexpr double kLongestUnstreamedSeconds = 15.0;
 
 double ReadLength(const AudioClip& p_clip) {
+    if (p_clip.Path().empty()) {
+        throw ContentError(p_clip.Where(), fmt::format("there is no content/audio/{}.ogg", p_clip.Name()));
+    }
     const SndfileHandle file(p_clip.Path().string());
     if (file.error() != 0) {
         throw ContentError(p_clip.Where(), fmt::format("expected a sound file: {}", file.strError()));

@@ -16,6 +16,8 @@ public:
     static constexpr AssetKind kKind{"audio", ".ogg"};
 
     static std::shared_ptr<AudioClip> Load(const AssetFile& p_file);
+    /// A missing clip must not keep a scene from loading. This one is empty, and logs an error when it is played.
+    static std::shared_ptr<AudioClip> StandIn() { return std::make_shared<AudioClip>(); }
 
     const std::filesystem::path& Path() const { return m_path; }
     /// In seconds. An unreadable file logs one error and has length 0.

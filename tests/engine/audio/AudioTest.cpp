@@ -1,7 +1,6 @@
 #include <sndfile.hh>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/CheckReport.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
 #include "support/Recording.h"
