@@ -1,0 +1,92 @@
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class MeshKitTest : public EngineTest {
+protected:
+    /// Writes a kit of its own, whose recipe "it" starts on line 2.
+    std::shared_ptr<Mesh> Make(const std::string& p_recipe, const std::string& p_suffix = "") {
+        const std::string kit = "test" + std::to_string(++m_kits);
+        WriteContent("meshes/" + kit + ".yaml", "meshes:\n  it: " + p_recipe + "\ncolors: {paint: '#ff0000'}");
+        return Mesh::Load(kit + "/it" + p_suffix);
+    }
+
+    static Color FirstColor(const std::shared_ptr<Mesh>& p_mesh) { return p_mesh->GetGeometry().Vertices.at(0).Tint; }
+
+private:
+    int m_kits = 0;
+};
+
+/// Right only for a closed surface whose triangles all face outward.
+float Volume(const Geometry& p_geometry) {
+    float volume = 0.0f;
+    for (std::size_t first = 0; first < p_geometry.Indices.size(); first += 3) {
+        const auto corner = [&](int p_corner) {
+            return p_geometry.Vertices.at(p_geometry.Indices.at(first + p_corner)).Position;
+        };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6.0f;
+    }
+    return volume;
+}
+
+TEST_F(MeshKitTest, SolidsAreClosedAndFaceOutward) {
+    const std::pair<const char*, float> cases[] = {
+        {"box: [1, 2, 3]", 6.0f},
+        {"box: [1, 2, 3], mirror: xz", 24.0f},
+        {"box: 1, repeat: {count: 2, step: [3, 0, 0], scale: 2}", 9.0f},
+        {"roof: [2, 1, 3]", 3.0f},
+        {"cone: [1, 3], sides: 4", 2.0f},
+        {"sphere: 1, sides: 96", 4.18f},
+        {"tube: [[0, 0, 0, 1], [0, 3, 4, 1]]", 10.0f},
+        {"extrude: [[0, 0], [3, 0], [3, 2], [2, 2], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 2", 10.0f},
+        {"prism: [[0, 0], [0, 2], [2, 0]], height: 1", 2.0f},
+        {"prism: [[0, 0], [2, 0], [0, 2]], height: 1", 2.0f},
+        {"hull: [[0, 1, 0, 1, 1], [2, 1, 0, 1, 1]]", 3.96f},
+    };
+    for (const auto& [part, volume] : cases) {
+        const auto mesh = Make(std::string("{at: [3, 2, 1], color: paint, ") + part + "}");
+        EXPECT_NEAR(Volume(mesh->GetGeometry()), volume, 0.02f) << part;
+    }
+}
+
+TEST_F(MeshKitTest, TheOutermostColourWinsUnlessAPartInsists) {
+    WriteContent("meshes/shared.yaml", "colors: {paint: '#00ff00'}\nmeshes: {cube: {box: 1, color: paint}}");
+    const std::string painted = "{paints: {dark: {paint: '#ffffff*0.5'}}, parts: [{use: shared/cube}]}";
+
+    EXPECT_EQ(FirstColor(Mesh::Load("shared/cube")), (Color{0, 1, 0}));
+    EXPECT_EQ(FirstColor(Mesh::Load("shared/cube", Palette{{"paint", kBlack}})), kBlack);
+    EXPECT_EQ(FirstColor(Make(painted)), (Color{1, 0, 0}));
+    EXPECT_EQ(FirstColor(Make(painted, "@dark")), (Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(FirstColor(Make("{use: shared/cube, colors: {paint: paint/0.5}}")), (Color{1, 0, 0, 0.5f}));
+}
+
+TEST_F(MeshKitTest, DetailLevelsDropPartsAndNameTheMesh) {
+    const std::string recipe =
+        "{paints: {c2: {}}, parts: [{box: 1, color: paint}, {box: [1, 5, 1], color: paint, detail: high}]}";
+
+    EXPECT_EQ(Make(recipe)->Bounds().Max.y, 5.0f);
+    EXPECT_EQ(Make(recipe, ":low")->Bounds().Max.y, 1.0f);
+    EXPECT_EQ(Make(recipe, "@c2")->Name(), "it_c2_high");
+}
+
+TEST_F(MeshKitTest, FaultsAreFoundOnLoadingWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{box: 1, color: [paint, pint]}", "no colour \"pint\""},
+        {"{box: 1}", "needs a `color`"},
+        {"{box: 1, cone: 1, color: paint}", "exactly one solid"},
+        {"{box: 1, colour: paint}", "colour"},
+        {"{use: it}", "circle"},
+        {"{use: other}", "no mesh \"other\""},
+        {"{lathe: [[1, 0]], color: paint}", "at least 2"},
+        {"{hull: [[1, 1, 0, 1, 1], [0, 1, 0, 1, 1]], color: paint}", "z rising"},
+    };
+    for (const auto& [recipe, message] : cases) {
+        EXPECT_THAT([&] { Make(recipe); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                               testing::HasSubstr(".yaml:2:"), testing::HasSubstr(message))));
+    }
+}
+
+}  // namespace
+}  // namespace engine
