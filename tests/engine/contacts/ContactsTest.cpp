@@ -1,0 +1,66 @@
+#include "engine/contacts/Collider.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Sensor : Component {
+    void OnTriggerEnter(Collider& p_other) override { felt.push_back("enter " + p_other.Name()); }
+    void OnTriggerStay(Collider& p_other) override { felt.push_back("stay " + p_other.Name()); }
+    void OnTriggerExit(Collider& p_other) override { felt.push_back("exit " + p_other.Name()); }
+
+    std::vector<std::string> felt;
+};
+
+class Contact : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadScene(R"(
+- {name: car, ContactBody: , children: [{name: bumper, BoxCollider: {size: 1}}]}
+- {name: coin, position: [0, 0, 50], SphereCollider: {radius: 0.5}}
+)");
+        m_sensor = FindObject("car")->Add<Sensor>();
+        m_coin = FindObject("coin");
+    }
+
+    std::vector<std::string> MoveCoinThrough(std::initializer_list<Vec3> p_positions) {
+        for (const Vec3& position : p_positions) {
+            m_coin->SetLocalPosition(position);
+            Step();
+        }
+        return std::exchange(m_sensor->felt, {});
+    }
+
+    Handle<Sensor> m_sensor;
+    Handle<Object> m_coin;
+};
+
+TEST_F(Contact, EntersStaysAndExits) {
+    EXPECT_THAT(MoveCoinThrough({{0, 0, 2}, {0, 0, 0.9f}, {0, 0, 0.2f}, {0, 0, -2}}),
+                ElementsAre("enter coin", "stay coin", "exit coin"));
+    EXPECT_THAT(MoveCoinThrough({{0.9f, 0.9f, 0}}), IsEmpty()) << "a sphere has no corners";
+}
+
+TEST_F(Contact, AFastPassIsSweptButATeleportIsNot) {
+    EXPECT_THAT(MoveCoinThrough({{0, 0, 1.7f}, {0, 0, -1.8f}, {0, 0, -5}}), ElementsAre("enter coin", "exit coin"));
+    EXPECT_THAT(MoveCoinThrough({{0, 0, 250}, {0, 0, 2}}), IsEmpty());
+    m_coin->Get<Collider>()->Teleported();
+    EXPECT_THAT(MoveCoinThrough({{0, 0, -2}}), IsEmpty());
+}
+
+TEST_F(Contact, SwitchingOffOrDestroyingAColliderSendsItsExit) {
+    MoveCoinThrough({Vec3(0)});
+    m_coin->SetActive(false);
+    EXPECT_THAT(MoveCoinThrough({Vec3(0), Vec3(0)}), ElementsAre("exit coin"));
+    m_coin->SetActive(true);
+    Destroy(*m_coin);
+    Step(2);
+    EXPECT_THAT(m_sensor->felt, ElementsAre("enter coin", "exit coin"));
+}
+
+}  // namespace
+}  // namespace engine
