@@ -25,7 +25,8 @@ constexpr std::size_t kStreamBufferCount = 16;
 constexpr sf_count_t kStreamBufferFrames = 8192;
 /// Longer than a device takes to mix one block, over which it smooths a change of gain.
 constexpr int kCutSteps = 4;
-constexpr float kSpeakerAngle = 30.0f * kDegreesToRadians;
+/// The bearing from which OpenAL plays a sound on one side only.
+constexpr float kFullPanAngle = 60.0f * kDegreesToRadians;
 
 void FillBuffer(ALuint p_buffer, const SndfileHandle& p_file, std::span<const float> p_samples) {
     alBufferData(p_buffer, p_file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, p_samples.data(),
@@ -155,7 +156,7 @@ public:
     }
 
     void Change(const VoiceSettings& p_settings) {
-        const float angle = p_settings.pan * kSpeakerAngle;
+        const float angle = p_settings.pan * kFullPanAngle;
         alSourcef(m_source, AL_GAIN, p_settings.gain);
         alSourcef(m_source, AL_PITCH, p_settings.pitch);
         alSource3f(m_source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
