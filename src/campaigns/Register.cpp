@@ -1,9 +1,12 @@
 #include "campaigns/Register.h"
 
+#include "campaigns/driver/race/Register.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
 
-void RegisterCampaigns([[maybe_unused]] engine::Registry& p_registry) {}
+void RegisterCampaigns(engine::Registry& p_registry) {
+    RegisterDriverRace(p_registry);
+}
 
 }  // namespace velmora

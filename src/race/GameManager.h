@@ -12,8 +12,8 @@ namespace velmora {
 class BaseCar;
 class CurveSampler;
 class PlayerCar;
-class PlayerRace;
-class Race;
+struct DLCCampaignSaveData;
+struct PlayerRace;
 
 /// Runs one race from the grid to the results: it steps the player's car, keeps the order of all cars and scores the
 /// finish. A retry reloads the scene, so nothing here is ever reset.
@@ -87,7 +87,8 @@ private:
     void Update() override;
     void LateUpdate() override;
 
-    engine::Routine TakeRaceData();
+    engine::Routine TakeLapCount();
+    void UpdateCountdown();
     void ConfigureCarPositions();
     void PlacePlayerOnGrid();
     void HandlePlayerLapChange(int p_newLap);
@@ -96,12 +97,13 @@ private:
 
     // The end of a race; these are in GameManagerResults.cpp.
     void OnGameEnd();
+    std::shared_ptr<PlayerRace> FindRecordToScore();
     void OutOfFuelEndGame();
-    void Score(PlayerRace& p_record, const Race& p_race);
+    void Score(PlayerRace& p_record);
     void UpdateBestTime(PlayerRace& p_record);
     void ReportAchievements() const;
     void SaveCampaignResult();
-    void SetDLCRaceSaveData(class DLCCampaignSaveData& p_saveData);
+    void SetDLCRaceSaveData(DLCCampaignSaveData& p_saveData);
     void MarvekCareerRaceEnd();
     void MarvekChampionshipRaceEnd(bool p_outOfFuel);
     void OnLapChangeMarvekCareer(int p_newLap);

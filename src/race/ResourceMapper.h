@@ -1,18 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class ObjectPool;
+}
+
 namespace velmora {
 
-class CarData;
-class CarModelDataList;
-class CarMotorSoundsDataList;
-class CollisionData;
-class DriftFrictionData;
-class NitroEngineData;
-class SlopeEngineData;
+struct CarData;
+struct CarModelDataList;
+struct CarMotorSoundsDataList;
+struct CollisionData;
+struct DriftFrictionData;
+struct NitroEngineData;
+struct SlopeEngineData;
 
 /// Where races and menus find the cars' shared tuning assets and templates.
 class ResourceMapper : public engine::Component {
@@ -59,13 +64,20 @@ public:
     const MinimapPrefabList& MinimapPrefabs() const { return m_minimapPrefabs; }
     const ParticlePrefabs& Particles() const { return m_particles; }
 
-    /// Shows one of `Particles` for a moment, from a pool.
-    void SpawnParticle(Template p_particle, engine::Vec3 p_worldPosition, engine::Object& p_parent);
+    /// Shows one of `Particles` for a moment, unless too many are showing already.
+    void SpawnParticle(Template p_particle, engine::Vec3 p_worldPosition);
 
 protected:
     void OnCreate() override;
 
 private:
+    struct ShownParticle {
+        engine::Handle<engine::Object> object;
+        float until;  // engine time
+    };
+
+    void Update() override;
+
     static inline engine::Handle<ResourceMapper> s_instance;
 
     std::shared_ptr<CarModelDataList> m_carModelList;
@@ -88,6 +100,9 @@ private:
     Template m_goldenCoinPrefab;
     MinimapPrefabList m_minimapPrefabs;
     ParticlePrefabs m_particles;
+
+    engine::Handle<engine::ObjectPool> m_particlePool;
+    std::vector<ShownParticle> m_shownParticles;
 };
 
 }  // namespace velmora

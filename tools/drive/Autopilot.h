@@ -1,10 +1,18 @@
 #pragma once
 
+#include <vector>
+
+#include "drive/RoadSight.h"
+
 namespace velmora::drive {
 
 /// Drives the player's car with the keys, from what a player can see.
+///
+/// Several times a second it imagines the next moments along each of a dozen lines across the road, and takes the one
+/// that keeps best to the tarmac, clear of the rivals and over the pickups that it cares for.
 class Autopilot {
 public:
+    /// `Casual` reacts a quarter of a second late, steers more loosely, and goes for no pickup but fuel.
     enum class Skill { Ace, Casual };
 
     explicit Autopilot(Skill p_skill);
@@ -13,6 +21,41 @@ public:
 
     /// Before each step of the game.
     void Step();
+
+private:
+    struct Style;
+
+    struct Plan {
+        float line = 0.0f;  // the offset to steer to
+        bool brakes = false;
+    };
+
+    struct Command {
+        float wheel = 0.0f;  // from -1 to 1
+        bool brakes = false;
+        bool nitro = false;
+    };
+
+    static const Style& StyleOf(Skill p_skill);
+
+    void ChoosePlan(const RoadSight& p_sight);
+    /// What following the plan would cost, in rough tenths of a second; pickups count against it.
+    float Imagine(const RoadSight& p_sight, const Plan& p_plan) const;
+    float PickupWorth(const RoadSight& p_sight, CollectibleType p_type) const;
+    /// Where to hold the wheel to reach a line from this place and sideways speed.
+    float WheelFor(const RoadSight& p_sight, float p_line, float p_depth, float p_offset, float p_offsetRate) const;
+    bool WantsNitro(const RoadSight& p_sight) const;
+    void PressKeys(const Command& p_command);
+    void LetGo();
+
+    const Style& m_style;
+    engine::Handle<PlayerCar> m_car;
+    RoadWatcher m_watcher;
+    Plan m_plan;
+    std::vector<Command> m_commandsOnTheirWay;  // the oldest first
+    int m_steps = 0;
+    float m_wheel = 0.0f;
+    bool m_holdsKeys = false;
 };
 
 }  // namespace velmora::drive

@@ -2,30 +2,117 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/flow/LoadingManager.h"
+#include "core/roots/GxApplication.h"
 #include "drive/Driver.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/UiEvents.h"
 #include "engine/scene/Scene.h"
+#include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/items/PlayerItemContainer.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "race/modes/GameMode.h"
+#include "road/curve/CurvePosition.h"
+#include "ui/state/UIManager.h"
 
 namespace velmora::drive {
+namespace {
+
+bool IsLoading() {
+    return engine::Scenes::IsLoading() || LoadingManager::IsLoading();
+}
+
+double Rounded(float p_value) {
+    constexpr double kScale = 1000.0;
+    return std::round(p_value * kScale) / kScale;
+}
+
+nlohmann::ordered_json DescribeRace() {
+    const GameManager& game = *GxApplication::Instance()->Game();
+    PlayerCar& car = *game.GetPlayerCar();
+    return {
+        {"id", StaticData::GetRace()->ItemId},
+        {"state", RaceStateName()},
+        {"lap", std::min(car.Evaluator()->CurrentLap(), game.TotalLaps())},
+        {"position", game.PlayerPosition()},
+        {"time", Rounded(car.LapTimes().TotalTime())},
+        {"speed_kph", Rounded(car.CurrentSpeedKPHMasked())},
+        {"fuel", Rounded(car.FuelTank().FuelLevelNormalized())},
+        {"coins", game.NumberOfCoinsCollected()},
+        {"offset", Rounded(car.LateralOffset())},
+        {"collisions", game.Collisions()},
+    };
+}
+
+bool IsRaceSetUp() {
+    return GxApplication::Instance() && GxApplication::Instance()->Initialized();
+}
+
+}  // namespace
 
 bool IsSceneReady(std::string_view p_name) {
-    return engine::Scenes::Find(p_name) && !engine::Scenes::IsLoading();
+    return engine::Scenes::Find(p_name) && !IsLoading();
 }
 
 std::string RaceStateName() {
-    return {};
+    if (!IsRaceSetUp() || IsLoading()) {
+        return {};
+    }
+    const GameManager& game = *GxApplication::Instance()->Game();
+    if (game.HasGameFinished()) {
+        return game.HasResultShown() ? "results" : "finished";
+    }
+    if (game.HasGameStarted()) {
+        return "racing";
+    }
+    return game.StartCountdown() ? "countdown" : "grid";
 }
 
 bool CanLoadRace() {
-    return true;
+    const std::shared_ptr<UserProfile>& profile = UserProfilePersistence::Instance().GetUserProfile();
+    // A new profile gets its first car when the title has validated it.
+    return profile && !profile->Cars.empty() && LoadingManager::HasInstance() && !IsLoading();
 }
 
-void LoadRace(const std::string& p_raceId, const std::string& /*p_carId*/) {
-    throw ScriptError(fmt::format("there is no race \"{}\"", p_raceId));
+void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
+    StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
+    const GameItemContainer& items = GameItemContainer::Instance();
+    const std::shared_ptr<Race> race = items.GetRaceById(p_raceId);
+    if (!race) {
+        throw ScriptError(fmt::format("there is no race \"{}\"", p_raceId));
+    }
+    if (!p_carId.empty()) {
+        if (!items.GetGameItem<CarModel>(p_carId)) {
+            throw ScriptError(fmt::format("there is no car \"{}\"", p_carId));
+        }
+        StaticData::CarId = p_carId;
+        StaticData::CarColorIndex = 0;
+    }
+    if (!PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_raceId)) {
+        UserProfilePersistence::Instance().AddPlayerRaceToUserProfile(std::make_shared<PlayerRace>(*race), true);
+    }
+    StaticData::SetRace(race);
+    LoadingManager::LoadScene(EProjectScene::Game);
 }
 
 nlohmann::ordered_json DescribeState() {
+    const auto states = Fenwold::UI::Base::UIManager::Instance();
+    const engine::Handle<engine::Object> focus = engine::UiEvents::Selected();
+    const std::shared_ptr<UserProfile>& profile = UserProfilePersistence::Instance().GetUserProfile();
+
     nlohmann::ordered_json state;
     state["scene"] = engine::Scenes::Active().Name();
+    state["ui_states"] = states ? states->CurrentStates() : std::vector<std::string>();
+    state["texts"] = engine::CanvasProbe::VisibleTexts();
+    state["focus"] = focus && focus->IsActiveInHierarchy() ? focus->Path() : "";
+    state["tokens"] = profile ? profile->NumberOfTokens : 0;
+    if (IsRaceSetUp()) {
+        state["race"] = DescribeRace();
+    }
     return state;
 }
 

@@ -32,7 +32,7 @@ class ICarTrackView;
 class BaseCar : public engine::Tracked {
 public:
     /// Where the other car is, in a contact.
-    enum class Contact { Left, Right, Front, Back, Unknown };
+    enum class Contact { Left, Right, Front, Back };
 
     BaseCar(const BaseCar&) = delete;
     BaseCar& operator=(const BaseCar&) = delete;
@@ -162,7 +162,7 @@ private:
     void HandleGameFinish();
 
     void RememberContactFreePlace();
-    void RecordContact(const Collidable& p_other, Contact p_side);
+    void RecordContact(Collidable& p_other, Contact p_side);
     void ApplyFrontCollisionDebuff(CarCollidable& p_other, float p_speedDifference);
     void ShowSparks(engine::Handle<engine::Object> p_particle, const CarCollidable& p_other) const;
 

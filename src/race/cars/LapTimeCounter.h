@@ -17,7 +17,7 @@ public:
     void StartTimer();
     /// Ends a lap and begins the next; answers its time.
     float LapTimer();
-    /// Ends the last lap and freezes the total; answers the lap's time.
+    /// Ends the last lap and freezes the total; answers the lap's time, or 0 when the watch was not running.
     float StopTimer();
 
     float BestLapTime() const { return m_bestLapTime; }

@@ -10,6 +10,8 @@ class ICarTrackView;
 /// Marks a car's model as something to bump into, and holds what a bump costs that car.
 class CarCollidable : public Collidable {
 public:
+    CarCollidable() { m_applyLateralImpact = true; }
+
     /// Takes the player's or the rivals' collision data, as the view says.
     void Initialize(engine::Handle<ICarTrackView> p_view);
 

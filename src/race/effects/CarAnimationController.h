@@ -10,6 +10,9 @@ namespace velmora {
 
 class FirstPersonCameraController;
 
+/// Whether the player has the retro pixel mode on.
+bool IsPixelCameraOn();
+
 enum class ECarAnimation {
     CollisionBack,
     CollisionFront,
@@ -33,6 +36,7 @@ public:
     /// Plays from the beginning, even if it is playing already.
     void OverridePlay(ECarAnimation p_animation);
     void Stop(ECarAnimation p_animation);
+    void SetPlaying(ECarAnimation p_animation, bool p_playing) { p_playing ? Play(p_animation) : Stop(p_animation); }
     void StopRetro(ECarAnimation p_animation);
     void StopAll();
     bool IsPlaying(ECarAnimation p_animation) const;

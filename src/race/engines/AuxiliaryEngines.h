@@ -6,7 +6,7 @@
 namespace velmora {
 
 class CarEngine;
-class DriftFrictionData;
+struct DriftFrictionData;
 
 /// The speed lost on dirt. Its throttle means "a tyre is on dirt".
 class TractionEngine : public Engine {

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-class FrictionDebuffData;
+struct FrictionDebuffData;
 
 /// Turns a throttle flag into a speed. The speed is not integrated from a force: a timer runs while the throttle is
 /// down, and the gear curve maps it to a share of the top speed. A sudden change of speed is absorbed by finding the

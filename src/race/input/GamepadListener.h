@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Scene.h"
+#include "engine/scene/Component.h"
 #include "race/input/EInputType.h"
 
 namespace velmora {
@@ -29,7 +29,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void StartCheck(engine::Scene& p_scene, engine::LoadMode p_mode);
     engine::Routine CheckWhenReady();
     void CheckDevices();
     void ChangeScheme(EInputType p_type);

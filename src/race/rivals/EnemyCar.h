@@ -8,13 +8,12 @@
 namespace velmora {
 
 class EnemyCarTrackView;
-class EnemyDriverData;
+struct EnemyDriverData;
 
 /// A rival's place on the road's curve: the component beside its `CurvePosition`.
 class EnemyCarSplineController : public engine::Component {
 public:
     engine::Handle<CurvePosition> Position() const { return m_position; }
-    float GetCarPercent() const;
 
 protected:
     void OnCreate() override;

@@ -9,10 +9,11 @@
 namespace velmora {
 
 class BaseCar;
-class CarData;
+struct CarData;
+class CurveSampler;
 class EnemyCar;
 class EnemyCarSplineController;
-class EnemyDriverData;
+struct EnemyDriverData;
 struct SplineEnemyInfo;
 
 /// Owns the rivals: builds them on the grid, steps them, and shows those that are within the player's view.
@@ -71,8 +72,7 @@ protected:
 private:
     void Update() override;
 
-    engine::Handle<class CurveSampler> m_sampler;
-    engine::Handle<class CurvePosition> m_position;
+    engine::Handle<CurveSampler> m_sampler;
 };
 
 }  // namespace velmora

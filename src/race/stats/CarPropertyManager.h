@@ -8,13 +8,13 @@
 
 namespace velmora {
 
-class CarData;
+struct CarData;
 class CarEngine;
-class CarModel;
-class DriftFrictionData;
+struct CarModel;
+struct DriftFrictionData;
 class EnemyDriver;
-class NitroEngineData;
-class SlopeEngineData;
+struct NitroEngineData;
+struct SlopeEngineData;
 
 /// A car's numbers: its base data, overridden by its model, plus the upgrades. Speeds are in metres a second unless
 /// they are named KPH. Tuning that was never set comes from the `ResourceMapper`.

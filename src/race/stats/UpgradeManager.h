@@ -10,8 +10,8 @@
 namespace velmora {
 
 class GameItemContainer;
-class MarvekSeasonUpgrade;
-class Upgrade;
+struct MarvekSeasonUpgrade;
+struct Upgrade;
 
 /// Decides which upgrades count in the current mode, sums their effects, and picks the ones to offer next.
 class UpgradeManager : public engine::Component {
@@ -49,8 +49,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Clear();
-    void Add(const GameItemContainer& p_items, const std::string& p_id);
+    void Populate(const GameItemContainer& p_items, const std::vector<std::string>& p_ids);
     void PopulateWithFlags(const std::vector<bool>& p_flags);
     void PopulateWithMarvek(const MarvekSeasonUpgrade& p_card);
     void PopulateWithPlayerItem();

@@ -8,7 +8,7 @@
 namespace velmora {
 
 class FirstPersonCameraController;
-class MarvekPilot;
+struct MarvekPilot;
 
 /// On the root of a formula car's model. It dresses the car for a pilot and, for the player, switches between the
 /// outside and the cockpit. The model's parts are found by fixed paths, and all of them must be there.

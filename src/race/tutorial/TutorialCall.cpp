@@ -1,0 +1,102 @@
+#include "race/tutorial/TutorialCall.h"
+
+#include "core/roots/GxApplication.h"
+#include "engine/contacts/Collider.h"
+#include "engine/scene/Schema.h"
+#include "menus/race_ui/UIManager.h"
+#include "progression/StaticData.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "race/collisions/CarCollidable.h"
+#include "race/modes/GameMode.h"
+#include "road/spline/SplineManager.h"
+#include "ui/widgets/CallManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The loading screen takes this long to clear.
+constexpr float kSecondsAfterLoad = 0.75f;
+
+engine::Handle<engine::Object> RaceUi() {
+    return GxApplication::Instance() ? GxApplication::Instance()->UI()->IngameUITransform() : nullptr;
+}
+
+bool IsPlayerCar(const engine::Collider& p_collider) {
+    const engine::Handle<CarCollidable> car = p_collider.Get<CarCollidable>();
+    return car && car->Car().IsPlayer();
+}
+
+}  // namespace
+
+void TutorialCall::Describe(engine::Schema<TutorialCall>& p_schema) {
+    p_schema.Field("animation_call_in", &TutorialCall::m_animationCallIn);
+    p_schema.Field("animation_call_out", &TutorialCall::m_animationCallOut);
+    p_schema.Field("delay_before_call_in", &TutorialCall::m_delayBeforeCallIn);
+    p_schema.Field("delay_before_call_out", &TutorialCall::m_delayBeforeCallOut);
+    p_schema.Field("call_once", &TutorialCall::m_callOnce);
+}
+
+void TutorialCall::OnCreate() {
+    if (m_animationCallIn.empty() && m_animationCallOut.empty()) {
+        engine::DestroyNow(*this);
+    }
+}
+
+void TutorialCall::OnStart() {
+    if (RaceUi()) {
+        OnReady();
+    } else {
+        engine::DestroyNow(*this);
+    }
+}
+
+void TutorialCall::Call() {
+    engine::CallLater(m_delayBeforeCallIn, {this, &TutorialCall::CallIn});
+}
+
+void TutorialCall::CallIn() {
+    CallManager(*RaceUi()).Call(m_animationCallIn);
+    engine::CallLater(m_delayBeforeCallOut, {this, &TutorialCall::CallOut});
+}
+
+void TutorialCall::CallOut() {
+    CallManager(*RaceUi()).Call(m_animationCallOut);
+    if (m_callOnce) {
+        engine::Destroy(*this);
+    }
+}
+
+void TutorialActivateOnGameLoad::OnReady() {
+    GxApplication::Instance()->Spline()->onCurveFinishedBaking.Add(this, [this](const BakedCurve&) {
+        engine::CallLater(kSecondsAfterLoad, {this, [this] { Call(); }});
+    });
+}
+
+void TutorialActivateOnGameStart::OnReady() {
+    GxApplication::Instance()->Game()->onGameStart.Add(this, [this] { Call(); });
+}
+
+void TutorialCollisionDetector::OnTriggerEnter(engine::Collider& p_other) {
+    if (IsPlayerCar(p_other)) {
+        CallIn();
+    }
+}
+
+void TutorialFirstPerson::OnReady() {
+    if (IsDriverCampaign(StaticData::SelectedGameMode()) &&
+        !UserProfilePersistence::Instance().GetUserProfile()->HasSeenFirstPersonTutorial) {
+        CallIn();
+    }
+}
+
+void TutorialForceFuelLow::OnTriggerEnter(engine::Collider& p_other) {
+    if (IsPlayerCar(p_other)) {
+        GxApplication::Instance()->Game()->GetPlayerCar()->TutorialSetLowFuel();
+        engine::Destroy(*this);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,143 @@
+#include "race/views/EnemyCarTrackView.h"
+
+#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
+#include "core/roots/GxApplication.h"
+#include "core/time/TimeManager.h"
+#include "core/util/TransformUtils.h"
+#include "engine/base/Random.h"
+#include "progression/StaticData.h"
+#include "progression/paint/CarColorDataList.h"
+#include "race/GameManager.h"
+#include "race/GlobalConfiguration.h"
+#include "race/ResourceMapper.h"
+#include "race/effects/CarAnimationController.h"
+#include "race/effects/WheelSpinner.h"
+#include "race/modes/GameMode.h"
+#include "race/rivals/EnemyCar.h"
+#include "race/rivals/EnemyDriver.h"
+#include "road/curve/CurvePosition.h"
+#include "road/tyres/TireBoundsListener.h"
+#include "road/view/TrackManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kHeadingEasePerSecond = 13.0f;
+constexpr float kStandingBelowSpeed = 1.0f;  // metres a second
+constexpr float kParkingStart = -1000.0f;
+constexpr float kParkingSpacing = 50.0f;
+
+}  // namespace
+
+engine::Handle<BaseCar> EnemyCarTrackView::Controller() const {
+    return m_controller;
+}
+
+void EnemyCarTrackView::SetController(engine::Handle<BaseCar> p_car) {
+    m_controller = p_car.As<EnemyCar>();
+    if (!m_controller) {
+        engine::LogError("EnemyCarTrackView received an invalid controller (not an EnemyCar)");
+    }
+}
+
+void EnemyCarTrackView::InitializeModel(const engine::Object& p_template) {
+    engine::Object& instance = CreateModel(p_template);
+    if (!IsDriverCampaign(StaticData::SelectedGameMode())) {
+        CarColorDataList::Instance().ChangeColor(instance, 0, false);
+    }
+    TransformUtils::SetParent(instance, *m_model);
+    m_isFormulaCar = static_cast<bool>(instance.Get<MarvekF1CarModelComponentHandler>());
+    AttachModel();
+
+    const GlobalConfiguration& configuration = *GxApplication::Instance()->Configuration();
+    m_collisionActivationDelay =
+        engine::Random::Shared().Range(configuration.EnemyActivationDelay.x, configuration.EnemyActivationDelay.y);
+    if (configuration.ShowEnemyDebug) {
+        engine::Instantiate(*ResourceMapper::Instance()->EnemyDebugInfoPrefab(), GetObject());
+    }
+}
+
+void EnemyCarTrackView::CreateDriver() {
+    m_driver = GetObject().Add<EnemyDriver>();
+    m_driver->SetController(m_controller);
+    m_driver->SetEnabled(false);
+    m_controller->EnemyProperties().SetDriver(m_driver);
+}
+
+void EnemyCarTrackView::ActivateCollisionsAfterDelay() {
+    ListenToContacts();
+    engine::CallLater(m_collisionActivationDelay, {this, &EnemyCarTrackView::StartDriving});
+}
+
+void EnemyCarTrackView::StartDriving() {
+    m_driver->SetEnabled(true);
+    m_driver->RecalculateHoverTimer();
+    m_controller->SetShouldSteer(true);
+}
+
+void EnemyCarTrackView::SetPositionInfo(float p_playerPercent, float p_playerViewDistance, float p_rivalPercent) {
+    m_distanceToPlayer = CurvePosition::LoopDistance(p_playerPercent, p_rivalPercent) / p_playerViewDistance;
+    m_lastOffset = m_distanceToPlayer;
+}
+
+void EnemyCarTrackView::Appeared() {
+    SetShown(true);
+}
+
+void EnemyCarTrackView::Vanished() {
+    SetShown(false);
+    GetObject().SetPosition(
+        engine::Vec3(kParkingStart + kParkingSpacing * static_cast<float>(m_controller->DebugId())));
+}
+
+void EnemyCarTrackView::SetShown(bool p_shown) {
+    m_shouldUpdate = p_shown;
+    m_hasJustAppeared = true;
+    m_collider->SetEnabled(p_shown);
+    m_wheels->SetEnabled(p_shown);
+    TireListener()->SetEnabled(p_shown);
+    TireListener()->LeftTireNotifier()->SetEnabled(p_shown);
+    TireListener()->RightTireNotifier()->SetEnabled(p_shown);
+    if (AnimController()) {
+        AnimController()->Enable(p_shown);
+    }
+}
+
+void EnemyCarTrackView::LateUpdate() {
+    if (m_shouldUpdate) {
+        Place();
+        FaceAlongRoad();
+        m_hasJustAppeared = false;
+    }
+    m_lastFramePosition = GetObject().Position();
+}
+
+void EnemyCarTrackView::Place() {
+    float depth = m_distanceToPlayer * TrackManager::TRACK_LENGTH_IN_METERS;
+    if (!m_hasJustAppeared) {
+        // The easing hides the jitter between two fast cars: at the player's own speed a rival keeps its depth.
+        const float playerSpeed = GxApplication::Instance()->Game()->GetCarSpeed();
+        const float ownSpeed = m_controller->CurrentSpeed();
+        const float ease = std::abs(playerSpeed - ownSpeed) / (std::max(playerSpeed, ownSpeed) + 1.0f);
+        depth = engine::Lerp(GetObject().Position().z, depth, TimeManager::isPaused() ? 0.0f : ease);
+    }
+    const engine::Vec3 road = GetObjectPosition(depth);
+    GetObject().SetPosition({road.x + m_controller->LateralOffset(), road.y + kRideHeight, depth});
+}
+
+void EnemyCarTrackView::FaceAlongRoad() {
+    const engine::Quat heading = engine::LookRotation(m_node2Transform->Position() - m_node1Transform->Position());
+    const bool snaps = m_hasJustAppeared || m_controller->GetCarEngine()->CurrentSpeed() < kStandingBelowSpeed;
+    const float ease = snaps ? 1.0f : engine::Time::Delta() * kHeadingEasePerSecond;
+    m_model->SetLocalRotation(engine::Lerp(m_model->LocalRotation(), heading, ease));
+}
+
+void EnemyCarTrackView::SetBrakeLightOn(bool p_on) {
+    if (!TimeManager::isPaused()) {
+        // In the rain a formula car shows its blinking light instead.
+        ShowBrakeLight(p_on && !(m_isFormulaCar && StaticData::Marvek::RaceIsOnRainEnvironment));
+    }
+}
+
+}  // namespace velmora

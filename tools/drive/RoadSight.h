@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Handle.h"
+#include "road/props/RaceCollectible.h"
+
+namespace velmora {
+class PlayerCar;
+}
+
+namespace velmora::drive {
+
+/// What is on the screen at one moment, as a driver reads it. Depths are metres ahead of the player's car, and offsets
+/// metres right of the centre line. Nothing beyond the visible road is in here.
+struct RoadSight {
+    static constexpr int kStretches = 48;
+    static constexpr float kStretchMeters = 5.0f;
+
+    struct Stretch {
+        float push = 0.0f;       // the corner's sideways metres a second, for each metre a second of speed
+        float halfWidth = 0.0f;  // to the kerb's outer edge
+    };
+
+    struct Rival {
+        float depth;
+        float offset;
+        float depthRate;  // metres a second
+        float offsetRate;
+    };
+
+    struct Pickup {
+        float depth;
+        float offset;
+        CollectibleType type;
+    };
+
+    const Stretch& At(float p_depth) const;
+
+    std::array<Stretch, kStretches> road;
+    std::vector<Rival> rivals;
+    std::vector<Pickup> pickups;
+
+    float speed = 0.0f;  // metres a second
+    float shareOfTopSpeed = 0.0f;
+    float offset = 0.0f;
+    float offsetRate = 0.0f;
+    float fuel = 0.0f;  // share of the tank
+    bool hasNitro = false;
+    /// How the car answers the wheel, which a driver learns within a corner or two.
+    float turningStrength = 0.0f;
+    float steeringLag = 0.0f;  // seconds
+};
+
+/// Watches the race, a step at a time, and judges movement from one look to the next.
+class RoadWatcher {
+public:
+    const RoadSight& Look(PlayerCar& p_car);
+
+private:
+    void LookAtRoad(const PlayerCar& p_car);
+    void LookAtRivals(float p_ownDepth);
+    void LookAtPickups(float p_ownDepth);
+
+    RoadSight m_sight;
+    std::vector<std::optional<RoadSight::Rival>> m_lastSeen;  // by grid slot
+    std::vector<engine::Handle<RaceCollectible>> m_pickups;
+    int m_looksUntilPickupSearch = 0;
+};
+
+}  // namespace velmora::drive
