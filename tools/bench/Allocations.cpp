@@ -1,0 +1,31 @@
+#include "bench/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t g_count = 0;
+
+}  // namespace
+
+std::size_t velmora::bench::AllocationCount() {
+    return g_count;
+}
+
+// The array and non-throwing forms go through these.
+void* operator new(std::size_t p_size) {
+    ++g_count;
+    if (void* memory = std::malloc(p_size > 0 ? p_size : 1)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p_memory) noexcept {
+    std::free(p_memory);
+}
+
+void operator delete(void* p_memory, std::size_t) noexcept {
+    std::free(p_memory);
+}

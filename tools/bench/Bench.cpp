@@ -1,0 +1,177 @@
+#include "bench/Bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "app/Game.h"
+#include "bench/Allocations.h"
+#include "drive/GameProbe.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/render/Renderer.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int kSurveyFrames = 5;
+constexpr int kMeasuredFrames = 1200;
+constexpr int kFramesBetweenYardsticks = 20;
+constexpr int kMeasuredSteps = 60 * engine::kStepsPerSecond;
+constexpr int kFewRaces = 5;
+constexpr int kManyRaces = 50;
+
+template <class Work>
+double Milliseconds(Work&& p_work) {
+    const auto start = std::chrono::steady_clock::now();
+    p_work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> p_values, double p_share) {
+    std::ranges::sort(p_values);
+    return p_values.at(static_cast<std::size_t>(p_share * static_cast<double>(p_values.size() - 1)));
+}
+
+double Median(std::vector<double> p_values) {
+    return Percentile(std::move(p_values), 0.5);
+}
+
+/// A line of the kernel's account of this process.
+double MemoryInMegabytes(std::string_view p_label) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0.0;
+    for (std::string word; status >> word;) {
+        if (word == p_label) {
+            status >> kilobytes;
+        }
+    }
+    return kilobytes / 1024.0;
+}
+
+std::vector<std::string> AllRaces() {
+    return engine::Assets::List({"tracks", ".yaml"});
+}
+
+}  // namespace
+
+Bench::Bench()
+    : m_application({.dataFolder = m_data.Path(), .headless = true}, ContentRoots()),
+      m_display("velmora-bench"),
+      m_driver(m_application) {
+    engine::WallClock::Simulate(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1));
+    StartGame();
+}
+
+void Bench::Draw() {
+    m_display.GetRenderer().Draw(engine::Screen::Width(), engine::Screen::Height());
+    m_display.GetRenderer().Finish();
+}
+
+void Bench::RunFrame() {
+    m_driver.Step();
+    Draw();
+}
+
+void Bench::LoadRace(const std::string& p_race) {
+    m_driver.RunLine("autopilot off");
+    m_driver.RunLine("race " + p_race);
+    m_driver.RunLine("until scene " + p_race);
+    Draw();
+}
+
+void Bench::StartRacing() {
+    m_driver.RunLine("autopilot ace");
+    m_driver.RunLine("until race racing");
+}
+
+std::string Bench::FindHeaviestRace() {
+    std::pair<double, std::string> heaviest;
+    for (const std::string& race : AllRaces()) {
+        LoadRace(race);
+        StartRacing();
+        std::vector<double> frames;
+        for (int frame = 0; frame < kSurveyFrames; ++frame) {
+            m_driver.RunLine("wait 4");
+            Draw();
+            frames.push_back(Milliseconds([&] { RunFrame(); }));
+        }
+        heaviest = std::max(heaviest, {Median(frames), race});
+        engine::LogInfo("{}: {:.2f} ms, {} triangles", race, Median(frames), m_display.GetRenderer().Triangles());
+    }
+    return heaviest.second;
+}
+
+void Bench::MeasureFrames(const std::string& p_race) {
+    engine::Renderer& renderer = m_display.GetRenderer();
+    engine::Audio::SetMode(engine::AudioMode::Loopback);
+    const double loading = Milliseconds([&] { LoadRace(p_race); });
+    StartRacing();
+
+    std::vector<double> fills;
+    std::vector<double> frames;
+    std::vector<double> drawCalls;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        frames.push_back(Milliseconds([&] { RunFrame(); }));
+        drawCalls.push_back(renderer.DrawCalls());
+        // Taken along the way, so that a machine that is busy for a while slows both alike.
+        if (frame % kFramesBetweenYardsticks == 0) {
+            fills.push_back(Milliseconds([&] {
+                renderer.DrawYardstick(engine::Screen::Width(), engine::Screen::Height());
+                renderer.Finish();
+            }));
+        }
+    }
+    engine::Audio::SetMode(engine::AudioMode::Silent);
+
+    fmt::print("fill_ms {:.2f}\n", Median(fills));
+    fmt::print("frame_ms {:.2f}\n", Median(frames));
+    fmt::print("frame_p99_ms {:.2f}\n", Percentile(frames, 0.99));
+    fmt::print("draw_calls {:.0f}\n", Median(drawCalls));
+    fmt::print("race_load_s {:.3f}\n", loading / 1000.0);
+}
+
+void Bench::MeasureSimulation(const std::string& p_race) {
+    LoadRace(p_race);
+    StartRacing();
+    std::vector<double> allocations;
+    allocations.reserve(kMeasuredSteps);
+    const double elapsed = Milliseconds([&] {
+        while (std::ssize(allocations) < kMeasuredSteps && drive::RaceStateName() == "racing") {
+            const std::size_t before = AllocationCount();
+            m_driver.Step();
+            allocations.push_back(static_cast<double>(AllocationCount() - before));
+        }
+    });
+    const double raceSeconds = static_cast<double>(allocations.size()) / engine::kStepsPerSecond;
+    fmt::print("sim_speed {:.0f}\n", raceSeconds / (elapsed / 1000.0));
+    fmt::print("step_allocations {:.0f}\n", Median(allocations));
+}
+
+void Bench::MeasureMemoryGrowth() {
+    const std::vector<std::string> races = AllRaces();
+    for (int count = 1; count <= kManyRaces; ++count) {
+        // Both readings follow the same race, since tracks differ in size.
+        LoadRace(races.at(count == kManyRaces ? kFewRaces : static_cast<std::size_t>(count) % races.size()));
+        StartRacing();
+        for (int look = 0; look < kSurveyFrames; ++look) {
+            m_driver.RunLine("wait 10");
+            Draw();
+        }
+        m_driver.RunLine("until race results 300");
+        m_driver.RunLine("wait 5");
+        Draw();
+        if (count == kFewRaces || count == kManyRaces) {
+            fmt::print("rss_after_{}_races_mb {:.1f}\n", count, MemoryInMegabytes("VmRSS:"));
+        }
+    }
+}
+
+double PeakMemoryInMegabytes() {
+    return MemoryInMegabytes("VmHWM:");
+}
+
+}  // namespace velmora::bench

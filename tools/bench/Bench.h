@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+
+namespace velmora::bench {
+
+/// The real game, started from an empty data folder and drawn off screen. Each measurement prints `name value` lines.
+class Bench {
+public:
+    Bench();
+
+    /// Steps the game, draws it and waits until the picture is finished.
+    void RunFrame();
+
+    /// Draws a few frames of every track, and answers the one whose frames take longest.
+    std::string FindHeaviestRace();
+    void MeasureFrames(const std::string& p_race);
+    void MeasureSimulation(const std::string& p_race);
+    /// Compares the memory in use after 5 races with that after 50.
+    void MeasureMemoryGrowth();
+
+private:
+    void Draw();
+    void LoadRace(const std::string& p_race);
+    void StartRacing();
+
+    drive::TemporaryFolder m_data;
+    engine::Application m_application;
+    engine::Display m_display;
+    drive::Driver m_driver;
+};
+
+double PeakMemoryInMegabytes();
+
+}  // namespace velmora::bench

@@ -1,0 +1,75 @@
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "bench/Bench.h"
+#include "engine/base/Log.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: velmora-bench [RACE_ID]   measure that race, or the heaviest\n"
+    "       velmora-bench --survey    list every track's frame time\n"
+    "       velmora-bench --memory    compare the memory after 5 races and after 50\n";
+
+/// Launches this program again to draw one frame, so that loading its libraries counts too.
+double SecondsToFirstFrame() {
+    std::string program = "/proc/self/exe";
+    std::string option = "--first-frame";
+    std::array<char*, 3> arguments{program.data(), option.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error("the first frame could not be drawn");
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Run(const std::string& p_argument) {
+    RegisterEverything();
+    Bench bench;
+    if (p_argument == "--first-frame") {
+        bench.RunFrame();
+    } else if (p_argument == "--survey") {
+        engine::SetConsoleLogLevel(engine::LogLevel::Info);
+        bench.FindHeaviestRace();
+    } else if (p_argument == "--memory") {
+        bench.MeasureMemoryGrowth();
+    } else {
+        const std::string race = p_argument.empty() ? bench.FindHeaviestRace() : p_argument;
+        fmt::print(stderr, "measuring {}\n", race);
+        bench.MeasureFrames(race);
+        bench.MeasureSimulation(race);
+        fmt::print("first_frame_s {:.3f}\n", SecondsToFirstFrame());
+        fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
+    }
+}
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int p_count, char** p_arguments) {
+    const std::string argument = p_count > 1 ? p_arguments[1] : "";
+    if (p_count > 2 || argument == "--help") {
+        fmt::print(stderr, "{}", velmora::bench::kUsage);
+        return p_count > 2 ? 2 : EXIT_SUCCESS;
+    }
+    // The figures are comparable from one machine to the next only without a GPU.
+    ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    try {
+        velmora::bench::Run(argument);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
