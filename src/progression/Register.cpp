@@ -1,9 +1,21 @@
 #include "progression/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/localization/TextLocalize.h"
+#include "progression/paint/CarColorDataList.h"
+#include "progression/paint/CarCustomization.h"
+#include "progression/tuning/CarMotorSoundsDataList.h"
+#include "progression/tuning/EnemyDriverData.h"
 
 namespace velmora {
 
-void RegisterProgression([[maybe_unused]] engine::Registry& p_registry) {}
+void RegisterProgression(engine::Registry& p_registry) {
+    p_registry.Add<GameItemContainer, CupContent, UpgradeList, CarModelDataList>();
+    p_registry.Add<CarData, CollisionData, FrictionDebuffData, TerrainFrictionData, DriftFrictionData, NitroEngineData,
+                   SlopeEngineData, EnemyDriverData, CarMotorSoundsDataList>();
+    p_registry.Add<CarColorDataList, CarCustomization>();
+    p_registry.Add<TextLocalize>();
+}
 
 }  // namespace velmora

@@ -8,13 +8,16 @@
 
 namespace velmora {
 
-int DrawIndexByClock(int p_last) {
+void ReseedFromClock() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     constexpr std::chrono::local_days kYearOne{std::chrono::year(1) / 1 / 1};
 
-    engine::Random& random = engine::Random::Shared();
-    random.Seed(static_cast<std::uint32_t>(Ticks(engine::WallClock::LocalNow() - kYearOne).count()));
-    return std::min(engine::FloorToInt(random.Value() * static_cast<float>(p_last + 1)), p_last);
+    engine::Random::Shared().Seed(static_cast<std::uint32_t>(Ticks(engine::WallClock::LocalNow() - kYearOne).count()));
+}
+
+int DrawIndexByClock(int p_last) {
+    ReseedFromClock();
+    return std::min(engine::FloorToInt(engine::Random::Shared().Value() * static_cast<float>(p_last + 1)), p_last);
 }
 
 }  // namespace velmora

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+/// Seeds the shared generator with the local time.
+void ReseedFromClock();
+
 /// Seeds the shared generator from the wall clock, and draws an index from 0 to `p_last`.
 int DrawIndexByClock(int p_last);
 

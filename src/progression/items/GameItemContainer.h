@@ -26,6 +26,9 @@ struct CupContent : engine::Asset {
 private:
     void ReadCity(const engine::Node& p_city);
 
+    engine::Node m_id;
+    int m_tokenCost = 0;
+    std::string m_prizeCar;
     engine::Node m_cities;
 };
 
@@ -86,6 +89,8 @@ public:
     /// The cups that count towards the tour's progress, in ascending id order.
     std::vector<std::shared_ptr<Cup>> GetValidCups() const;
     std::vector<std::shared_ptr<City>> GetBonusAndSpecialCities() const;
+    /// In the cup's order.
+    std::vector<std::shared_ptr<City>> GetCitiesOf(const Cup& p_cup) const;
     /// -1 when it is not here.
     int GetIndexOfRace(const std::shared_ptr<Race>& p_race) const;
     /// The race after this one in its city. There is none in a bonus city or after a tutorial.
@@ -99,7 +104,6 @@ private:
     void CollectCups();
     void ReorderLists();
     void AddGameItem(const std::shared_ptr<GameItem>& p_item);
-    bool IsIgnored(const std::string& p_cupId) const;
 
     std::vector<std::shared_ptr<CupContent>> m_cupFiles;
     std::shared_ptr<CarModelDataList> m_carList;

@@ -61,6 +61,8 @@ struct Race : GameItem {
     std::string NightTexture;
     std::string AlphaTexture;
     std::string Animation;
+    /// `Animation` as the track gives it, for a championship to put back after it has drawn another.
+    std::string AuthoredAnimation;
 };
 
 /// A place on a cup's map, with its races.

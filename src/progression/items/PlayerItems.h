@@ -45,6 +45,10 @@ struct PlayerRace : PlayerItem {
 
     /// What the race adds to the token total.
     int Score() const;
+    /// Whether it was ever finished in this place or a better one.
+    bool FinishedWithin(int p_place) const { return BestPosition >= 1 && BestPosition <= p_place; }
+    /// Takes the time if it is one, and is better than `BestTime`.
+    void KeepBestTime(double p_time);
     void Update(const PlayerItem& p_other) override;
 };
 

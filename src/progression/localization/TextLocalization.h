@@ -31,6 +31,9 @@ public:
     /// Selecting one of these selects "en".
     static std::vector<std::string>& IgnoredLanguages();
 
+    /// The game's code for a system locale such as "pt_BR"; "en" for a language that the game doesn't have.
+    static std::string LanguageOfLocale(std::string_view p_locale);
+
     /// Reads every table of content/texts, once.
     static void Init();
     static bool IsInitialized();
@@ -39,6 +42,8 @@ public:
     static bool LoadCSV(CSVReader& p_reader);
 
     static bool Exists(std::string_view p_key);
+    /// For a `Check`: reports a key that no table has.
+    static void CheckKey(std::string_view p_key, const engine::Location& p_where, engine::CheckReport& p_report);
     /// One text for each language, or null.
     static const std::vector<std::string>* GetAll(std::string_view p_key);
     static std::vector<std::string> Keys();

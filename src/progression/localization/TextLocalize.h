@@ -4,13 +4,10 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine {
-class Text;
-}
-
 namespace velmora {
 
-/// Keeps the text on its object in the selected language. Without a key, the authored text is the key.
+/// Keeps the text on its object in the selected language. Without a key, an authored text that is a key serves as one,
+/// and any other text is left to the code that sets it.
 class TextLocalize : public engine::Component {
 public:
     static void Describe(engine::Schema<TextLocalize>& p_schema);
@@ -28,6 +25,7 @@ public:
     void Check(engine::CheckReport& p_report) const override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { OnLocalize(); }
     void OnDisable() override;

@@ -34,6 +34,9 @@ struct CarColors {
     std::vector<std::shared_ptr<engine::Mesh>> CarMeshesLow;
     std::vector<std::shared_ptr<engine::Mesh>> CarMeshesMed;
     std::vector<std::shared_ptr<engine::Mesh>> CarMeshesHigh;
+    /// In place of the lists: a recipe, and how many paints it has from "c1" on.
+    std::string Mesh;
+    int Paints = 0;
 
     int VariantCount() const { return static_cast<int>(CarMeshesHigh.size()); }
 };

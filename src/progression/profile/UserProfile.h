@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/util/SpeedConverterUtils.h"
+#include "engine/base/Callback.h"
 #include "progression/items/PlayerItems.h"
 
 namespace velmora {
@@ -140,6 +141,9 @@ struct UserProfile {
 
     std::string GetDebugString(int p_flags = RevisionSync | History | RaceList) const;
 };
+
+/// Called once, with a profile or with null.
+using ProfileCallback = engine::Callback<std::shared_ptr<UserProfile>>;
 
 /// A random GUID in lower case, with hyphens.
 std::string NewGuid();

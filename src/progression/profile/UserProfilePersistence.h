@@ -21,9 +21,6 @@ namespace PradellsMarks {
 class PradellsMarkEvent;
 }
 
-/// Called once, with a profile or with null.
-using ProfileCallback = engine::Callback<std::shared_ptr<UserProfile>>;
-
 /// How every screen reads and changes the player's profile.
 ///
 /// Setters change memory only, unless they say otherwise; `CommitProfile` and `SaveCurrent` store it. Before the first
@@ -176,7 +173,9 @@ private:
 
     UserProfile& Profile() const;
     engine::Routine AttemptToLoad();
+    void StartNextLoad();
     void OnProfileLoaded(const std::shared_ptr<UserProfile>& p_loaded);
+    void Adopt(const std::shared_ptr<UserProfile>& p_loaded);
     void ForgetUnknownChoices();
     void Store(ProfileCallback p_onSaved);
     engine::Routine WaitUntilUserProfileIsReadyAndSetLoggedToFacebook();

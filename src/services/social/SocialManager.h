@@ -66,7 +66,7 @@ private:
     void ProcessAuthentication(bool p_success);
     void AnswerWaitingCallbacks(bool p_success);
     void OnAchievementsLoaded(const std::vector<PlatformAchievement>& p_achievements);
-    void ReportUnlessCompleted(AchievementType p_type);
+    void ReportCupAchievement(AchievementType p_type, std::string_view p_kind, std::string_view p_cupId);
     void QueueAndSignIn(Message p_message);
     void ReplayMessages();
     void ReadStoredMessagesOnce();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +41,8 @@ struct MarvekChampionshipWeatherDatabase : engine::Asset {
 
     static void Describe(engine::Schema<MarvekChampionshipWeatherDatabase>& p_schema);
 
-    /// In content, `track01` to `track12`.
-    std::array<std::vector<Weather>, 12> Tracks;
+    /// One list for each race slot.
+    std::vector<std::vector<Weather>> Tracks;
 
     /// The animation that a draw picks for a slot. Throws a `ContentError` when the chances don't reach that far.
     const std::string& GetRandomWeatherFromIndex(int p_track, int p_randomWeatherIndex) const;

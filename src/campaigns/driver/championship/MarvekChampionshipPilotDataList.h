@@ -7,6 +7,7 @@
 
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/championship/MarvekChampionshipData.h"
+#include "campaigns/driver/marks/PradellsMarkEvents.h"
 
 namespace engine {
 class Mesh;
@@ -48,7 +49,7 @@ struct MarvekUnlockTriggersManager : engine::Asset {
         FinishChapterFour,
         FinishChapterFive
     };
-    enum class PositionRule { None, Exact, ExactOrMore, Less, ExactOrLess };
+    using PositionRule = PradellsMarks::AchieveRule;
 
     struct MarvekUnlockTrigger {
         static void Describe(engine::Schema<MarvekUnlockTrigger>& p_schema);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "campaigns/driver/championship/MarvekChampionshipData.h"
 #include "engine/scene/Component.h"
@@ -11,6 +10,8 @@ class AudioClip;
 }
 
 namespace velmora {
+
+struct Race;
 
 /// Replaces a driver-campaign race's rivals and pace by those of the career, or of the championship's difficulty.
 class PradellOverrider : public engine::Component {
@@ -55,8 +56,8 @@ protected:
 
 private:
     std::shared_ptr<MarvekChampionshipWeatherDatabase> m_weatherDatabase;
-    /// Empty outside the championship.
-    std::string m_raceId;
+    /// Null outside the championship.
+    std::shared_ptr<Race> m_race;
 };
 
 }  // namespace velmora

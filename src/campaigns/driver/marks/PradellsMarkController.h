@@ -37,6 +37,7 @@ protected:
 
 private:
     void Route(const std::type_info& p_markType, const PradellsMarkEventData& p_eventData);
+    void CheckMarks(bool p_thoseForTheEnd) const;
     void OnMarkAchieved(PradellsMarkEvent& p_mark);
 
     static inline engine::Handle<PradellsMarkController> s_instance;

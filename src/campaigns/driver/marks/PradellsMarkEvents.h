@@ -11,6 +11,9 @@ namespace velmora::PradellsMarks {
 enum class AchieveRule { None, Exact, ExactOrMore, Less, ExactOrLess };
 enum class StartType { Perfect, NonPerfect, Fail };
 
+/// Whether a value stands to its target as the rule asks. `None` asks nothing.
+bool Satisfies(int p_value, AchieveRule p_rule, int p_target);
+
 /// Something that happened in a race. Each kind of mark takes one kind of these, and throws on any other.
 struct PradellsMarkEventData {
     virtual ~PradellsMarkEventData() = default;
