@@ -18,7 +18,8 @@ std::shared_ptr<PlayerRace> FindOrAdd(List& p_records, const std::string& p_race
     return record;
 }
 
-std::shared_ptr<PlayerRace> KeepBest(List& p_records, const std::string& p_raceId, int p_position, int p_coins, double p_time) {
+std::shared_ptr<PlayerRace> KeepBest(List& p_records, const std::string& p_raceId, int p_position, int p_coins,
+                                     double p_time) {
     const std::shared_ptr<PlayerRace> record = FindOrAdd(p_records, p_raceId);
     record->BestPosition = std::min(record->BestPosition, p_position);
     record->CoinsCollected = std::max(record->CoinsCollected, p_coins);

@@ -20,7 +20,8 @@ std::shared_ptr<PlayerRace> Find(const List& p_records, std::string_view p_raceI
 /// Appends a never-finished record when there is none.
 std::shared_ptr<PlayerRace> FindOrAdd(List& p_records, const std::string& p_raceId);
 /// As `FindOrAdd`, and keeps the better place, the more coins and the better time. A time of 0 is none.
-std::shared_ptr<PlayerRace> KeepBest(List& p_records, const std::string& p_raceId, int p_position, int p_coins, double p_time);
+std::shared_ptr<PlayerRace> KeepBest(List& p_records, const std::string& p_raceId, int p_position, int p_coins,
+                                     double p_time);
 
 /// False for null.
 bool IsPlacedWithin(const std::shared_ptr<PlayerRace>& p_record, int p_place);

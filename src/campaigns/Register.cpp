@@ -1,6 +1,5 @@
 #include "campaigns/Register.h"
 
-#include "campaigns/driver/race/Register.h"
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -8,6 +7,7 @@
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
+#include "campaigns/driver/race/Register.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
@@ -18,16 +18,17 @@ void RegisterCampaigns(engine::Registry& p_registry) {
                    SetupSceneAsMarvekGameMode>();
     p_registry.Add<MarvekReferences, MarvekExtraTrackData, MarvekCareerTimeline, RaceTimelineEvent, MarvekSeasonUpgrade,
                    MarvekCareerPilotDataList>();
-    p_registry.Add<MarvekChampionshipTracksHolder, MarvekChampionshipWeatherDatabase, MarvekChampionshipPilotDataList,
-                   MarvekUnlockTriggersManager, HelmetColorDataList, PradellOverrider,
-                   MarvekChampionshipWeatherRandomizer>();
+    p_registry
+        .Add<MarvekChampionshipTracksHolder, MarvekChampionshipWeatherDatabase, MarvekChampionshipPilotDataList,
+             MarvekUnlockTriggersManager, HelmetColorDataList, PradellOverrider, MarvekChampionshipWeatherRandomizer>();
 
     using namespace PradellsMarks;
-    p_registry.Add<GetFuelPradellsMark, GetNitrosPradellsMark, NitroUsesPradellsMark, GetFuelInLapPradellsMark,
-                   GetNitrosInLapPradellsMark, NitroUsesInLapPradellsMark, FinishingPlacePradellsMark,
-                   CollisionPradellsMark, GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark,
-                   RecommendedUpgradeCardPradellsMark>();
-    p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown, MarvekPradellsMarkCompletedViewModel>();
+    p_registry
+        .Add<GetFuelPradellsMark, GetNitrosPradellsMark, NitroUsesPradellsMark, GetFuelInLapPradellsMark,
+             GetNitrosInLapPradellsMark, NitroUsesInLapPradellsMark, FinishingPlacePradellsMark, CollisionPradellsMark,
+             GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
+    p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
+                   MarvekPradellsMarkCompletedViewModel>();
 }
 
 }  // namespace velmora

@@ -33,7 +33,8 @@ int IndexOf(const List& p_list, const Value& p_value) {
 /// In a list of pointers, the first whose target has this value in this member; else null.
 template <class Pointer, class Member, class Value>
 Pointer FindBy(const std::vector<Pointer>& p_list, Member p_member, const Value& p_value) {
-    const auto found = std::ranges::find_if(p_list, [&](const Pointer& p_item) { return (*p_item).*p_member == p_value; });
+    const auto found =
+        std::ranges::find_if(p_list, [&](const Pointer& p_item) { return (*p_item).*p_member == p_value; });
     return found == p_list.end() ? nullptr : *found;
 }
 

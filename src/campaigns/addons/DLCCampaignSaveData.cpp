@@ -35,7 +35,8 @@ bool StartsCarPackCup(std::string_view p_raceId) {
 }  // namespace
 
 std::shared_ptr<PlayerRace> DLCCampaignSaveData::SetRaceData(const std::string& p_raceId, int p_bestPosition,
-                                                             int p_coinsCollected, bool p_hasProScore, double p_bestTime) {
+                                                             int p_coinsCollected, bool p_hasProScore,
+                                                             double p_bestTime) {
     const auto record = RaceRecords::KeepBest(RaceDataList, p_raceId, p_bestPosition, p_coinsCollected, p_bestTime);
     record->HasProScore |= p_hasProScore;
     return record;
@@ -74,8 +75,9 @@ std::shared_ptr<PlayerRace> DLCCampaignSaveData::GetRaceSave(std::string_view p_
 
 bool DLCCampaignSaveData::IsRaceUnlocked(std::string_view p_raceId) const {
     const std::shared_ptr<PlayerRace> record = GetRaceSave(p_raceId);
-    return record && (IsFinished(record) || StartsCarPackCup(p_raceId) ||
-                      RaceRecords::FollowsPlaceWithin(UserProfileSaveData()->RaceDataList, p_raceId, kPlaceThatOpensNextRace));
+    return record &&
+           (IsFinished(record) || StartsCarPackCup(p_raceId) ||
+            RaceRecords::FollowsPlaceWithin(UserProfileSaveData()->RaceDataList, p_raceId, kPlaceThatOpensNextRace));
 }
 
 bool DLCCampaignSaveData::HasPlayedFirstRace(std::string_view p_cupName) const {
@@ -83,7 +85,8 @@ bool DLCCampaignSaveData::HasPlayedFirstRace(std::string_view p_cupName) const {
     if (!saved || saved->RaceDataList.empty()) {
         return false;
     }
-    return IsFinished(p_cupName.empty() ? saved->RaceDataList.front() : FirstOfCarPackCup(saved->RaceDataList, p_cupName));
+    return IsFinished(p_cupName.empty() ? saved->RaceDataList.front()
+                                        : FirstOfCarPackCup(saved->RaceDataList, p_cupName));
 }
 
 std::shared_ptr<DLCCampaignSaveData> LumbraeSaveData::UserProfileSaveData() const {

@@ -75,7 +75,8 @@ void CarModelDataList::Check(engine::CheckReport& p_report) const {
 
 std::shared_ptr<CarModel> CarModelDataList::GetRandomModel() const {
     ReseedFromClock();
-    return CarModels.at(static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(CarModels.size()))));
+    return CarModels.at(
+        static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(CarModels.size()))));
 }
 
 std::shared_ptr<CarModel> CarModelDataList::GetNamedModel(std::string_view p_name) const {

@@ -230,7 +230,8 @@ void GameItemContainer::CollectCups() {
 }
 
 void GameItemContainer::ReorderLists() {
-    std::ranges::stable_sort(m_races, {}, [](const auto& p_race) { return std::tie(p_race->CupId, p_race->CityId, p_race->ItemId); });
+    std::ranges::stable_sort(
+        m_races, {}, [](const auto& p_race) { return std::tie(p_race->CupId, p_race->CityId, p_race->ItemId); });
     std::ranges::stable_sort(m_cities, {}, [](const auto& p_city) { return std::tie(p_city->CupId, p_city->ItemId); });
     std::ranges::stable_sort(m_cups, {}, &Cup::ItemId);
 }

@@ -32,7 +32,8 @@ Tables& State() {
 const std::string& PlaceholderFor(std::string_view p_key) {
     auto& placeholders = State().placeholders;
     const auto known = placeholders.find(p_key);
-    return known != placeholders.end() ? known->second : placeholders.emplace(p_key, fmt::format("*{}*", p_key)).first->second;
+    return known != placeholders.end() ? known->second
+                                       : placeholders.emplace(p_key, fmt::format("*{}*", p_key)).first->second;
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ bool TextLocalization::SelectLanguage(std::string_view p_language) {
 const std::string& TextLocalization::CurrentLanguage() {
     static const std::string kNone;
     const Tables& tables = State();
-    return tables.currentLanguageIndex < 0 ? kNone : tables.languages.at(static_cast<std::size_t>(tables.currentLanguageIndex));
+    return tables.currentLanguageIndex < 0 ? kNone
+                                           : tables.languages.at(static_cast<std::size_t>(tables.currentLanguageIndex));
 }
 
 const std::vector<std::string>& TextLocalization::AvailableLanguages() {
@@ -132,7 +134,8 @@ bool TextLocalization::Exists(std::string_view p_key) {
     return GetAll(p_key) != nullptr;
 }
 
-void TextLocalization::CheckKey(std::string_view p_key, const engine::Location& p_where, engine::CheckReport& p_report) {
+void TextLocalization::CheckKey(std::string_view p_key, const engine::Location& p_where,
+                                engine::CheckReport& p_report) {
     if (!Exists(p_key)) {
         p_report.Add(p_where, fmt::format("there is no text with the key \"{}\" in content/texts", p_key));
     }

@@ -21,7 +21,8 @@ void Log(std::string_view p_text) {
 }
 
 /// Gives the renderer the mesh of the body's part that has the placeholder's name.
-bool TakePart(const engine::Object& p_body, const engine::Mesh& p_placeholder, engine::Handle<engine::MeshRenderer> p_target) {
+bool TakePart(const engine::Object& p_body, const engine::Mesh& p_placeholder,
+              engine::Handle<engine::MeshRenderer> p_target) {
     const engine::Handle<engine::Object> part = p_body.Find(p_placeholder.Name());
     const auto source = part ? part->Get<engine::MeshRenderer>() : nullptr;
     if (source && p_target) {
@@ -78,7 +79,8 @@ std::string SkinId(std::string_view p_carId, int p_colorIndex) {
 
 std::string_view CarIdOfSkin(std::string_view p_skinId) {
     const std::size_t separator = p_skinId.rfind(kSkinSeparator);
-    const bool isSkin = separator != std::string_view::npos && engine::ParseInt(p_skinId.substr(separator + kSkinSeparator.size()));
+    const bool isSkin =
+        separator != std::string_view::npos && engine::ParseInt(p_skinId.substr(separator + kSkinSeparator.size()));
     return isSkin ? p_skinId.substr(0, separator) : std::string_view();
 }
 
@@ -105,7 +107,8 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
         const engine::Node& source = p_source["car_meshes"].Items()[index];
         CarColors& colors = CarMeshes[index];
         ExpandPaints(colors, source.Where());
-        if (std::ssize(colors.CarMeshesMed) != colors.VariantCount() || std::ssize(colors.CarMeshesLow) != colors.VariantCount()) {
+        if (std::ssize(colors.CarMeshesMed) != colors.VariantCount() ||
+            std::ssize(colors.CarMeshesLow) != colors.VariantCount()) {
             source.Fail("each paint needs a mesh at all three levels of detail");
         }
     }

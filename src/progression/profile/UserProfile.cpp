@@ -47,7 +47,8 @@ std::shared_ptr<PlayerCity> CombineCities(const std::shared_ptr<PlayerCity>& p_k
     return p_kept;
 }
 
-std::shared_ptr<PlayerCup> CombineCups(const std::shared_ptr<PlayerCup>& p_kept, const std::shared_ptr<PlayerCup>& p_other) {
+std::shared_ptr<PlayerCup> CombineCups(const std::shared_ptr<PlayerCup>& p_kept,
+                                       const std::shared_ptr<PlayerCup>& p_other) {
     p_kept->TimesRaced = std::max(p_kept->TimesRaced, p_other->TimesRaced);
     return p_kept;
 }
@@ -67,9 +68,9 @@ std::shared_ptr<PlayerRace> CombineRaces(std::shared_ptr<PlayerRace> p_winner, s
 }
 
 void MergeCounters(UserProfile& p_merged, const UserProfile& p_remote) {
-    for (const auto counter : {&UserProfile::UserProfileVersion, &UserProfile::RevisionNumber,
-                               &UserProfile::LastSyncRevisionNumber, &UserProfile::NumberOfTokens,
-                               &UserProfile::TotalRaceCount}) {
+    for (const auto counter :
+         {&UserProfile::UserProfileVersion, &UserProfile::RevisionNumber, &UserProfile::LastSyncRevisionNumber,
+          &UserProfile::NumberOfTokens, &UserProfile::TotalRaceCount}) {
         p_merged.*counter = std::max(p_merged.*counter, p_remote.*counter);
     }
     p_merged.RevisionNumber = AddCounters(p_merged.RevisionNumber, 1);
@@ -86,8 +87,8 @@ void MergeFlags(UserProfile& p_merged, const UserProfile& p_remote) {
                             &UserProfile::HasSeenFirstPersonTutorial, &UserProfile::HasSeenFirstPopupMarvek}) {
         p_merged.*flag |= p_remote.*flag;
     }
-    for (const auto unlockable : {&UserProfile::ClassicTuneUnlockable, &UserProfile::FinalCarUnlockable,
-                                  &UserProfile::PixelCameraUnlockable}) {
+    for (const auto unlockable :
+         {&UserProfile::ClassicTuneUnlockable, &UserProfile::FinalCarUnlockable, &UserProfile::PixelCameraUnlockable}) {
         p_merged.*unlockable = ProfileUnlockable::Merge(p_merged.*unlockable, p_remote.*unlockable);
     }
 }
@@ -98,8 +99,8 @@ void MergeLists(UserProfile& p_merged, const UserProfile& p_remote) {
     p_merged.Cups = MergeRecords(p_merged.Cups, p_remote.Cups, CombineCups);
     p_merged.Upgrades = MergeRecords(p_merged.Upgrades, p_remote.Upgrades, kKeepFirst);
     p_merged.Cars = MergeRecords(p_merged.Cars, p_remote.Cars, kKeepFirst);
-    for (const auto ids : {&UserProfile::CongratsFinished, &UserProfile::CongratsCompleted, &UserProfile::CongratsGolden,
-                           &UserProfile::UnlockedCarSkins}) {
+    for (const auto ids : {&UserProfile::CongratsFinished, &UserProfile::CongratsCompleted,
+                           &UserProfile::CongratsGolden, &UserProfile::UnlockedCarSkins}) {
         p_merged.*ids = Lists::Union(p_merged.*ids, p_remote.*ids);
     }
     // The shorter list belongs to the device on which more of them have been shown.
@@ -122,7 +123,8 @@ void MergeCareer(MarvekCareerSaveData& p_merged, const MarvekCareerSaveData& p_r
     p_merged.IsVictoryThemeEnabled |= p_remote.IsVictoryThemeEnabled;
 }
 
-void MergeMarks(std::vector<MarvekPradellsMarkSaveItem>& p_merged, const std::vector<MarvekPradellsMarkSaveItem>& p_remote) {
+void MergeMarks(std::vector<MarvekPradellsMarkSaveItem>& p_merged,
+                const std::vector<MarvekPradellsMarkSaveItem>& p_remote) {
     for (const MarvekPradellsMarkSaveItem& mark : p_remote) {
         const auto known = std::ranges::find(p_merged, mark.MarkUniqueId, &MarvekPradellsMarkSaveItem::MarkUniqueId);
         if (known == p_merged.end()) {
@@ -169,7 +171,8 @@ std::shared_ptr<UserProfile> UserProfile::Copy() const {
     Unshare(copy->QuellinDLCSaveData);
     Unshare(copy->MarvekCareerSaveData);
     Unshare(copy->MarvekChampionshipSaveData);
-    copy->UnlockedCarSkins = Lists::Union(UnlockedCarSkins, UserProfilePersistence::Instance().ExtraData.UnlockedCarSkins);
+    copy->UnlockedCarSkins =
+        Lists::Union(UnlockedCarSkins, UserProfilePersistence::Instance().ExtraData.UnlockedCarSkins);
     copy->internalUniqueUserID.clear();
     return copy;
 }
@@ -214,7 +217,8 @@ std::string UserProfile::GetDebugString(int p_flags) const {
     std::string text = fmt::format("USER PROFILE [Total Tokens: {} | Rev: {}]", NumberOfTokens, RevisionNumber);
     if (p_flags & RevisionSync) {
         text += "\n\n\tREVISION SYNC ------------------";
-        text += fmt::format("\n\tRevisionNumber: {} LastSyncRevisionNumber: {}", RevisionNumber, LastSyncRevisionNumber);
+        text +=
+            fmt::format("\n\tRevisionNumber: {} LastSyncRevisionNumber: {}", RevisionNumber, LastSyncRevisionNumber);
     }
     if (p_flags & History) {
         text += "\n\n\tHISTORY ------------------------";

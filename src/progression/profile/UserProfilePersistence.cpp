@@ -124,7 +124,9 @@ void UserProfilePersistence::Adopt(const std::shared_ptr<UserProfile>& p_loaded)
 }
 
 void UserProfilePersistence::ForgetUnknownChoices() {
-    const auto isNoCup = [](const std::string& p_id) { return !GameItemContainer::WorldTourInstance().GetGameItem<Cup>(p_id); };
+    const auto isNoCup = [](const std::string& p_id) {
+        return !GameItemContainer::WorldTourInstance().GetGameItem<Cup>(p_id);
+    };
     for (std::string* cupId : {&m_profile->LastPlayedCup, &m_profile->LastUnlockedCup}) {
         if (isNoCup(*cupId)) {
             *cupId = UserProfile::kFirstCupId;
@@ -268,7 +270,8 @@ void UserProfilePersistence::RegisterRaceStarted() {
     SaveCurrent();
 }
 
-void UserProfilePersistence::AddPlayerCupToUserProfile(std::shared_ptr<PlayerCup> p_cup, bool p_isEvent, bool p_rebuild) {
+void UserProfilePersistence::AddPlayerCupToUserProfile(std::shared_ptr<PlayerCup> p_cup, bool p_isEvent,
+                                                       bool p_rebuild) {
     if (!p_isEvent && StaticData::SelectedGameMode() == GameModeType::WorldTour) {
         Profile().HasSeenUnlockAnimation = false;
         Profile().LastUnlockedCup = p_cup->BaseGameItemId;
@@ -401,9 +404,12 @@ bool UserProfilePersistence::HasCompletedCupCongrats(std::string_view p_cupId) c
 }
 
 bool UserProfilePersistence::ShouldLoadGameOverScene() const {
-    const auto waits = [](const ProfileUnlockable& p_unlockable) { return p_unlockable.Unlocked && !p_unlockable.SeenUnlock; };
+    const auto waits = [](const ProfileUnlockable& p_unlockable) {
+        return p_unlockable.Unlocked && !p_unlockable.SeenUnlock;
+    };
     const UserProfile& profile = Profile();
-    return waits(profile.ClassicTuneUnlockable) || waits(profile.FinalCarUnlockable) || waits(profile.PixelCameraUnlockable);
+    return waits(profile.ClassicTuneUnlockable) || waits(profile.FinalCarUnlockable) ||
+           waits(profile.PixelCameraUnlockable);
 }
 
 std::shared_ptr<PlayerChallengeRace> UserProfilePersistence::GetChallengeRace(const std::string& p_seasonId,
@@ -430,7 +436,8 @@ void UserProfilePersistence::SetChallengeUnlockAsSeem(const std::string& p_seaso
 
 bool UserProfilePersistence::HasPlayedFirstRaceInAllUnlockedCampaigns() const {
     const UserProfile& profile = Profile();
-    const bool triedDriverCampaign = MarvekCareerSaveData::HasPlayedFirstRace() || profile.MarvekChampionshipSaveData->HasPlayed;
+    const bool triedDriverCampaign =
+        MarvekCareerSaveData::HasPlayedFirstRace() || profile.MarvekChampionshipSaveData->HasPlayed;
     return !profile.LumbraeSaveData->HasPlayedFirstRace() ||
            !profile.QuellinDLCSaveData->HasPlayedFirstRaceInAllUnlockedCampaigns() || !triedDriverCampaign;
 }

@@ -169,7 +169,8 @@ std::shared_ptr<Race> GetNextRace(const std::shared_ptr<Race>& p_race) {
 }
 
 bool IsCityGolden(const City& p_city) {
-    return std::ranges::all_of(p_city.RacesIds, [](const std::string& p_raceId) { return HasFinishedWithin(p_raceId, 1); });
+    return std::ranges::all_of(p_city.RacesIds,
+                               [](const std::string& p_raceId) { return HasFinishedWithin(p_raceId, 1); });
 }
 
 bool IsCupGolden(const Cup& p_cup) {

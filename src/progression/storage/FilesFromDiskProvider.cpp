@@ -20,7 +20,8 @@ std::optional<std::string> Read(std::string_view p_name) {
     }
     std::optional<std::string> content = engine::ReadFile(path);
     if (!content) {
-        Log(fmt::format("Not able to GetText at path: {} error: it can't be read", path.string()), engine::LogLevel::Warning);
+        Log(fmt::format("Not able to GetText at path: {} error: it can't be read", path.string()),
+            engine::LogLevel::Warning);
     }
     return content;
 }
@@ -48,7 +49,8 @@ std::string GetAllTextFromFile(std::string_view p_name) {
 bool SaveAllDataToFile(std::string_view p_name, std::string_view p_bytes) {
     const std::filesystem::path path = GetCorrectPath(p_name);
     if (!engine::WriteFileAtomically(path, p_bytes)) {
-        Log(fmt::format("Not able to WriteText at path: {} error: the write failed", path.string()), engine::LogLevel::Warning);
+        Log(fmt::format("Not able to WriteText at path: {} error: the write failed", path.string()),
+            engine::LogLevel::Warning);
         return false;
     }
     Log(fmt::format("Saved {} to path: {}", p_name, path.string()));

@@ -221,7 +221,9 @@ struct Writer {
         return p_computed.value;
     }
 
-    static Value ToJson(const NullWhenEmpty& p_nullable) { return p_nullable.text.empty() ? Value() : Value(p_nullable.text); }
+    static Value ToJson(const NullWhenEmpty& p_nullable) {
+        return p_nullable.text.empty() ? Value() : Value(p_nullable.text);
+    }
 
     template <class T>
     static Value ToJson(const std::shared_ptr<T>& p_record) {
@@ -322,7 +324,7 @@ struct Reader {
 
     /// A number that names no value keeps the default, as screens index tables with these.
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static void Read(const Value& p_json, T& p_value) {
         int number = 0;
         Read(p_json, number);
@@ -368,7 +370,7 @@ struct Reader {
     }
 
     template <class T>
-        requires std::is_class_v<T>
+    requires std::is_class_v<T>
     void Read(const Value& p_json, T& p_record) const {
         if (p_json.is_null()) {
             return;

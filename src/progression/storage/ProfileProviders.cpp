@@ -88,7 +88,8 @@ void GooglePlayPersistenceProvider::Begin(ActivityState p_activity, std::shared_
     m_currentState = p_activity;
     m_profileToSave = std::move(p_profileToSave);
     m_onDone = std::move(p_onDone);
-    GameServices::Instance().OpenSavedGame(std::string(SAVE_FILENAME), {this, &GooglePlayPersistenceProvider::OnSlotOpened});
+    GameServices::Instance().OpenSavedGame(std::string(SAVE_FILENAME),
+                                           {this, &GooglePlayPersistenceProvider::OnSlotOpened});
 }
 
 void GooglePlayPersistenceProvider::OnSlotOpened(bool p_success) {

@@ -93,7 +93,8 @@ std::size_t TokenLength(std::string_view p_text) {
 
 bool IsNumberOutOfRange(std::string_view p_token) {
     double ignored = 0.0;
-    return std::from_chars(p_token.data(), p_token.data() + p_token.size(), ignored).ec == std::errc::result_out_of_range;
+    return std::from_chars(p_token.data(), p_token.data() + p_token.size(), ignored).ec ==
+           std::errc::result_out_of_range;
 }
 
 /// The library would refuse the whole text for one huge number, and overflow the stack on deep nesting.

@@ -43,7 +43,7 @@ using AchievementType = velmora::AchievementType;
 
 /// The cups that have achievements, in the order of their types.
 inline constexpr std::array<std::string_view, 10> kCupIds{
-    "01_california", "02_chile", "03_brazil", "04_south_africa", "05_greece", "06_iceland",
+    "01_california",           "02_chile", "03_brazil",    "04_south_africa", "05_greece", "06_iceland",
     "07_united_arab_emirates", "08_india", "09_australia", "10_hawaii"};
 
 // `Invalid` for a cup that has none.

@@ -32,11 +32,13 @@ engine::SaveFile RecordFile() {
 
 std::optional<std::string> BytesInSlot(std::string_view p_fileText) {
     const SaveJson::Value json = SaveJson::Parse(p_fileText).value_or(nullptr);
-    return json.contains("data") && json["data"].is_string() ? std::optional(json["data"].get<std::string>()) : std::nullopt;
+    return json.contains("data") && json["data"].is_string() ? std::optional(json["data"].get<std::string>())
+                                                             : std::nullopt;
 }
 
 engine::SaveFile SlotFile(const std::string& p_slot) {
-    return {engine::Platform::CloudFolder() / p_slot, [](std::string_view p_text) { return BytesInSlot(p_text).has_value(); }};
+    return {engine::Platform::CloudFolder() / p_slot,
+            [](std::string_view p_text) { return BytesInSlot(p_text).has_value(); }};
 }
 
 /// Nothing when the slot is there but can't be read, which must not pass for an empty one.
@@ -105,14 +107,16 @@ void DesktopGameServices::SignIn(engine::Callback<bool> p_onDone) {
 void DesktopGameServices::ReportProgress(const std::string& p_achievementId, double p_percent,
                                          engine::Callback<bool> p_onDone) {
     Submit(Request::ReportProgress, [=](bool p_mayGoAhead) {
-        p_onDone(p_mayGoAhead && !p_achievementId.empty() && (p_percent < kCompletePercent || KeepAchievement(p_achievementId)));
+        p_onDone(p_mayGoAhead && !p_achievementId.empty() &&
+                 (p_percent < kCompletePercent || KeepAchievement(p_achievementId)));
     });
 }
 
 void DesktopGameServices::LoadAchievements(engine::Callback<const std::vector<PlatformAchievement>&> p_onDone) {
     Submit(Request::LoadAchievements, [p_onDone](bool p_mayGoAhead) {
         std::vector<PlatformAchievement> achievements;
-        for (const std::string& id : (p_mayGoAhead ? DesktopPlayerRecord::Load() : DesktopPlayerRecord()).Achievements) {
+        for (const std::string& id :
+             (p_mayGoAhead ? DesktopPlayerRecord::Load() : DesktopPlayerRecord()).Achievements) {
             achievements.push_back({id, true});
         }
         p_onDone(achievements);
@@ -123,8 +127,10 @@ void DesktopGameServices::ShowAchievementsUI() {
     AchievementsScreen::Show();
 }
 
-void DesktopGameServices::ReportScore(int p_score, const std::string& p_leaderboardId, engine::Callback<bool> p_onDone) {
-    Submit(Request::ReportScore, [=](bool p_mayGoAhead) { p_onDone(p_mayGoAhead && KeepBestScore(p_leaderboardId, p_score)); });
+void DesktopGameServices::ReportScore(int p_score, const std::string& p_leaderboardId,
+                                      engine::Callback<bool> p_onDone) {
+    Submit(Request::ReportScore,
+           [=](bool p_mayGoAhead) { p_onDone(p_mayGoAhead && KeepBestScore(p_leaderboardId, p_score)); });
 }
 
 void DesktopGameServices::IncrementEvent(const std::string& p_eventId, unsigned p_steps) {
@@ -145,7 +151,8 @@ void DesktopGameServices::OpenSavedGame(const std::string& /*p_slot*/, engine::C
     });
 }
 
-void DesktopGameServices::ReadSavedGame(const std::string& p_slot, engine::Callback<bool, const std::string&> p_onDone) {
+void DesktopGameServices::ReadSavedGame(const std::string& p_slot,
+                                        engine::Callback<bool, const std::string&> p_onDone) {
     Submit(Request::Read, [=](bool p_mayGoAhead) {
         const std::optional<std::string> bytes = p_mayGoAhead ? ReadSlot(p_slot) : std::nullopt;
         p_onDone(bytes.has_value(), bytes.value_or(""));

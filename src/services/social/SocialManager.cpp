@@ -44,11 +44,14 @@ std::vector<Message> ParseMessages(const std::string& p_text) {
     std::vector<Message> messages;
     for (const SaveJson::Value& record : SaveJson::Parse(p_text).value_or(nullptr)) {
         const auto member = [&](const char* p_name) { return record.contains(p_name) ? record[p_name] : nullptr; };
-        const auto number = [&](const char* p_name) { return member(p_name).is_number_integer() ? member(p_name).get<int>() : 0; };
+        const auto number = [&](const char* p_name) {
+            return member(p_name).is_number_integer() ? member(p_name).get<int>() : 0;
+        };
         if (member("Type").is_number_integer()) {
             const SaveJson::Value id = member("AchievementId");
             messages.push_back({static_cast<EType>(number("Type")), number("Score"),
-                                static_cast<unsigned>(number("Increment")), id.is_string() ? id.get<std::string>() : ""});
+                                static_cast<unsigned>(number("Increment")),
+                                id.is_string() ? id.get<std::string>() : ""});
             Log(engine::EnumName(messages.back().Type));
         }
     }

@@ -25,7 +25,9 @@ const RaceRecords::List& SavedRaces() {
 }
 
 const std::vector<std::shared_ptr<RaceTimelineEvent>>& RacesOf(int p_chapterIndex) {
-    return MarvekReferences::Instance()->CarrerTimelines.at(static_cast<std::size_t>(p_chapterIndex))->GetAllRacesEvent();
+    return MarvekReferences::Instance()
+        ->CarrerTimelines.at(static_cast<std::size_t>(p_chapterIndex))
+        ->GetAllRacesEvent();
 }
 
 PradellsMarkList MarksOf(int p_chapterIndex) {
@@ -114,7 +116,8 @@ bool MarvekCareerSaveData::HasFinishedSeason(int p_chapterIndex) {
 }
 
 float MarvekCareerSaveData::GetSeasonPercentage(int p_chapterIndex) {
-    return HalfShare(CountRaces(p_chapterIndex, IsRaceFinishedInFifthOrBetter), static_cast<int>(RacesOf(p_chapterIndex).size())) +
+    return HalfShare(CountRaces(p_chapterIndex, IsRaceFinishedInFifthOrBetter),
+                     static_cast<int>(RacesOf(p_chapterIndex).size())) +
            HalfShare(GetAllPradellsMarks(p_chapterIndex), GetTotalPradellsMarks(p_chapterIndex));
 }
 

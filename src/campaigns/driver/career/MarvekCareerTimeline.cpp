@@ -13,13 +13,13 @@ namespace {
 MarvekChoicePilot PlayerPilotOf(std::string_view p_raceId) {
     using enum MarvekChoicePilot;
     static const std::map<std::string_view, MarvekChoicePilot> kPilotByRace{
-        {"chapter1_detroit", Marvek_Pradell_1_2},        {"chapter1_estoril", Marvek_Pradell_1_2},
-        {"chapter1_quorvel", Marvek_Pradell_1_2},        {"chapter1_jacarepagua", Marvek_Pradell_1_1},
-        {"chapter1_kyalami", Marvek_Pradell_1_1},        {"chapter1_monaco", Marvek_Pradell_1_2},
+        {"chapter1_detroit", Marvek_Pradell_1_2},         {"chapter1_estoril", Marvek_Pradell_1_2},
+        {"chapter1_quorvel", Marvek_Pradell_1_2},         {"chapter1_jacarepagua", Marvek_Pradell_1_1},
+        {"chapter1_kyalami", Marvek_Pradell_1_1},         {"chapter1_monaco", Marvek_Pradell_1_2},
         {"chapter1_spa_francochamp", Marvek_Pradell_1_1}, {"chapter2_detroit", Marvek_Pradell_2_1},
-        {"chapter2_estoril", Marvek_Pradell_2_1},        {"chapter2_hungaroring", Marvek_Pradell_2_1},
-        {"chapter2_jacarepagua", Marvek_Pradell_2_1},    {"chapter2_jerez", Marvek_Pradell_2_1},
-        {"chapter2_monaco", Marvek_Pradell_2_2},         {"chapter2_monza", Marvek_Pradell_2_2},
+        {"chapter2_estoril", Marvek_Pradell_2_1},         {"chapter2_hungaroring", Marvek_Pradell_2_1},
+        {"chapter2_jacarepagua", Marvek_Pradell_2_1},     {"chapter2_jerez", Marvek_Pradell_2_1},
+        {"chapter2_monaco", Marvek_Pradell_2_2},          {"chapter2_monza", Marvek_Pradell_2_2},
         {"chapter2_spa_francochamp", Marvek_Pradell_2_1}, {"chapter2_suzuka", Marvek_Pradell_2_2}};
     if (const auto listed = kPilotByRace.find(p_raceId); listed != kPilotByRace.end()) {
         return listed->second;

@@ -54,7 +54,8 @@ void MarvekChampionshipWeatherDatabase::Describe(engine::Schema<MarvekChampionsh
     p_schema.Field("tracks", &MarvekChampionshipWeatherDatabase::Tracks).Required();
 }
 
-const std::string& MarvekChampionshipWeatherDatabase::GetRandomWeatherFromIndex(int p_track, int p_randomWeatherIndex) const {
+const std::string& MarvekChampionshipWeatherDatabase::GetRandomWeatherFromIndex(int p_track,
+                                                                                int p_randomWeatherIndex) const {
     int chancesSoFar = 0;
     for (const Weather& weather : Tracks.at(static_cast<std::size_t>(p_track))) {
         chancesSoFar += weather.Chance;

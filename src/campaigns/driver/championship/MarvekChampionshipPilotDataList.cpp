@@ -98,12 +98,14 @@ const Trigger* MarvekUnlockTriggersManager::GetUnlockTriggerFromRewardModel(Marv
 }
 
 const Trigger* MarvekUnlockTriggersManager::GetTriggerData(std::string_view p_id) const {
-    const auto found = std::ranges::find(Triggers, p_id, [](const Trigger& p_trigger) { return CarIdOf(p_trigger.CarID); });
+    const auto found =
+        std::ranges::find(Triggers, p_id, [](const Trigger& p_trigger) { return CarIdOf(p_trigger.CarID); });
     return found == Triggers.end() ? nullptr : &*found;
 }
 
 void MarvekUnlockTriggersManager::VerifyChampionshipTriggers(ChampionshipDifficulty p_difficulty,
-                                                             MarvekCarModelsEnum p_carFinished, int p_positionFinished) const {
+                                                             MarvekCarModelsEnum p_carFinished,
+                                                             int p_positionFinished) const {
     const std::shared_ptr<MarvekChampionshipSaveData> saved = MarvekChampionshipSaveData::Current();
     if (!saved || !saved->HasFinishedChampionship(p_difficulty)) {
         return;
@@ -140,7 +142,8 @@ void MarvekChampionshipPilotDataList::Describe(engine::Schema<MarvekChampionship
 
 std::string MarvekChampionshipPilotDataList::GetTeamByCarModel(MarvekCarModelsEnum p_car) const {
     for (const std::vector<MarvekCarModelTeam>* teams : {&EasyModelTeams, &MediumModelTeams, &HardModelTeams}) {
-        if (const auto team = std::ranges::find(*teams, p_car, &MarvekCarModelTeam::TeamCarModel); team != teams->end()) {
+        if (const auto team = std::ranges::find(*teams, p_car, &MarvekCarModelTeam::TeamCarModel);
+            team != teams->end()) {
             return team->PilotTeam;
         }
     }
@@ -163,7 +166,8 @@ std::vector<MarvekCarModelTeam> MarvekChampionshipPilotDataList::GetOrderedMarve
     const std::shared_ptr<MarvekChampionshipSaveData> saved = MarvekChampionshipSaveData::Current();
     const std::vector<MarvekCarModelsEnum>& unlocked = saved ? saved->UnlockedCars : StartUnlockedCars;
     std::vector<MarvekCarModelTeam> teams = GetMarvekCarModelTeam();
-    std::ranges::stable_sort(teams, {}, [&](const MarvekCarModelTeam& p_team) { return std::ranges::find(unlocked, p_team.TeamCarModel); });
+    std::ranges::stable_sort(
+        teams, {}, [&](const MarvekCarModelTeam& p_team) { return std::ranges::find(unlocked, p_team.TeamCarModel); });
     return teams;
 }
 

@@ -106,7 +106,8 @@ void MarvekChampionshipSaveData::CreateRacesDifficultyBased() {
     RandomWeatherIndexes.clear();
     ReseedFromClock();
     for (const std::shared_ptr<RaceTimelineEvent>& race : races) {
-        RandomWeatherIndexes.push_back(engine::Random::Shared().Range(0, MarvekChampionshipWeatherDatabase::kDrawCount));
+        RandomWeatherIndexes.push_back(
+            engine::Random::Shared().Range(0, MarvekChampionshipWeatherDatabase::kDrawCount));
         CreateIfDoesNotExist(race->RaceName);
     }
 }
@@ -187,7 +188,8 @@ std::shared_ptr<MarvekPilot> MarvekChampionshipSaveData::GetMarvekPilotByName(st
 }
 
 void MarvekChampionshipSaveData::OverrideWithRandomMarvekPilots(engine::Object& p_rivalGroups) const {
-    std::vector<engine::Handle<SplineEnemies>> groups = p_rivalGroups.GetAllInChildren<SplineEnemies>(engine::Search::IncludeInactive);
+    std::vector<engine::Handle<SplineEnemies>> groups =
+        p_rivalGroups.GetAllInChildren<SplineEnemies>(engine::Search::IncludeInactive);
     while (std::ssize(groups) < kRivalCount) {
         groups.emplace_back(p_rivalGroups.Add<SplineEnemies>());
     }
@@ -225,7 +227,8 @@ float MarvekChampionshipSaveData::GetScoreByPosition(int p_position) {
     return scores ? kPointsByPlace.at(static_cast<std::size_t>(p_position)) : 0.0f;
 }
 
-void MarvekChampionshipSaveData::SetRacerData(std::string_view p_racerName, const std::string& p_raceId, int p_position) {
+void MarvekChampionshipSaveData::SetRacerData(std::string_view p_racerName, const std::string& p_raceId,
+                                              int p_position) {
     const auto rival = std::ranges::find(Pilots, p_racerName, &NamedRacer::first);
     Racer& racer = rival == Pilots.end() ? marvekChampionshipPlayerData : rival->second;
     racer.SetScore(p_raceId, GetScoreByPosition(p_position));

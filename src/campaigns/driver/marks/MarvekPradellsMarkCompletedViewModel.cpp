@@ -65,12 +65,14 @@ bool Banner::ShowNextMark() {
 }
 
 void Banner::PublishWaitingCount() const {
-    Get<engine::Animator>()->SetInteger("pradellsMarkCount", static_cast<int>(PradellsMarkController::LocalizationKeysToShow.size()));
+    Get<engine::Animator>()->SetInteger("pradellsMarkCount",
+                                        static_cast<int>(PradellsMarkController::LocalizationKeysToShow.size()));
 }
 
 void Banner::PlayPradellsMarkSfx() {
     if (!GxApplication::Instance()->Game()->HasGameFinished()) {
-        const bool usesTheme = UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled;
+        const bool usesTheme =
+            UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled;
         Sonvale::Play(usesTheme ? "sfx_ui_get_pradell_mark_1st_pradell_theme" : "sfx_ui_get_pradell_mark_1st");
     }
 }

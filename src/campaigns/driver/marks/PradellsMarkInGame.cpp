@@ -41,7 +41,8 @@ void PradellsMarkInGame::SetPradellsMarks() {
 
 void PradellsMarkOnCountDown::Describe(engine::Schema<PradellsMarkOnCountDown>& p_schema) {
     p_schema.Field("out_animation", &PradellsMarkOnCountDown::m_outAnimation).Required();
-    p_schema.Method("CallOutAnimationToPradellsMarkReminderUI", &PradellsMarkOnCountDown::CallOutAnimationToPradellsMarkReminderUI);
+    p_schema.Method("CallOutAnimationToPradellsMarkReminderUI",
+                    &PradellsMarkOnCountDown::CallOutAnimationToPradellsMarkReminderUI);
 }
 
 void PradellsMarkOnCountDown::CallOutAnimationToPradellsMarkReminderUI() {
