@@ -1,9 +1,12 @@
 #include "menus/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/race_ui/UIManager.h"
 
 namespace velmora {
 
-void RegisterMenus([[maybe_unused]] engine::Registry& p_registry) {}
+void RegisterMenus(engine::Registry& p_registry) {
+    RegisterRaceUi(p_registry);
+}
 
 }  // namespace velmora

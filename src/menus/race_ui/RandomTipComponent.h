@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,6 +23,7 @@ private:
     void OnEnable() override { ShowTip(); }
     void OnStart() override { ShowTip(); }
     void ShowTip();
+    std::string DrawKey() const;
 
     engine::Handle<engine::Text> m_text;
 };

@@ -58,7 +58,6 @@ private:
     void Call(std::string_view p_name);
     void CountDown(float& p_secondsLeft, std::string_view p_callAtEnd);
     void ShowSpeed(float p_metresPerSecond);
-    void ShowLapInfo();
     void Unpause();
     engine::Routine PlayVictorySound(int p_position);
 

@@ -15,7 +15,7 @@ namespace velmora {
 class CarRewardsComponent;
 class ResultsComponent;
 class RewardsComponent;
-class Upgrade;
+struct Upgrade;
 class UpgradeRewardsComponent;
 
 /// The panels after a race: results, a new car, the choice of an upgrade and the rewards, each only when it is due.
@@ -37,7 +37,6 @@ private:
     std::shared_ptr<engine::Texture> m_facebookDefaultTexture;  // the picture of the player's entry
     engine::Handle<engine::Text> m_leftTitle;
     engine::Handle<engine::Text> m_totalNumberOfTokens;
-    engine::Handle<engine::Text> m_shareLocation;
     engine::Handle<engine::Object> m_coinsHeaderObject;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,7 +10,9 @@ class Text;
 namespace velmora {
 
 class PositionRewardsElement;
+struct Race;
 class RewardsElement;
+struct DuePanels;
 
 /// The rewards panel: the prize, the coins and the fuel count up one after another into the race's score.
 class RewardsComponent : public engine::Component {
@@ -22,7 +22,7 @@ public:
     /// The count has ended, and the token total may be shown anew.
     engine::Event<> OnUpdatePlayerScore;
 
-    void SetUp(bool p_hasNewCar, bool p_hasPendingUpgrade);
+    void SetUp(const Race& p_race, const DuePanels& p_due);
     bool AnimationPlayed() const { return m_animationPlayed; }
     /// Ends the row that is counting, and goes on to the next.
     void OnPartialSkipAnimation();
@@ -34,11 +34,13 @@ private:
     void OnEnable() override;
 
     RewardsElement& Row(std::size_t p_row) const;
-    void StartRow(std::size_t p_row);
+    engine::Routine Begin();
+    void StartRow();
     void OnRowDone();
-    void StopCounting();
+    /// Leads into the next row, or answers true after the last.
+    bool EndRow();
     engine::Routine LeadIntoNextRow();
-    void ShowTotal();
+    void SkipRows();
     void Finish();
     void RaiseScoreUpdate() { OnUpdatePlayerScore.Raise(); }
     void ShowProScoreHint();

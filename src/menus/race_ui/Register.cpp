@@ -1,0 +1,35 @@
+#include "engine/scene/Registry.h"
+#include "menus/race_ui/PausePanels.h"
+#include "menus/race_ui/RandomTipComponent.h"
+#include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/hud/HudController.h"
+#include "menus/race_ui/hud/HudView.h"
+#include "menus/race_ui/hud/MinimapController.h"
+#include "menus/race_ui/hud/SpeechController.h"
+#include "menus/race_ui/hud/TouchControls.h"
+#include "menus/race_ui/results/ResultsComponent.h"
+#include "menus/race_ui/results/ResultsRewardsController.h"
+#include "menus/race_ui/results/RewardsComponent.h"
+#include "menus/race_ui/results/RewardsElement.h"
+#include "menus/race_ui/results/UpgradeButtonComponent.h"
+#include "menus/race_ui/results/UpgradeRewardsComponent.h"
+
+namespace velmora {
+
+void RegisterRaceUi(engine::Registry& p_registry) {
+    p_registry.AddAs<UIManager>("RaceUIManager");
+    p_registry.Add<RandomTipComponent>();
+
+    p_registry.Add<HudView, HUDCallController, PositionSuffixView, GameClockClips>();
+    p_registry.Add<MinimapView, SpeechView, SpeechController>();
+    p_registry.Add<ControlSchemeSwitch, UINitroAcceleratorComponent, UINitroScreenComponent>();
+    p_registry
+        .Add<PauseView, ControlsView, ConfirmationModal, PauseComponent, AutoPauseComponent, RaceOverController>();
+
+    p_registry
+        .Add<EndRaceViewModel, ResultsRewardsView, ResultsComponent, FacebookScoreComponent, CarRewardsComponent>();
+    p_registry.Add<RewardsComponent, RewardsElement, PositionRewardsElement, FuelRewardsElement>();
+    p_registry.Add<UpgradeRewardsComponent, UpgradeBigButtonComponent>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,167 @@
+#include "menus/race_ui/results/ResultsRewardsController.h"
+
+#include "core/roots/GxApplication.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Schema.h"
+#include "menus/challenges/DailyChallengesController.h"
+#include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/results/ResultsComponent.h"
+#include "menus/race_ui/results/RewardsComponent.h"
+#include "menus/race_ui/results/UpgradeRewardsComponent.h"
+#include "progression/StaticData.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/items/GameItems.h"
+#include "progression/items/PlayerItems.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfile.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "race/modes/GameMode.h"
+#include "services/social/EventsDataHolder.h"
+#include "services/social/SocialManager.h"
+
+namespace velmora {
+namespace {
+
+/// The challenges and the one-car campaigns pay no tokens.
+bool PaysTokens(GameModeType p_mode) {
+    return p_mode != GameModeType::Challenge && p_mode != GameModeType::Lumbrae && p_mode != GameModeType::QuellinDLC;
+}
+
+DuePanels FindDuePanels(const Race& p_race, GameModeType p_mode, const GameManager& p_game) {
+    const auto city = p_race.IsChallengeRace ? nullptr : GameItemContainer::Instance().GetGameItem<City>(p_race.CityId);
+    const bool isOrdinaryCity = !city || (!city->IsBonus && !city->IsSpecial);
+    return {.Rewards = PaysTokens(p_mode) && isOrdinaryCity && !engine::Contains(p_race.CupId, "ev_"),
+            .NewCar = !p_game.LastCarUnlockedId.empty(),
+            .Upgrade = UserProfilePersistence::Instance().GetUserProfile()->HasPendingUpgrade &&
+                       p_mode != GameModeType::Challenge};
+}
+
+template <class Item>
+std::string LocalizedNameOf(const std::string& p_itemId) {
+    const auto item = GameItemContainer::Instance().GetGameItem<Item>(p_itemId);
+    return TextLocalization::Localize(item ? item->ItemName : p_itemId);
+}
+
+/// The cup, city, day or campaign that the race belongs to.
+std::string SeriesName(const Race& p_race, GameModeType p_mode) {
+    switch (p_mode) {
+        case GameModeType::MarvekCareer:
+            return TextLocalization::Localize("marvek_mode_selection_story");
+        case GameModeType::MarvekChampionship:
+            return TextLocalization::Localize("marvek_mode_selection_championship");
+        case GameModeType::QuellinDLC:
+            return LocalizedNameOf<City>(p_race.CityId);
+        case GameModeType::Challenge:
+            return engine::ToUpper(engine::Format(TextLocalization::Localize("day"),
+                                                  DailyChallengesController::Instance()->SeasonNumber()));
+        default:
+            return p_race.IsChallengeRace ? TextLocalization::Localize(p_race.CupId)
+                                          : LocalizedNameOf<Cup>(p_race.CupId);
+    }
+}
+
+std::string LocationTitle(const Race& p_race, GameModeType p_mode) {
+    const std::string title = SeriesName(p_race, p_mode) + " - " + TextLocalization::Localize(p_race.ItemName);
+    return IsDriverCampaign(p_mode) ? engine::ToUpper(title) : title;
+}
+
+}  // namespace
+
+void ResultsRewardsView::Describe(engine::Schema<ResultsRewardsView>& p_schema) {
+    p_schema.Field("results_component", &ResultsRewardsView::m_resultsComponent).Required();
+    p_schema.Field("car_rewards_component", &ResultsRewardsView::m_carRewardsComponent).Required();
+    p_schema.Field("upgrade_rewards_component", &ResultsRewardsView::m_upgradeRewardsComponent).Required();
+    p_schema.Field("rewards_component", &ResultsRewardsView::m_rewardsComponent).Required();
+    p_schema.Field("facebook_default_texture", &ResultsRewardsView::m_facebookDefaultTexture);
+    p_schema.Field("left_title", &ResultsRewardsView::m_leftTitle).Required();
+    p_schema.Field("total_number_of_tokens", &ResultsRewardsView::m_totalNumberOfTokens).Required();
+    p_schema.Field("coins_header_object", &ResultsRewardsView::m_coinsHeaderObject).Required();
+    p_schema.Method("SetLeftTitle", &ResultsRewardsView::SetLeftTitle);
+}
+
+void ResultsRewardsView::SetUp() {
+    const GameManager& game = *GxApplication::Instance()->Game();
+    const GameModeType mode = StaticData::SelectedGameMode();
+    const Race& race = *StaticData::GetRace();
+    const DuePanels due = FindDuePanels(race, mode, game);
+    const double seconds = game.GetPlayerCar()->LapTimes().TotalTime();
+
+    m_coinsHeaderObject->SetActive(PaysTokens(mode));
+    m_resultsComponent->SetHeader(LocationTitle(race, mode));
+    m_resultsComponent->SetNextButton(due);
+    m_resultsComponent->SetPodium(game.EndPlayerPosition, seconds, game.HasNewTimeRecord);
+    m_resultsComponent->SetEntry(
+        {TextLocalization::Localize("default_racer_name"), game.EndPlayerPosition, seconds, m_facebookDefaultTexture});
+    if (due.Rewards) {
+        m_rewardsComponent->SetUp(race, due);
+    }
+    if (due.NewCar) {
+        m_carRewardsComponent->SetUp(game.LastCarUnlockedId, race.ItemName, due);
+    }
+    if (due.Upgrade) {
+        m_upgradeRewardsComponent->SetTitle(race.ItemName);
+        m_upgradeRewardsComponent->SetUpgrades(Get<engine::ClipPlayer>());
+        m_upgradeRewardsComponent->SetShowRewards(due.Rewards);
+    }
+}
+
+void ResultsRewardsView::SetTotalNumberOfTokens(int p_tokens) {
+    m_totalNumberOfTokens->SetText(std::to_string(p_tokens));
+}
+
+void ResultsRewardsView::SetLeftTitle(bool p_isResults) {
+    m_leftTitle->SetText(TextLocalization::Localize(p_isResults ? "results" : "score"));
+}
+
+std::string_view ResultsRewardsController::Path() const {
+    return UIManager::ViewPath::ResultsRewardsView;
+}
+
+void ResultsRewardsController::OnStart() {
+    if (const engine::Handle<ResultsRewardsView> view = View()) {
+        UserProfilePersistence::Instance().OnNumberOfTokensChange.Add(view.Get(),
+                                                                      &ResultsRewardsView::SetTotalNumberOfTokens);
+        view->GetRewardsComponent()->OnUpdatePlayerScore.Add(
+            this, [] { UserProfilePersistence::Instance().NotifyNumberOfTokensRefresh(); });
+        view->SetTotalNumberOfTokens(UserProfilePersistence::Instance().GetUserProfile()->NumberOfTokens);
+    }
+    engine::Random::Shared().Seed(static_cast<std::uint64_t>(engine::Time::Frame()));
+}
+
+void ResultsRewardsController::OnViewEnabled() {
+    GxApplication::Instance()->Game()->NotifyResultsShown();
+    View()->SetUp();
+}
+
+void ResultsRewardsController::OnInstallClick(const Upgrade& p_upgrade) {
+    UserProfilePersistence::Instance().AddPlayerUpgradeToUserProfile(std::make_shared<PlayerUpgrade>(p_upgrade), true);
+    SocialManager::Instance().ReportEvent(EventsDataHolder::GetInstalledUpgradeEventID(p_upgrade.ItemId), 1);
+}
+
+void EndRaceViewModel::Describe(engine::Schema<EndRaceViewModel>& p_schema) {
+    p_schema.Field("default_results_and_rewards", &EndRaceViewModel::DefaultResultsAndRewards);
+    p_schema.Field("marvek_career_results_and_rewards", &EndRaceViewModel::MarvekCareerResultsAndRewards);
+    p_schema.Field("marvek_championship_results_and_rewards", &EndRaceViewModel::MarvekChampionshipResultsAndRewards);
+    p_schema.Method("ActivateCorrectResultAndRewards", &EndRaceViewModel::ActivateCorrectResultAndRewards);
+}
+
+void EndRaceViewModel::ActivateCorrectResultAndRewards() {
+    const GameModeType mode = StaticData::SelectedGameMode();
+    const std::pair<engine::Handle<engine::Object>, bool> screens[] = {
+        {DefaultResultsAndRewards, !IsDriverCampaign(mode)},
+        {MarvekCareerResultsAndRewards, mode == GameModeType::MarvekCareer},
+        {MarvekChampionshipResultsAndRewards, mode == GameModeType::MarvekChampionship}};
+    for (const auto& [screen, isDue] : screens) {
+        if (screen) {
+            screen->SetActive(isDue);
+        }
+    }
+}
+
+}  // namespace velmora
