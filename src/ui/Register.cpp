@@ -1,6 +1,16 @@
 #include "ui/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "ui/bus/PointerEvents.h"
+#include "ui/bus/ToggleEvents.h"
+#include "ui/debugger/StateDebugger.h"
+#include "ui/navigation/FocusCheck.h"
+#include "ui/navigation/ScreenActions.h"
+#include "ui/state/StateComponents.h"
+#include "ui/widgets/ButtonHelpers.h"
+#include "ui/widgets/GraphicHelpers.h"
+#include "ui/widgets/ObjectHelpers.h"
+#include "ui/widgets/SkewModifier.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/FlowActions.h"
@@ -24,7 +34,14 @@ void RegisterStateFramework(engine::Registry& p_registry) {
     using namespace Fenwold::UI;
     using namespace Base::Components;
     p_registry.Add<Base::Config::UIConfiguration, Base::Config::ViewConfiguration, View::EmptyView>();
-    p_registry.Add<ViewAnimatorComponent>();
+    p_registry.Add<ViewAnimatorComponent, ChangeStateComponent, DisableLayerComponent, StateFlowComponent, StateStackComponent>();
+
+    using namespace Extension;
+    p_registry.Add<PointerEventDispatcher, PointerEventListener, DropdownAnimatorTrigger, SkewModifier>();
+    p_registry.Add<ToggleEventDispatcher, ToggleEventListenerOnAnimator, ToggleEventListenerOnToggle, ToggleTrigger>();
+
+    using namespace Debugger;
+    p_registry.Add<StateDebuggerView, LayerDebugComponent, ChangeStateDebugComponent, DisableLayerDebugComponent>();
 }
 
 void RegisterNavigation(engine::Registry& p_registry) {
@@ -34,10 +51,15 @@ void RegisterNavigation(engine::Registry& p_registry) {
                    UINavTriggerAction, UINavTriggerListAction, UINavActionComposite, UINavActionExecuter>();
     p_registry.Add<UINavChangeContextAction, UINavRevertContextAction, UINavSetActiveControlAction,
                    UINavListSetActiveControlAction, UINavChangeSceneAction, UINavQuitApplicationAction>();
+    p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction, UINavSkipRewardsAnimAction>();
+    p_registry.AddSceneCheck(&CheckFocusReach);
 }
 
 void RegisterWidgets(engine::Registry& p_registry) {
     p_registry.Add<ScrollRectSnap, UIAnimationComponent>();
+    p_registry.Add<OldButtonToKestrixButton, ToggleHighlightHelper, ControllerPressToStart, PressToLeaveShareFrame>();
+    p_registry.Add<CroppedStretchHelper, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
+    p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject, EnableOnlyIfBrennix>();
     p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher>();
 }
 

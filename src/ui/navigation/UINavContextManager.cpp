@@ -46,6 +46,11 @@ void UINavContextManager::OnCreate() {
     }
 }
 
+bool UINavContextManager::Manages(const UINavContext& p_context) const {
+    return p_context.GetObject().IsInside(GetObject().Root()) ||
+           std::ranges::count(m_contexts, &p_context, &engine::Handle<UINavContext>::Get) > 0;
+}
+
 void UINavContextManager::OnStart() {
     m_forceHighlighting = m_forceHighlighting || PlatformUtils::IsAndroidPC() || PlatformUtils::IsAndroidTV();
     if (const engine::Handle<GxMap> map = GxMap::Instance()) {

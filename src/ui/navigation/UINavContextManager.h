@@ -18,6 +18,8 @@ public:
     static void Describe(engine::Schema<UINavContextManager>& p_schema);
     static engine::Handle<UINavContextManager> Instance() { return s_instance; }
 
+    /// Whether the context is under the same top object, or listed.
+    bool Manages(const UINavContext& p_context) const;
     bool IsActive() const { return m_active; }
     /// Wakes the manager and activates the initial context.
     void ActivateManager();

@@ -1,0 +1,147 @@
+#include "menus/challenges/ChallengeWidgets.h"
+
+#include "engine/base/Strings.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Schema.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfilePersistence.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLastPlace = 20;
+constexpr float kMetresPerKilometre = 1000.0f;
+constexpr float kKilometresPerMile = 1.6f;
+
+template <class Kind>
+void ShowOnly(const std::map<Kind, engine::Handle<engine::Object>>& p_icons, Kind p_shown) {
+    for (const auto& [kind, icon] : p_icons) {
+        icon->SetActive(kind == p_shown);
+    }
+}
+
+}  // namespace
+
+void Trophies::Describe(engine::Schema<Trophies>& p_schema) {
+    p_schema.Field("gold", &Trophies::Gold).Required();
+    p_schema.Field("silver", &Trophies::Silver).Required();
+    p_schema.Field("bronze", &Trophies::Bronze).Required();
+}
+
+void Trophies::Show(int p_position) const {
+    Gold->SetActive(p_position == 1);
+    Silver->SetActive(p_position == 2);
+    Bronze->SetActive(p_position == 3);
+}
+
+void RaceButtonWeeklyChallenges::Describe(engine::Schema<RaceButtonWeeklyChallenges>& p_schema) {
+    using Self = RaceButtonWeeklyChallenges;
+    p_schema.Field("race_name", &Self::m_raceName).Required();
+    p_schema.Field("selected_highlight", &Self::m_selectedHighlight).Required();
+    p_schema.Field("trophies", &Self::m_trophies).Required();
+    p_schema.Field("default_color_bar", &Self::m_defaultColorBar).Required();
+    p_schema.Field("gold_color_bar", &Self::m_goldColorBar).Required();
+    p_schema.Field("second_color_bar", &Self::m_secondColorBar).Required();
+    p_schema.Field("plain_color_bar", &Self::m_plainColorBar).Required();
+}
+
+void RaceButtonWeeklyChallenges::SetupRaceButton(std::string_view p_raceName, int p_bestPosition) {
+    m_raceName->SetText(p_raceName);
+    m_trophies.Show(p_bestPosition);
+    m_defaultColorBar->SetActive(p_bestPosition == 0);
+    m_goldColorBar->SetActive(p_bestPosition == 1);
+    m_secondColorBar->SetActive(p_bestPosition == 2);
+    m_plainColorBar->SetActive(p_bestPosition < 0 || p_bestPosition > 2);
+}
+
+void SelectedRaceWeeklyChallenges::Describe(engine::Schema<SelectedRaceWeeklyChallenges>& p_schema) {
+    using Self = SelectedRaceWeeklyChallenges;
+    p_schema.Field("race_name_title", &Self::m_raceNameTitle).Required();
+    p_schema.Field("track_line", &Self::m_trackLine).Required();
+    p_schema.Field("city_badge", &Self::m_cityBadge).Required();
+    p_schema.Field("number_of_laps", &Self::m_numberOfLaps).Required();
+    p_schema.Field("track_distance", &Self::m_trackDistance).Required();
+    p_schema.Field("distance_unit", &Self::m_distanceUnit).Required();
+    p_schema.Field("time_of_day_icons", &Self::m_timeOfDayIcons);
+    p_schema.Field("weather_icons", &Self::m_weatherIcons);
+    p_schema.Field("trophies", &Self::m_trophies).Required();
+    p_schema.Field("gold_color_bar", &Self::m_goldColorBar).Required();
+    p_schema.Field("podium_color_bar", &Self::m_podiumColorBar).Required();
+    p_schema.Field("plain_color_bar", &Self::m_plainColorBar).Required();
+    p_schema.Field("position", &Self::m_position).Required();
+    p_schema.Field("time", &Self::m_time).Required();
+}
+
+void SelectedRaceWeeklyChallenges::SetupRaceTrackValues(std::string_view p_raceItemId, int p_laps) {
+    const std::shared_ptr<Race> race = GameItemContainer::WorldTourInstance().GetRaceById(p_raceItemId);
+    if (!race) {
+        return;
+    }
+    m_raceNameTitle->SetText(TextLocalization::Localize(race->ItemName));
+    m_cityBadge->SetTexture(engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", race->CityId)));
+
+    const engine::Quat turn = engine::AngleAxis(static_cast<float>(race->MinimapRotation), engine::kForward);
+    std::vector<engine::Vec2> outline;
+    for (const engine::Vec3& point : race->MinimapPoints) {
+        outline.emplace_back(turn * point);
+    }
+    m_trackLine->SetPoints(std::move(outline));
+    SetRaceInformation(p_laps, race->RaceDistance);
+}
+
+void SelectedRaceWeeklyChallenges::SetRaceInformation(int p_laps, float p_metres) {
+    const auto showDistance = [this](float p_distance, std::string_view p_unitKey) {
+        m_trackDistance->SetText(engine::Format("{0:0.0}", p_distance));
+        m_distanceUnit->SetText(TextLocalization::Localize(p_unitKey));
+    };
+    m_numberOfLaps->SetText(std::to_string(p_laps));
+    switch (UserProfilePersistence::Instance().GetUserProfile()->FavoriteSpeedUnit) {
+        case SpeedConverterUtils::SpeedUnit::KilometersPerHour:
+            return showDistance(p_metres / kMetresPerKilometre, "kilometers_abbreviation");
+        case SpeedConverterUtils::SpeedUnit::MilesPerHour:
+            return showDistance(p_metres / kMetresPerKilometre / kKilometresPerMile, "miles_abbreviation");
+        default:
+            return showDistance(p_metres, "meters_abbreviation");
+    }
+}
+
+void SelectedRaceWeeklyChallenges::SetupRaceButton(int p_bestPosition, double p_bestSeconds) {
+    const bool isPlaced = p_bestPosition >= 1 && p_bestPosition <= kLastPlace;
+    m_time.Show(isPlaced ? p_bestSeconds : -1.0);
+    if (isPlaced) {
+        m_position.Show(p_bestPosition);
+    } else {
+        m_position.Position->SetText("--");
+        m_position.Suffix->SetText(" ");
+    }
+    m_trophies.Show(p_bestPosition);
+    m_goldColorBar->SetActive(p_bestPosition == 1);
+    m_podiumColorBar->SetActive(p_bestPosition == 2 || p_bestPosition == 3);
+    m_plainColorBar->SetActive(!isPlaced || p_bestPosition > 3);
+}
+
+void SelectedRaceWeeklyChallenges::SetWeatherConditions(const RaceConditions& p_conditions) {
+    ShowOnly(m_timeOfDayIcons, p_conditions.TimeOfDay);
+    ShowOnly(m_weatherIcons, p_conditions.Weather);
+}
+
+void PrizeBarWeeklyChallenges::Describe(engine::Schema<PrizeBarWeeklyChallenges>& p_schema) {
+    p_schema.Field("bar_module", &PrizeBarWeeklyChallenges::m_barModule).Required();
+    p_schema.Field("progression_text", &PrizeBarWeeklyChallenges::m_progressionText).Required();
+    p_schema.Field("bar_gold", &PrizeBarWeeklyChallenges::m_barGold);
+    p_schema.Field("bar_black", &PrizeBarWeeklyChallenges::m_barBlack);
+}
+
+void PrizeBarWeeklyChallenges::SetupBarModules(int p_raceCount, int p_racesWon) {
+    int index = 0;
+    for (const engine::Handle<engine::Image>& segment : m_barModule->GetAllInChildren<engine::Image>()) {
+        segment->SetColor(index++ < p_racesWon ? m_barGold : m_barBlack);
+    }
+    m_progressionText->SetText(fmt::format("{}/{}", p_racesWon, p_raceCount));
+}
+
+}  // namespace velmora

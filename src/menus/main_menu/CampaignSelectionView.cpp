@@ -1,0 +1,178 @@
+#include "menus/main_menu/CampaignSelectionView.h"
+
+#include "audio/AudioManager.h"
+#include "campaigns/addons/AddOnGameModes.h"
+#include "campaigns/addons/DLCCampaignSaveData.h"
+#include "campaigns/driver/career/MarvekCareerSaveData.h"
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "core/util/PlatformUtils.h"
+#include "engine/animation/Tween.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/Controls.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/scene/Schema.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/input/GamepadListener.h"
+#include "race/input/InputSourceManager.h"
+#include "ui/screens/UIStateManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kReferenceAspect = 16.0f / 9.0f;
+/// Of how fast the room behind the last button shrinks as the screen widens.
+constexpr float kSpareRoomExponent = 2.6f;
+constexpr float kAspectTolerance = 0.001f;
+constexpr float kWheelSensitivity = 75.0f;
+constexpr int kButtonsInView = 4;
+
+bool HasPlayedFirstRace(DLCTypeEnum p_type) {
+    const UserProfile& profile = *UserProfilePersistence::Instance().GetUserProfile();
+    switch (p_type) {
+        case DLCTypeEnum::Glintmoor:
+            return MarvekCareerSaveData::HasPlayedFirstRace() || profile.MarvekChampionshipSaveData->HasPlayed;
+        case DLCTypeEnum::Lumbrae:
+            return profile.LumbraeSaveData->HasPlayedFirstRace();
+        default:
+            return profile.QuellinDLCSaveData->HasPlayedFirstRace(DLCsUsefulData::GetCupId(p_type));
+    }
+}
+
+void EnterCampaign(DLCTypeEnum p_type) {
+    if (p_type == DLCTypeEnum::Glintmoor) {
+        UserProfilePersistence::Instance().SetPixelCameraEnabled(false);
+        if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
+            audio->PlayMarvekMusic();
+        }
+        StaticData::CoinType = CoinTypeEnum::Boost;
+        UIStateManager::ChangeState(UIStates::MarvekModeSelection);
+    } else if (p_type == DLCTypeEnum::Lumbrae) {
+        StaticData::SetGameModeData(std::make_shared<LumbraeGameModeData>());
+        UIStateManager::ChangeState(UIStates::LumbraeTrackSelection);
+    } else {
+        StaticData::SetGameModeData(std::make_shared<QuellinDLCGameModeData>());
+        StaticData::QuellinDLCCupSelected = DLCsUsefulData::GetCupId(p_type);
+        UIStateManager::ChangeState(UIStates::QuellinDLCTrackSelection);
+    }
+}
+
+}  // namespace
+
+void CampaignSelectionButtonTag::Describe(engine::Schema<CampaignSelectionButtonTag>& p_schema) {
+    p_schema.Field("dlc_type", &CampaignSelectionButtonTag::DLCType).Required();
+    p_schema.Field("new_button_tag", &CampaignSelectionButtonTag::NewButtonTag).Required();
+}
+
+void CampaignSelectionView::Describe(engine::Schema<CampaignSelectionView>& p_schema) {
+    using Self = CampaignSelectionView;
+    p_schema.Base<ViewController>();
+    p_schema.Field("content_parent", &Self::m_contentParent).Required();
+    p_schema.Field("scroll_rect", &Self::m_scrollRect).Required();
+    p_schema.Field("scrollbar", &Self::m_scrollbar).Required();
+    p_schema.Field("pradell_hero_pt", &Self::m_pradellHeroPt);
+    p_schema.Field("pradell_hero_en", &Self::m_pradellHeroEn);
+    p_schema.Field("min_aspect_ratio_to_lock_scroll", &Self::m_minAspectRatioToLockScroll);
+    p_schema.Field("tween_movement_duration", &Self::m_tweenMovementDuration);
+    p_schema.Method("OnDLCButtonClick", &Self::OnDLCButtonClick);
+}
+
+void CampaignSelectionView::OnEnable() {
+    m_campaigns.clear();
+    for (const engine::Handle<engine::Object>& child : m_contentParent->GetObject().Children()) {
+        if (const auto campaign = child->Get<CampaignSelectionButtonTag>(); campaign && child->IsActiveSelf()) {
+            campaign->NewButtonTag->SetActive(!HasPlayedFirstRace(campaign->DLCType));
+            m_campaigns.push_back(campaign);
+        }
+    }
+    if (m_pradellHeroPt && m_pradellHeroEn) {
+        m_pradellHeroPt->SetActive(TextLocalization::CurrentLanguage() == "pt");
+        m_pradellHeroEn->SetActive(!m_pradellHeroPt->IsActiveSelf());
+    }
+    StaticData::CoinType = CoinTypeEnum::Default;
+    m_lastInputTime = engine::Time::Now();
+    SetUpStrip();
+    if (!m_campaigns.empty()) {
+        KeepSelection(std::min(m_selectedButtonIndex, CampaignCount() - 1));
+        MoveStripToSelection();
+    }
+    ViewController::OnEnable();
+}
+
+void CampaignSelectionView::SetUpStrip() {
+    const float aspect = StaticData::CameraAspectRatio;
+    const float unneededRoom =
+        GamepadListener::HasGamepadConnected() ? 1.0f : std::pow(aspect / kReferenceAspect, kSpareRoomExponent);
+    const float buttonWidths = static_cast<float>(CampaignCount() + 1) - unneededRoom;
+    m_contentParent->SetSize({buttonWidths * BUTTON_SIZE_PLUS_SCROLL_SPACING, 0.0f});
+
+    m_isScrollLocked = aspect >= m_minAspectRatioToLockScroll - kAspectTolerance;
+    m_scrollRect->SetEnabled(!m_isScrollLocked);
+    if (PlatformUtils::IsAndroidPC()) {
+        m_scrollRect->SetScrollbar(m_scrollbar);
+        m_scrollRect->SetScrollSensitivity(kWheelSensitivity);
+        m_scrollbar->GetObject().SetActive(!m_isScrollLocked);
+        m_scrollbar->SetValue(0.0f);
+    }
+}
+
+void CampaignSelectionView::Update() {
+    const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
+    if (!input || m_campaigns.empty() || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
+        engine::Time::Now() <= m_lastInputTime + INPUT_DELAY) {
+        return;
+    }
+    if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
+        FocusCampaign((m_selectedButtonIndex + CampaignCount() - 1) % CampaignCount());
+    }
+    if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame()) {
+        FocusCampaign((m_selectedButtonIndex + 1) % CampaignCount());
+    }
+    if (input->WasUpButtonPressedThisFrame()) {
+        FocusCampaign(m_selectedButtonIndex);
+    }
+    if (input->WasConfirmButtonPressedThisFrame()) {
+        m_lastInputTime = engine::Time::Now();
+        SelectedButton->Click();
+    }
+}
+
+void CampaignSelectionView::KeepSelection(int p_index) {
+    m_selectedButtonIndex = p_index;
+    SelectedButton = m_campaigns.at(static_cast<std::size_t>(p_index))->Get<engine::Button>();
+}
+
+void CampaignSelectionView::FocusCampaign(int p_index) {
+    m_lastInputTime = engine::Time::Now();
+    KeepSelection(p_index);
+    SelectedButton->Select();
+    MoveStripToSelection();
+}
+
+void CampaignSelectionView::MoveStripToSelection() {
+    if (m_isScrollLocked) {
+        return;
+    }
+    const int firstInView = engine::Clamp(m_selectedButtonIndex - 1, 0, std::max(CampaignCount() - kButtonsInView, 0));
+    const engine::Vec2 target(-BUTTON_SIZE_PLUS_SCROLL_SPACING * static_cast<float>(firstInView), 0.0f);
+    m_stripMove.Stop();
+    m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, m_tweenMovementDuration,
+                                     [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });
+}
+
+void CampaignSelectionView::OnDLCButtonClick(DLCTypeEnum p_type) {
+    const auto found =
+        std::ranges::find_if(m_campaigns, [p_type](const auto& p_campaign) { return p_campaign->DLCType == p_type; });
+    if (found != m_campaigns.end()) {
+        KeepSelection(static_cast<int>(found - m_campaigns.begin()));
+        EnterCampaign(p_type);
+    }
+}
+
+void CampaignSelectionView::OnBackButtonClick() {
+    StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
+    UIStateManager::ChangeState(UIStates::MainMenu);
+}
+
+}  // namespace velmora

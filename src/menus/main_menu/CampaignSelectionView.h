@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "progression/StaticData.h"
+#include "ui/screens/ViewController.h"
+
+namespace engine {
+class Box;
+class Scrollbar;
+class ScrollView;
+}  // namespace engine
+
+namespace velmora {
+
+/// One campaign in the chooser's strip. A campaign whose object is switched off is not offered.
+class CampaignSelectionButtonTag : public engine::Component {
+public:
+    static void Describe(engine::Schema<CampaignSelectionButtonTag>& p_schema);
+
+    DLCTypeEnum DLCType = DLCTypeEnum::None;
+    /// Shown until the campaign's first race has been played.
+    engine::Handle<engine::Object> NewButtonTag;
+};
+
+/// A sideways strip of the add-on campaigns, each of which leads to its own first screen.
+class CampaignSelectionView : public ViewController {
+public:
+    static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 425.0f;
+    static constexpr float INPUT_DELAY = 0.2f;  // seconds
+
+    static void Describe(engine::Schema<CampaignSelectionView>& p_schema);
+
+    void OnDLCButtonClick(DLCTypeEnum p_type);
+    void OnBackButtonClick() override;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    int CampaignCount() const { return static_cast<int>(m_campaigns.size()); }
+    void SetUpStrip();
+    void KeepSelection(int p_index);
+    void FocusCampaign(int p_index);
+    void MoveStripToSelection();
+
+    engine::Handle<engine::Box> m_contentParent;
+    engine::Handle<engine::ScrollView> m_scrollRect;
+    engine::Handle<engine::Scrollbar> m_scrollbar;
+    engine::Handle<engine::Object> m_pradellHeroPt;
+    engine::Handle<engine::Object> m_pradellHeroEn;
+    float m_minAspectRatioToLockScroll = 19.0f / 9.0f;
+    float m_tweenMovementDuration = 0.2f;  // seconds
+
+    std::vector<engine::Handle<CampaignSelectionButtonTag>> m_campaigns;
+    int m_selectedButtonIndex = 0;
+    bool m_isScrollLocked = false;
+    float m_lastInputTime = 0.0f;
+    engine::Operation m_stripMove;
+};
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/util/Logging.h"
+#include "engine/platform/Platform.h"
+#include "race/input/EInputType.h"
+
+namespace engine {
+class ScrollView;
+class Toggle;
+}  // namespace engine
+
+namespace velmora {
+
+/// Switches its object off on every device but the listed ones.
+class OnlyOnDevices : public engine::Component {
+public:
+    static void Describe(engine::Schema<OnlyOnDevices>& p_schema);
+
+private:
+    void OnCreate() override;
+
+    std::vector<engine::Device> m_devices;
+};
+
+/// A sideways list of the control schemes. Those that are switched off when it is first shown are removed.
+class InputSelectionView : public ComponentWithLog {
+public:
+    static void Describe(engine::Schema<InputSelectionView>& p_schema);
+
+    /// Stores a scheme that differs from the stored one, and puts it to use in a race that is running.
+    void SaveInputType(EInputType p_type);
+    /// Whether there is a gamepad to choose.
+    void EnableControllerToggle(bool p_enable);
+    /// Shows the stored scheme as the chosen one. It does nothing while the screen is hidden.
+    void ToggleChosenInput();
+
+private:
+    void OnEnable() override { Start(SetUpList()); }
+    void OnDisable() override;
+
+    engine::Routine SetUpList();
+    engine::Handle<engine::Toggle> ToggleOf(EInputType p_type) const;
+
+    engine::Handle<engine::ScrollView> m_scrollRect;
+    engine::Handle<engine::Object> m_controllerOnHeader;
+    engine::Handle<engine::Object> m_controllerOffHeader;
+    std::map<EInputType, engine::Handle<engine::Toggle>> m_toggles;
+};
+
+}  // namespace velmora

@@ -1,0 +1,229 @@
+#include "menus/settings/OptionsView.h"
+
+#include "audio/AudioManager.h"
+#include "audio/library/Sonvale.h"
+#include "campaigns/driver/DriverGameModes.h"
+#include "campaigns/driver/MarvekPilot.h"
+#include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/career/MarvekCareerSaveData.h"
+#include "campaigns/driver/marks/PradellsMarkEvents.h"
+#include "core/roots/GxApplication.h"
+#include "core/roots/GxMap.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/UiEvents.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "road/camera/CameraModeController.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/screens/UIStateManager.h"
+
+namespace velmora {
+
+namespace {
+
+const engine::Vec3 kNormalPosition{0.0f, 31.0f, 0.0f};
+const engine::Vec3 kCareerPosition{0.0f, -105.0f, 0.0f};
+
+UserProfilePersistence& Persistence() {
+    return UserProfilePersistence::Instance();
+}
+
+UserProfile& Profile() {
+    return *Persistence().GetUserProfile();
+}
+
+bool IsCareer() {
+    return StaticData::SelectedGameMode() == GameModeType::MarvekCareer;
+}
+
+}  // namespace
+
+OptionSwitch OptionSwitch::FromNode(const engine::Node& p_node, const engine::Scope& p_scope) {
+    const auto root = engine::ReadAs<engine::Handle<engine::Object>>(p_node, p_scope);
+    const auto face = [&](std::string p_name) {
+        return engine::ReadAs<engine::Handle<engine::EventTrigger>>(
+            engine::Node::Scalar(std::move(p_name), p_node.Where()), {root.Get()});
+    };
+    return {root, face("on_face"), face("off_face")};
+}
+
+void OptionSwitch::Remap(const engine::CopyMap& p_copies) {
+    engine::RemapValue(Root, p_copies);
+    engine::RemapValue(OnTrigger, p_copies);
+    engine::RemapValue(OffTrigger, p_copies);
+}
+
+void OptionSwitch::Synchronise(bool p_value) const {
+    const engine::Handle<engine::EventTrigger> opposite = p_value ? OffTrigger : OnTrigger;
+    if (opposite && opposite->GetObject().IsActiveSelf()) {
+        opposite->Click();
+    }
+}
+
+void OptionSwitch::SetOffered(bool p_offered) const {
+    if (Root) {
+        Root->SetActive(p_offered);
+    }
+}
+
+void OptionsView::Describe(engine::Schema<OptionsView>& p_schema) {
+    p_schema.Field("music", &OptionsView::m_music);
+    p_schema.Field("sfx", &OptionsView::m_sfx);
+    p_schema.Field("speech", &OptionsView::m_speech);
+    p_schema.Field("push_notification", &OptionsView::m_pushNotification);
+    p_schema.Field("first_person", &OptionsView::m_firstPerson);
+    p_schema.Field("victory_theme", &OptionsView::m_victoryTheme);
+    p_schema.Field("classic_tune", &OptionsView::m_classicTune);
+    p_schema.Field("retro_mode", &OptionsView::m_retroMode);
+    p_schema.Field("privacy_policy_button", &OptionsView::m_privacyPolicyButton);
+    p_schema.Field("privacy_policy_address", &OptionsView::m_privacyPolicyAddress);
+    p_schema.Field("on_reset_data", &OptionsView::m_onResetData);
+    p_schema.Field("buttons", &OptionsView::m_buttons);
+    p_schema.Field("pradells_marks", &OptionsView::m_pradellsMarks);
+    p_schema.Field("marks_checks", &OptionsView::m_marksChecks);
+    p_schema.Field("marks_titles", &OptionsView::m_marksTitles);
+
+    p_schema.Method("OnMusicChange", &OptionsView::OnMusicChange);
+    p_schema.Method("OnSFXChange", &OptionsView::OnSFXChange);
+    p_schema.Method("OnSpeechChange", &OptionsView::OnSpeechChange);
+    p_schema.Method("OnPushNotificationChange", &OptionsView::OnPushNotificationChange);
+    p_schema.Method("OnViewChange", &OptionsView::OnViewChange);
+    p_schema.Method("OnVictoryThemeToggle", &OptionsView::OnVictoryThemeToggle);
+    p_schema.Method("OnClassicTuneChange", &OptionsView::OnClassicTuneChange);
+    p_schema.Method("OnRetroModeChange", &OptionsView::OnRetroModeChange);
+    p_schema.Method("OnOptionsBackButtonClick", &OptionsView::OnOptionsBackButtonClick);
+    p_schema.Method("OnPrivacyPolicyButtonClick", &OptionsView::OnPrivacyPolicyButtonClick);
+    p_schema.Method("OnResetDataButtonClick", &OptionsView::OnResetDataButtonClick);
+    p_schema.Method("OnPradellsMarksOutAnimation", &OptionsView::OnPradellsMarksOutAnimation);
+}
+
+void OptionsView::OnEnable() {
+    if (!std::exchange(m_secondTime, true)) {
+        return;
+    }
+    if (m_buttons) {
+        m_buttons->SetLocalPosition(IsCareer() ? kCareerPosition : kNormalPosition);
+    }
+    if (m_pradellsMarks) {
+        m_pradellsMarks->SetActive(IsCareer());
+        ShowCareerMarks();
+    }
+    if (m_pushNotification.Root) {
+        OnPushNotificationChange(false);
+        m_pushNotification.Synchronise(false);
+    }
+    if (m_privacyPolicyButton) {
+        m_privacyPolicyButton->SetActive(!m_privacyPolicyAddress.empty());
+    }
+    m_music.Synchronise(Profile().MusicOn);
+    m_sfx.Synchronise(Profile().SFXOn);
+    m_speech.Synchronise(Profile().SpeechOn);
+    SetMarvekButtons();
+    SetHiddenSwitches();
+    Persistence().CommitProfile();
+}
+
+void OptionsView::ShowCareerMarks() const {
+    const engine::Handle<MarvekCareerGameModeData> career = MarvekCareerGameModeData::Instance();
+    if (!IsCareer() || !career) {
+        return;
+    }
+    const MarvekCareerTimeline& chapter =
+        *MarvekReferences::Instance()->CarrerTimelines.at(static_cast<std::size_t>(career->CurrentChapterIndex()));
+    const PradellsMarkList& marks = chapter.EventList.at(static_cast<std::size_t>(career->CurrentEvent))->PradellsMarkEvents;
+    for (std::size_t slot = 0; slot < std::min({marks.size(), m_marksChecks.size(), m_marksTitles.size()}); ++slot) {
+        m_marksChecks[slot]->SetActive(marks[slot]->WasAchieved());
+        m_marksTitles[slot]->SetText(TextLocalization::Localize(marks[slot]->LocalizationKey));
+    }
+}
+
+void OptionsView::SetMarvekButtons() const {
+    const bool isDriverCampaign = IsDriverCampaign(StaticData::SelectedGameMode());
+    const MarvekCareerSaveData& career = *Profile().MarvekCareerSaveData;
+    m_firstPerson.SetOffered(isDriverCampaign);
+    m_victoryTheme.SetOffered(IsCareer() && career.HasVictoryThemeUnlocked);
+    if (isDriverCampaign) {
+        const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
+        m_firstPerson.Synchronise(pilot && pilot->InFirstPerson);
+        m_victoryTheme.Synchronise(career.IsVictoryThemeEnabled);
+    }
+}
+
+void OptionsView::SetHiddenSwitches() const {
+    const auto offer = [](const OptionSwitch& p_switch, const ProfileUnlockable& p_reward, bool p_value) {
+        p_switch.SetOffered(p_reward.Unlocked);
+        if (p_reward.Unlocked) {
+            p_switch.Synchronise(p_value);
+        }
+    };
+    offer(m_classicTune, Profile().ClassicTuneUnlockable, Profile().ClassicTuneOn);
+    offer(m_retroMode, Profile().PixelCameraUnlockable, Profile().PixelCameraOn);
+}
+
+void OptionsView::OnMusicChange(bool p_on) {
+    Persistence().SetMusic(p_on);
+    AudioManager::SetMusic(p_on);
+}
+
+void OptionsView::OnSFXChange(bool p_on) {
+    Persistence().SetSFX(p_on);
+    AudioManager::SetSFX(p_on);
+}
+
+void OptionsView::OnSpeechChange(bool p_on) {
+    Persistence().SetSpeech(p_on);
+}
+
+void OptionsView::OnPushNotificationChange(bool p_on) {
+    Sonvale::Play("sfx_ui_buttontoggle");
+    Persistence().SetPushNotification(p_on);
+}
+
+void OptionsView::OnViewChange(bool p_firstPerson) {
+    if (const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot) {
+        pilot->InFirstPerson = p_firstPerson;
+    }
+}
+
+void OptionsView::OnVictoryThemeToggle(bool p_on) {
+    Profile().MarvekCareerSaveData->IsVictoryThemeEnabled = p_on;
+}
+
+void OptionsView::OnClassicTuneChange(bool p_on) {
+    Persistence().SetClassicTuneOn(p_on);
+}
+
+void OptionsView::OnRetroModeChange(bool p_on) {
+    Persistence().SetPixelCameraEnabled(p_on);
+    if (const engine::Handle<GxMap> map = GxMap::Instance()) {
+        map->CameraMode()->EnablePixelCamera(p_on);
+    }
+    if (const engine::Handle<GxApplication> race = GxApplication::Instance()) {
+        race->CameraMode()->EnablePixelCamera(p_on);
+    }
+}
+
+void OptionsView::OnOptionsBackButtonClick() {
+    UIStateManager::ChangeState(UIStates::MainMenu);
+}
+
+void OptionsView::OnPrivacyPolicyButtonClick() const {
+    engine::Platform::OpenLink(m_privacyPolicyAddress);
+}
+
+void OptionsView::OnResetDataButtonClick() {
+    ModalManager::AddModal(TextLocalization::Localize("options_reset"), TextLocalization::Localize("options_reset_text"),
+                           {this, [this] { m_onResetData.Invoke(); }}, nullptr, ModalManager::NormalPriority);
+}
+
+void OptionsView::OnPradellsMarksOutAnimation() const {
+    if (IsCareer() && m_pradellsMarks) {
+        m_pradellsMarks->Get<engine::ClipPlayer>()->PlayForward("pradellsMarksOutFast");
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#include "ui/navigation/ScreenActions.h"
+
+#include "engine/scene/Schema.h"
+#include "menus/race_ui/results/RewardsComponent.h"
+#include "ui/navigation/UINavContext.h"
+#include "ui/widgets/ScrollRectSnap.h"
+
+namespace velmora {
+
+void UINavMapCupAction::Describe(engine::Schema<UINavMapCupAction>& p_schema) {
+    p_schema.Base<UINavAction>();
+    p_schema.Field("snap", &UINavMapCupAction::m_snap).Required();
+}
+
+bool UINavMapCupAction::DoExecute(UINavContext& p_context) {
+    if (!(m_toNext ? m_snap->SnapRightCheck() : m_snap->SnapLeftCheck())) {
+        return false;
+    }
+    p_context.SetSuspendInputs(true);
+    return ConsumeEvent();
+}
+
+void UINavSkipRewardsAnimAction::Describe(engine::Schema<UINavSkipRewardsAnimAction>& p_schema) {
+    p_schema.Base<UINavAction>();
+    p_schema.Field("rewards", &UINavSkipRewardsAnimAction::m_rewards).Required();
+}
+
+bool UINavSkipRewardsAnimAction::DoExecute(UINavContext& /*p_context*/) {
+    if (m_rewards->AnimationPlayed()) {
+        return false;
+    }
+    m_rewards->OnPartialSkipAnimation();
+    return ConsumeEvent();
+}
+
+}  // namespace velmora
