@@ -1,9 +1,12 @@
 #include "services/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "services/popups/CallToActionHandler.h"
 
 namespace velmora {
 
-void RegisterServices([[maybe_unused]] engine::Registry& p_registry) {}
+void RegisterServices(engine::Registry& p_registry) {
+    p_registry.Add<CallToActionHandler>();
+}
 
 }  // namespace velmora

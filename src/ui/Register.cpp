@@ -4,26 +4,26 @@
 #include "ui/bus/PointerEvents.h"
 #include "ui/bus/ToggleEvents.h"
 #include "ui/debugger/StateDebugger.h"
-#include "ui/navigation/FocusCheck.h"
-#include "ui/navigation/ScreenActions.h"
-#include "ui/state/StateComponents.h"
-#include "ui/widgets/ButtonHelpers.h"
-#include "ui/widgets/GraphicHelpers.h"
-#include "ui/widgets/ObjectHelpers.h"
-#include "ui/widgets/SkewModifier.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/FlowActions.h"
+#include "ui/navigation/FocusCheck.h"
+#include "ui/navigation/ScreenActions.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
 #include "ui/navigation/WidgetActions.h"
 #include "ui/screens/GamepadInputNav.h"
 #include "ui/screens/ViewController.h"
 #include "ui/state/AbstractView.h"
+#include "ui/state/StateComponents.h"
 #include "ui/state/UIConfiguration.h"
 #include "ui/state/ViewAnimatorComponent.h"
+#include "ui/widgets/ButtonHelpers.h"
+#include "ui/widgets/GraphicHelpers.h"
+#include "ui/widgets/ObjectHelpers.h"
 #include "ui/widgets/ScreenOrientation.h"
 #include "ui/widgets/ScrollRectSnap.h"
+#include "ui/widgets/SkewModifier.h"
 #include "ui/widgets/UIAnimationComponent.h"
 
 namespace velmora {
@@ -34,7 +34,8 @@ void RegisterStateFramework(engine::Registry& p_registry) {
     using namespace Fenwold::UI;
     using namespace Base::Components;
     p_registry.Add<Base::Config::UIConfiguration, Base::Config::ViewConfiguration, View::EmptyView>();
-    p_registry.Add<ViewAnimatorComponent, ChangeStateComponent, DisableLayerComponent, StateFlowComponent, StateStackComponent>();
+    p_registry.Add<ViewAnimatorComponent, ChangeStateComponent, DisableLayerComponent, StateFlowComponent,
+                   StateStackComponent>();
 
     using namespace Extension;
     p_registry.Add<PointerEventDispatcher, PointerEventListener, DropdownAnimatorTrigger, SkewModifier>();

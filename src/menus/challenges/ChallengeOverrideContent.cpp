@@ -76,8 +76,10 @@ void ChallengeOverrideContent::Describe(engine::Schema<ChallengeOverrideContent>
 
 std::vector<bool> ChallengeOverrideContent::UpgradeFlags() const {
     std::vector<bool> flags;
-    for (const std::string_view id : AvailableUpgrades) {
-        flags.push_back(std::ranges::count(Upgrades, id) > 0);
+    if (const engine::Handle<UpgradeManager> manager = UpgradeManager::Instance()) {
+        for (const std::string& id : manager->DebugUpgrades()) {
+            flags.push_back(std::ranges::count(Upgrades, id) > 0);
+        }
     }
     return flags;
 }
@@ -115,7 +117,8 @@ void ChallengePool::OnLoaded(const engine::Node& p_source) {
 void ChallengePool::Check(engine::CheckReport& p_report) const {
     for (const ChallengeOverrideContent& race : Races) {
         const auto report = [&](std::string_view p_kind, std::string_view p_name) {
-            p_report.Add(Where(), fmt::format("the challenge '{}' names an unknown {} '{}'", race.Name, p_kind, p_name));
+            p_report.Add(Where(),
+                         fmt::format("the challenge '{}' names an unknown {} '{}'", race.Name, p_kind, p_name));
         };
         if (!GameItemContainer::WorldTourInstance().GetRaceById(race.BaseRaceId)) {
             report("race", race.BaseRaceId);

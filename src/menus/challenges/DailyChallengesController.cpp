@@ -77,7 +77,8 @@ std::string DailyChallengesSkins::GetSkinOfTheDay(int p_seasonNumber, local_days
     const year_month_day date(p_date);
     std::vector<std::string> candidates;
     for (const DailyChallengesSkinsInfo& skin : SkinsInfo) {
-        if (day(static_cast<unsigned>(skin.Day)) == date.day() && month(static_cast<unsigned>(skin.Month)) == date.month()) {
+        if (day(static_cast<unsigned>(skin.Day)) == date.day() &&
+            month(static_cast<unsigned>(skin.Month)) == date.month()) {
             return skin.SkinID;
         }
         if (skin.Available && (skin.Day == 0 || skin.Month == 0)) {

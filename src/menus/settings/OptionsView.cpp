@@ -134,7 +134,8 @@ void OptionsView::ShowCareerMarks() const {
     }
     const MarvekCareerTimeline& chapter =
         *MarvekReferences::Instance()->CarrerTimelines.at(static_cast<std::size_t>(career->CurrentChapterIndex()));
-    const PradellsMarkList& marks = chapter.EventList.at(static_cast<std::size_t>(career->CurrentEvent))->PradellsMarkEvents;
+    const PradellsMarkList& marks =
+        chapter.EventList.at(static_cast<std::size_t>(career->CurrentEvent))->PradellsMarkEvents;
     for (std::size_t slot = 0; slot < std::min({marks.size(), m_marksChecks.size(), m_marksTitles.size()}); ++slot) {
         m_marksChecks[slot]->SetActive(marks[slot]->WasAchieved());
         m_marksTitles[slot]->SetText(TextLocalization::Localize(marks[slot]->LocalizationKey));
@@ -216,8 +217,9 @@ void OptionsView::OnPrivacyPolicyButtonClick() const {
 }
 
 void OptionsView::OnResetDataButtonClick() {
-    ModalManager::AddModal(TextLocalization::Localize("options_reset"), TextLocalization::Localize("options_reset_text"),
-                           {this, [this] { m_onResetData.Invoke(); }}, nullptr, ModalManager::NormalPriority);
+    ModalManager::AddModal(TextLocalization::Localize("options_reset"),
+                           TextLocalization::Localize("options_reset_text"), {this, [this] { m_onResetData.Invoke(); }},
+                           nullptr, ModalManager::NormalPriority);
 }
 
 void OptionsView::OnPradellsMarksOutAnimation() const {
