@@ -1,0 +1,155 @@
+#include "race/stats/UpgradeManager.h"
+
+#include "campaigns/addons/AddOnUpgrades.h"
+#include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/career/MarvekCareerTimeline.h"
+#include "engine/assets/CheckReport.h"
+#include "engine/scene/Schema.h"
+#include "menus/challenges/DailyChallengesController.h"
+#include "progression/StaticData.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/items/PlayerItemContainer.h"
+#include "race/modes/GameMode.h"
+
+namespace velmora {
+
+namespace {
+
+std::vector<std::string> UpgradesOfSelectedRace(const std::vector<UpgradesByRace>& p_list) {
+    const std::shared_ptr<Race>& race = StaticData::GetRace();
+    const auto found = race ? std::ranges::find(p_list, race->ItemId, &UpgradesByRace::RaceID) : p_list.end();
+    return found == p_list.end() ? std::vector<std::string>() : found->Upgrades;
+}
+
+std::shared_ptr<Upgrade> FindUpgrade(const GameItemContainer& p_items, const std::string& p_id) {
+    std::shared_ptr<Upgrade> upgrade = p_items.GetGameItem<Upgrade>(p_id);
+    if (!upgrade) {
+        engine::LogWarning("[UpgradeManager] There is no upgrade '{}'; it is skipped.", p_id);
+    }
+    return upgrade;
+}
+
+}  // namespace
+
+void UpgradeManager::Describe(engine::Schema<UpgradeManager>& p_schema) {
+    p_schema.Field("first_upgrades", &UpgradeManager::m_firstUpgrades);
+    p_schema.Field("upgrade_order", &UpgradeManager::m_upgradeOrder);
+    p_schema.Field("debug_upgrades", &UpgradeManager::m_debugUpgrades);
+    p_schema.Field("debug_selection", &UpgradeManager::m_debugSelection);
+    p_schema.Field("activate_debug_upgrades", &UpgradeManager::m_activateDebugUpgrades);
+}
+
+void UpgradeManager::Check(engine::CheckReport& p_report) const {
+    const GameItemContainer& items = GameItemContainer::WorldTourInstance();
+    for (const std::vector<std::string>* ids : {&m_firstUpgrades, &m_upgradeOrder, &m_debugUpgrades}) {
+        for (const std::string& id : *ids) {
+            if (!items.GetGameItem<Upgrade>(id)) {
+                p_report.Add(Where(), fmt::format("there is no upgrade \"{}\"", id));
+            }
+        }
+    }
+    for (std::size_t index = 0; index < m_debugUpgrades.size(); ++index) {
+        const std::shared_ptr<Upgrade> upgrade = items.GetGameItem<Upgrade>(m_debugUpgrades[index]);
+        if (upgrade && upgrade->BitMaskValue != 1 << index) {
+            p_report.Add(Where(), fmt::format("\"{}\" is out of place: debug_upgrades must follow the upgrades' flags",
+                                              upgrade->ItemId));
+        }
+    }
+}
+
+void UpgradeManager::OnStart() {
+    const GameModeType mode = StaticData::SelectedGameMode();
+    if (mode == GameModeType::Lumbrae) {
+        PopulateWithLumbraeCurrentRace();
+    } else if (mode == GameModeType::QuellinDLC) {
+        PopulateWithQuellinDLCCurrentRace();
+    } else if (IsDriverCampaign(mode)) {
+        PopulateWithMarvek(*MarvekUpgradeApplier::GetCard(StaticData::Marvek::SelectedCardIndex));
+    } else if (m_activateDebugUpgrades || mode == GameModeType::Challenge) {
+        PopulateWithFlags(m_debugSelection);
+    } else {
+        PopulateWithPlayerItem();
+    }
+}
+
+std::shared_ptr<const UpgradeBonuses> UpgradeManager::GetUpgradeValues() {
+    if (StaticData::SelectedGameMode() == GameModeType::Challenge) {
+        PopulateWithWeeklyChallengesCurrentRace();
+    }
+    return m_upgradeValues;
+}
+
+void UpgradeManager::Populate(const GameItemContainer& p_items, const std::vector<std::string>& p_ids) {
+    m_activeUpgrades.clear();
+    *m_upgradeValues = {};
+    for (const std::string& id : p_ids) {
+        if (const std::shared_ptr<Upgrade> upgrade = FindUpgrade(p_items, id)) {
+            m_activeUpgrades.push_back(upgrade->ItemId);
+            m_activeUpgradesMask |= upgrade->BitMaskValue;
+            for (const Upgrade::UpgradeValues& effect : upgrade->UpgradeNumbers) {
+                (*m_upgradeValues)[effect.Type] += static_cast<float>(effect.Value);
+            }
+        }
+    }
+}
+
+void UpgradeManager::PopulateWithLumbraeCurrentRace() {
+    if (const auto upgrades = LumbraeUpgrades::LumbraeUpgradesInstance()) {
+        Populate(GameItemContainer::LumbraeInstance(), UpgradesOfSelectedRace(upgrades->LumbraeUpgradesByRaceList));
+    }
+}
+
+void UpgradeManager::PopulateWithQuellinDLCCurrentRace() {
+    if (const auto upgrades = QuellinDLCUpgrades::QuellinDLCUpgradesInstance()) {
+        Populate(GameItemContainer::QuellinDLCInstance(),
+                 UpgradesOfSelectedRace(upgrades->QuellinDLCUpgradesByRaceList));
+    }
+}
+
+void UpgradeManager::PopulateWithMarvek(const MarvekSeasonUpgrade& p_card) {
+    m_activeUpgrades.push_back(p_card.Name());
+    for (const UpgradeCardValues& effect : p_card.UpgradeNumbers) {
+        (*m_upgradeValues)[effect.Type] += static_cast<float>(effect.Value);
+    }
+}
+
+void UpgradeManager::PopulateWithFlags(const std::vector<bool>& p_flags) {
+    std::vector<std::string> ids;
+    for (std::size_t index = 0; index < std::min(p_flags.size(), m_debugUpgrades.size()); ++index) {
+        if (p_flags[index]) {
+            ids.push_back(m_debugUpgrades[index]);
+        }
+    }
+    Populate(GameItemContainer::Instance(), ids);
+}
+
+void UpgradeManager::PopulateWithPlayerItem() {
+    std::vector<std::string> ids;
+    for (const auto& owned : PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerUpgrade>()) {
+        ids.push_back(owned->BaseGameItemId);
+    }
+    Populate(GameItemContainer::Instance(), ids);
+}
+
+void UpgradeManager::PopulateWithWeeklyChallengesCurrentRace() {
+    PopulateWithFlags(DailyChallengesController::Instance()->SelectedRace().GetUpgrades());
+}
+
+std::vector<std::shared_ptr<Upgrade>> UpgradeManager::GetAvailableUpgrades() const {
+    const bool ownsNone = PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerUpgrade>().empty();
+    return GetUpgrades(ownsNone ? m_firstUpgrades : m_upgradeOrder);
+}
+
+std::vector<std::shared_ptr<Upgrade>> UpgradeManager::GetUpgrades(const std::vector<std::string>& p_ids) const {
+    std::vector<std::shared_ptr<Upgrade>> offer;
+    for (const std::string& id : p_ids) {
+        if (offer.size() < kMostOffered && !PlayerItemContainer::Instance().HasPlayerItem(id)) {
+            if (std::shared_ptr<Upgrade> upgrade = FindUpgrade(GameItemContainer::Instance(), id)) {
+                offer.push_back(std::move(upgrade));
+            }
+        }
+    }
+    return offer;
+}
+
+}  // namespace velmora
