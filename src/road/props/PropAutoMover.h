@@ -78,7 +78,7 @@ protected:
     explicit FixedHeading(engine::Vec3 p_forward) : m_forward(p_forward) {}
 
 private:
-    void Turn();
+    engine::Routine TurnAfterDelay();
 
     engine::Vec3 m_forward;
 };

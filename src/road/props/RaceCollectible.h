@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+
 
 #include "engine/scene/Component.h"
 
@@ -45,14 +45,13 @@ private:
     float m_secondsSinceCollected = 0.0f;
 };
 
-/// Counts towards the score, once in a race. Challenges have none.
+/// Counts towards the score, once in a race. Challenges spawn none.
 class RaceCoin : public RaceCollectible {
 public:
     RaceCoin() : RaceCollectible(true) {}
     CollectibleType ThisCollectibleType() const override { return CollectibleType::Coin; }
 
 private:
-    void OnCreate() override;
     void OnCollect() override;
 };
 

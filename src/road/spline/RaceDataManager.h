@@ -31,6 +31,10 @@ public:
     /// The first segment, and each later one that enters the window, with the taper that leads into it.
     SegmentEvent OnInitializeTexture;
     SegmentEvent OnTextureChange;
+    /// When the second segment is in view from the start: how far its transition has got, from 0 to 1.
+    engine::Event<float> OnStartInTransition;
+    /// Once each time that a prop enters the window.
+    engine::Event<const std::shared_ptr<PropData>&> OnPropEnter;
 
     const std::shared_ptr<RaceData>& Data() const { return m_data; }
     void SetData(std::shared_ptr<RaceData> p_data) { m_data = std::move(p_data); }
@@ -53,7 +57,6 @@ public:
     engine::Routine GetRaceAssetsFromBundles(engine::Callback<bool, const TrackAssets&> p_onDone);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void ApplyTrackAssets(bool p_success, const TrackAssets& p_assets);
 

@@ -48,4 +48,7 @@ private:
     void AssignFirstCar(SplineEnemyInfo& p_rival);
 };
 
+/// Makes each group's rivals anew, and answers them all in order.
+std::vector<SplineEnemyInfo> MakeRivals(std::span<const engine::Handle<SplineEnemies>> p_groups);
+
 }  // namespace velmora

@@ -25,7 +25,6 @@ public:
     RaceDataBuilder(const EditorSplineData& p_data, float p_splineLength)
         : m_data(p_data), m_splineLength(p_splineLength) {}
 
-    /// Logs a failure and answers null.
     std::shared_ptr<RaceData> Build() const;
 
 private:
@@ -80,7 +79,7 @@ private:
     void GetSplineTextures();
     void GetSplineProps();
     std::vector<SplineEnemyInfo> GetSplineEnemyInfos();
-    bool SaveLocalData();
+    void SaveLocalData(float p_length);
     void HandOverRaceData();
 
     std::vector<engine::Handle<engine::Object>> m_transforms;

@@ -80,6 +80,8 @@ public:
     const std::shared_ptr<FrictionDebuffData>& BaseTerrainFrictionData() const { return m_baseTerrainFrictionData; }
     engine::Handle<CurveSampler> ReferenceSampler() const { return m_referenceSampler; }
     void SetReferenceSampler(engine::Handle<CurveSampler> p_sampler) { m_referenceSampler = p_sampler; }
+    /// The start (x) and end (y) percent that the road was last bent for.
+    engine::Vec2 VisibleWindow() const { return m_visibleWindow; }
     /// The curve units that the road moved in this step.
     float ThisFrameOffset() const { return m_thisFrameOffset; }
     /// From the road's near end to the player, as a fraction of the lap.
@@ -95,6 +97,7 @@ private:
     engine::Handle<PropView> m_propView;
     engine::Handle<TrackNodeOffsetCalculator> m_offsetCalculator;
     engine::Handle<CurveSampler> m_referenceSampler;
+    engine::Vec2 m_visibleWindow{};
     float m_thisFrameOffset = 0.0f;
     float m_trackPlayerOffset = 0.0f;
 };

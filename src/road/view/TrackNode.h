@@ -36,15 +36,14 @@ private:
 /// Lays out the bones of the road mesh as its children, closer together near the camera.
 class TrackBones : public engine::Component {
 public:
-    static void Describe(engine::Schema<TrackBones>& p_schema);
+    /// The road's shaders count on this number, and on bone i lying at the square of i / (count - 1) of the depth.
+    static constexpr int kCount = 50;
 
     /// Does nothing once the object has children.
     void CreateBones();
 
 private:
     void OnCreate() override { CreateBones(); }
-
-    int m_count = 50;
 };
 
 }  // namespace velmora

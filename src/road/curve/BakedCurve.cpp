@@ -1,0 +1,112 @@
+#include "road/curve/BakedCurve.h"
+
+#include <fmt/core.h>
+
+namespace velmora {
+
+std::string BakedCurveTurn::ToString() const {
+    return fmt::format("TurnStart: {} TurnEnd: {} Sign: {} CustomTurnStart: {} CustomTurnEnd: {} TurnDistance {}",
+                       TurnStart, TurnEnd, Sign, CustomTurnStart(), CustomTurnEnd(), TurnDistance());
+}
+
+BakedCurve::BakedCurve(std::vector<BakedCurvePoint> p_bakedPoints)
+    : m_points(std::move(p_bakedPoints)),
+      m_pointToPointRatio(1.0f / static_cast<float>(m_points.size() - 1)),
+      m_inversePointToPointRatio(1.0f / m_pointToPointRatio) {
+    m_pointPositions.reserve(m_points.size());
+    for (const BakedCurvePoint& point : m_points) {
+        if (!m_pointPositions.empty()) {
+            m_linearLength += glm::distance(m_pointPositions.back(), point.Point);
+        }
+        m_pointPositions.push_back(point.Point);
+    }
+}
+
+BakedCurve::Bracket BakedCurve::GetInterpolationIndices(float p_percent) const {
+    const std::size_t last = m_points.size() - 1;
+    const float place = (p_percent - std::floor(p_percent)) * static_cast<float>(last);
+    if (!(place >= 0.0f)) {  // not a number
+        return {0, 0, 0.0f};
+    }
+    const std::size_t from = std::min(static_cast<std::size_t>(place), last);
+    const std::size_t to = std::min(place > static_cast<float>(from) ? from + 1 : from, last);
+    const float fraction = (p_percent - static_cast<float>(from) * m_pointToPointRatio) * m_inversePointToPointRatio;
+    return {from, to, engine::Clamp01(fraction)};
+}
+
+engine::Vec3 BakedCurve::GetPositionAt(float p_percent) const {
+    const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
+    return engine::Slerp(m_points[from].Point, m_points[to].Point, fraction);
+}
+
+engine::Vec3 BakedCurve::GetTangentAt(float p_percent) const {
+    const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
+    return engine::Slerp(m_points[from].TangentDirection, m_points[to].TangentDirection, fraction);
+}
+
+float BakedCurve::GetCurvatureAt(float p_percent) const {
+    const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
+    return engine::LerpAngle(m_points[from].CurveValue, m_points[to].CurveValue, fraction);
+}
+
+float BakedCurve::GetSlopeAt(float p_percent) const {
+    const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
+    return engine::Lerp(m_points[from].VerticalCurveValue, m_points[to].VerticalCurveValue, fraction);
+}
+
+std::vector<BakedCurveTurn>& BakedCurve::CalculateTurns(float p_tolerance) {
+    if (m_cachedTurnTolerance == p_tolerance) {
+        return m_cachedTurns;
+    }
+    m_cachedTurnTolerance = p_tolerance;
+    m_cachedTurns.clear();
+
+    bool inTurn = false;
+    for (std::size_t index = 0; index < m_points.size(); ++index) {
+        // The closing point is counted too, so turns lie a little early. Sign placement is tuned to that.
+        const float percent = static_cast<float>(index) / static_cast<float>(m_points.size());
+        const float angle = m_points[index].CurveValue;
+        const bool turning = std::abs(angle) >= p_tolerance;
+        if (inTurn && (!turning || engine::Sign(angle) != m_cachedTurns.back().Sign)) {
+            m_cachedTurns.back().TurnEnd = percent;
+            inTurn = false;
+        }
+        if (turning && !inTurn) {
+            BakedCurveTurn& turn = m_cachedTurns.emplace_back();
+            turn.TurnStart = percent;
+            turn.TurnEnd = 1.0f;
+            turn.Sign = engine::Sign(angle);
+            inTurn = true;
+        }
+    }
+    return m_cachedTurns;
+}
+
+namespace {
+
+std::vector<BakedCurveTurn>& RemoveZeroLengthTurns(std::vector<BakedCurveTurn>& p_turns) {
+    std::erase_if(p_turns, [](const BakedCurveTurn& p_turn) { return p_turn.TurnDistance() <= 0.0f; });
+    return p_turns;
+}
+
+}  // namespace
+
+std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithAnticipation(float p_tolerance, float p_startAnticipation,
+                                                                        float p_endAnticipation) {
+    for (BakedCurveTurn& turn : CalculateTurns(p_tolerance)) {
+        turn.SetCustomTurnStart(turn.TurnStart - p_startAnticipation);
+        turn.SetCustomTurnEnd(turn.TurnEnd - p_endAnticipation);
+    }
+    return RemoveZeroLengthTurns(m_cachedTurns);
+}
+
+std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithLength(float p_tolerance, float p_startAnticipation,
+                                                                  float p_length) {
+    for (BakedCurveTurn& turn : CalculateTurns(p_tolerance)) {
+        turn.SetCustomTurnStart(turn.TurnStart - p_startAnticipation);
+        turn.SetCustomTurnEnd(turn.CustomTurnStart() + p_length);
+    }
+    return RemoveZeroLengthTurns(m_cachedTurns);
+}
+
+}  // namespace velmora

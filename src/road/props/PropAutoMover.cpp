@@ -1,0 +1,254 @@
+#include "road/props/PropAutoMover.h"
+
+#include <deque>
+
+#include "core/roots/GxApplication.h"
+#include "core/util/PercentageUtils.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
+#include "race/ResourceMapper.h"
+#include "race/modes/GameMode.h"
+#include "road/curve/CurveSampler.h"
+#include "road/props/Collidable.h"
+#include "road/props/RaceCollectible.h"
+#include "road/view/TrackManager.h"
+#include "road/view/TrackNode.h"
+
+namespace velmora {
+
+using engine::Handle;
+using engine::Object;
+using engine::Random;
+using engine::Vec3;
+
+namespace {
+
+// In depths of the view: where a prop has no size, and where it has grown to its full size.
+constexpr float kGrowthStart = 1.3f;
+constexpr float kGrowthEnd = 0.3f;
+constexpr float kFastGrowthEnd = 0.85f;
+/// Sideways, a prop closes this share of its gap to the road in a step, for each metre of that gap.
+constexpr float kLateralEasing = 0.25f;
+constexpr float kHeadingDelay = 0.1f;  // seconds
+
+float SideSign(PropPosition p_position) {
+    switch (p_position) {
+        case PropPosition::Both:
+            return Random::Shared().Value() < 0.5f ? 1.0f : -1.0f;
+        case PropPosition::Left:
+            return -1.0f;
+        case PropPosition::Right:
+            return 1.0f;
+        case PropPosition::RandomLane:
+            engine::LogWarning("CheckOriginalOffsetSign not implemented for RandomLane. Returning zero.");
+            break;
+        case PropPosition::Center:
+            break;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+void PropAutoMover::Describe(engine::Schema<PropAutoMover>& p_schema) {
+    p_schema.Field("rotation_treatment", &PropAutoMover::m_rotationTreatment);
+    p_schema.Field("fixed_rotation_angle", &PropAutoMover::m_fixedRotationAngle);
+    p_schema.Field("mirror_on_side_dependant", &PropAutoMover::m_mirrorOnSideDependant);
+}
+
+void PropAutoMover::OnCreate() {
+    m_collider = Get<PropCollidable>();
+}
+
+void PropAutoMover::ReactivateProp(std::shared_ptr<PropData> p_data) {
+    if (m_data) {
+        return;
+    }
+    m_data = std::move(p_data);
+    m_scale = 0.0f;
+    m_needToResetModelPosition = true;
+    SetEnabled(true);
+    StartNodeIndexes();
+    OnPropActivate.Raise(true);
+    GetObject().Broadcast("PropReactivated");
+    if (m_collider) {
+        m_collider->SetCollider(true);
+    }
+}
+
+void PropAutoMover::SetOffsetX(PropPosition p_position, float p_offsetX) {
+    m_propPosition = p_position;
+    m_originalOffsetX =
+        (p_offsetX * TrackManager::OFFSET_PER_LANE + Track().GetPropModuleDistanceFromTrack()) * SideSign(p_position);
+    m_originalRotationOffsetY = ChooseYaw();
+    ApplyYaw();
+    SetPosition(0.0f, false);
+}
+
+float PropAutoMover::ChooseYaw() const {
+    const bool isLeft = m_propPosition == PropPosition::Left;
+    switch (m_rotationTreatment) {
+        case RotationWise::SideDependent:
+            return isLeft || m_mirrorOnSideDependant ? 180.0f : 0.0f;
+        case RotationWise::Random:
+            return Random::Shared().Value() * 360.0f;
+        case RotationWise::FrontBackRandom:
+            return isLeft && Random::Shared().Value() > 0.5f ? 180.0f : 0.0f;
+        case RotationWise::FixedRotation:
+            return m_fixedRotationAngle;
+        case RotationWise::Static:
+            break;
+    }
+    return 0.0f;
+}
+
+void PropAutoMover::ApplyYaw() {
+    const Vec3 angles = GetObject().LocalEuler();
+    GetObject().SetLocalEuler({angles.x, m_originalRotationOffsetY, angles.z});
+}
+
+void PropAutoMover::SetRotation(float p_offset) {
+    TrackObjectPositioner::SetRotation(p_offset);
+    ApplyYaw();
+}
+
+void PropAutoMover::SetPropScale(Vec3 p_scale) {
+    m_propScale = glm::dot(p_scale, p_scale) < 1e-10f ? Vec3(1.0f) : p_scale;
+    ApplyScale();
+}
+
+void PropAutoMover::SetCollectedFlag(bool p_collected) {
+    if (m_data) {
+        m_data->ShouldSpawn = !p_collected;
+    }
+}
+
+void PropAutoMover::LateUpdate() {
+    if (!m_data) {
+        return;
+    }
+    if (m_scale < 1.0f) {
+        GrowIn();
+    }
+    m_lastOffset = Track().ThisFrameOffset();
+    TrackObjectPositioner::LateUpdate();
+}
+
+void PropAutoMover::GrowIn() {
+    const float depth = GetObject().Position().z * TrackManager::INVERSE_TRACK_LENGTH_IN_METERS;
+    m_scale = engine::InverseLerp(kGrowthStart, m_data->FastSpawnScale ? kFastGrowthEnd : kGrowthEnd, depth);
+    ApplyScale();
+}
+
+void PropAutoMover::ApplyScale() {
+    const bool mirrored = m_rotationTreatment == RotationWise::SideDependent && m_mirrorOnSideDependant &&
+                          m_propPosition == PropPosition::Right;
+    GetObject().SetLocalScale(m_scale * m_propScale * Vec3(mirrored ? -1.0f : 1.0f, 1.0f, 1.0f));
+}
+
+void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
+    if (!m_data) {
+        return;
+    }
+    if (!CheckNodeConsistency(NextDepth(p_offset))) {
+        ObjectGoneOffscreen();
+        return;
+    }
+    const engine::Vec2 window = Track().VisibleWindow();
+    const float place = PercentageUtils::GetRelativePercentage(m_data->SplinePercentage, window.x, window.y);
+    Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place);
+    target.x += m_originalOffsetX;
+    if (!std::exchange(m_needToResetModelPosition, false)) {
+        const float x = GetObject().Position().x;
+        target.x = engine::Lerp(x, target.x, std::abs(target.x - x) * kLateralEasing);
+    }
+    GetObject().SetPosition(target);
+}
+
+bool PropAutoMover::CheckNodeConsistency(float p_depth) {
+    if (!m_data) {
+        return true;
+    }
+    const engine::Vec2 window = Track().VisibleWindow();
+    return TrackObjectPositioner::CheckNodeConsistency(p_depth) &&
+           PercentageUtils::IsInBetween(m_data->SplinePercentage, window.x, window.y);
+}
+
+void PropAutoMover::ReturnToPool() {
+    if (!m_data) {
+        return;
+    }
+    m_data.reset();
+    SetEnabled(false);
+    if (m_collider) {
+        m_collider->ObjectReturnedToPool();
+    }
+    GetObject().SetPosition(kParkingPosition);
+    engine::ObjectPool::Return(GetObject());
+    OnPropActivate.Raise(false);
+}
+
+void PropView::SpawnProp(const std::shared_ptr<PropData>& p_prop, Vec3 p_position) {
+    const GxApplication& race = *GxApplication::Instance();
+    if (p_prop->Prefab->Get<RaceCoin>()) {
+        if (StaticData::SelectedGameMode() == GameModeType::Challenge) {
+            return;
+        }
+        if (StaticData::CoinType == CoinTypeEnum::Boost) {
+            p_prop->Prefab = race.Resources()->BoostCoinPrefab;
+        }
+    }
+    const Handle<Object> instance = race.PropPool()->Spawn(*p_prop->Prefab, p_position, GetObject());
+    Handle<PropAutoMover> mover = instance->Get<PropAutoMover>();
+    if (!mover) {
+        mover = instance->Add<PropAutoMover>();
+    }
+    mover->ReactivateProp(p_prop);
+    mover->SetOffsetX(p_prop->Position, p_prop->TrackOffset);
+    mover->SetPropScale(Vec3(p_prop->Scale));
+}
+
+void PropView::Reserve(std::span<const std::shared_ptr<PropData>> p_props, float p_viewDistance) {
+    struct Demand {
+        const Object* prefab;
+        std::deque<float> inView;
+        std::size_t most = 0;
+    };
+    std::vector<Demand> demands;
+    for (const float lap : {0.0f, 1.0f}) {  // the second lap finds what crowds around the finish line
+        for (const auto& prop : p_props) {
+            auto demand = std::ranges::find(demands, prop->Prefab.Get(), &Demand::prefab);
+            if (demand == demands.end()) {
+                demand = demands.insert(demands.end(), Demand{prop->Prefab.Get(), {}});
+            }
+            demand->inView.push_back(lap + prop->SplinePercentage);
+            while (demand->inView.back() - demand->inView.front() > p_viewDistance) {
+                demand->inView.pop_front();
+            }
+            demand->most = std::max(demand->most, demand->inView.size());
+        }
+    }
+    for (const Demand& demand : demands) {
+        if (demand.prefab) {
+            // One more, as a prop may enter in the step in which another leaves.
+            GxApplication::Instance()->PropPool()->Reserve(*demand.prefab, static_cast<int>(demand.most) + 1);
+        }
+    }
+}
+
+void FixedHeading::Describe(engine::Schema<FixedHeading>& p_schema) {
+    p_schema.Method("PropReactivated", &FixedHeading::PropReactivated);
+}
+
+void FixedHeading::PropReactivated() {
+    Start(TurnAfterDelay());
+}
+
+engine::Routine FixedHeading::TurnAfterDelay() {
+    co_await engine::Seconds(kHeadingDelay);
+    GetObject().SetRotation(engine::LookRotation(m_forward));
+}
+
+}  // namespace velmora

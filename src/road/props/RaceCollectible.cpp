@@ -1,0 +1,112 @@
+#include "road/props/RaceCollectible.h"
+
+#include "audio/library/Sonvale.h"
+#include "campaigns/driver/race/CollectableScaler.h"
+#include "core/roots/GxApplication.h"
+#include "engine/contacts/Collider.h"
+#include "engine/scene/Schema.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "road/props/Collidable.h"
+#include "road/props/PropAutoMover.h"
+
+namespace velmora {
+
+namespace {
+
+GameManager& Game() {
+    return *GxApplication::Instance()->Game();
+}
+
+bool IsFirstPerson() {
+    const auto scaler = CollectableScaler::Instance();
+    return scaler && scaler->InFirstPerson();
+}
+
+}  // namespace
+
+void RaceCollectible::Describe(engine::Schema<RaceCollectible>& p_schema) {
+    p_schema.Field("go_particle", &RaceCollectible::m_goParticle).Required();
+    p_schema.Field("go_mesh", &RaceCollectible::m_goMesh).Required();
+    p_schema.Field("seconds_before_disappearing", &RaceCollectible::m_secondsBeforeDisappearing);
+}
+
+void RaceCollectible::OnCreate() {
+    m_collider = Get<engine::SphereCollider>();
+    m_mover = Get<PropAutoMover>();
+    m_mover->OnPropActivate.Add(this, &RaceCollectible::OnPropActivate);
+    if (const auto collidable = Get<Collidable>()) {
+        collidable->SetRaceCollectible(this);
+    }
+    CollectableScaler::OnSetScale.Add(this, [this](auto&&...) { ApplyViewScale(); });
+}
+
+void RaceCollectible::OnPropActivate(bool p_active) {
+    SetState(p_active ? CollectibleState::Available : CollectibleState::Hidden);
+    if (p_active) {
+        ApplyViewScale();
+    }
+}
+
+void RaceCollectible::Collect() {
+    if (m_state != CollectibleState::Available) {
+        return;
+    }
+    SetState(CollectibleState::Collected);
+    m_secondsSinceCollected = 0.0f;
+    OnCollect();
+    if (m_collectOnce) {
+        m_mover->SetCollectedFlag(true);
+    }
+}
+
+void RaceCollectible::Update() {
+    if (m_state == CollectibleState::Collected) {
+        m_secondsSinceCollected += engine::Time::Delta();
+        if (m_secondsSinceCollected >= m_secondsBeforeDisappearing) {
+            SetState(CollectibleState::Hidden);
+        }
+    }
+}
+
+void RaceCollectible::SetState(CollectibleState p_state) {
+    m_state = p_state;
+    m_goParticle->SetActive(p_state == CollectibleState::Collected && !IsFirstPerson());
+    m_goMesh->SetActive(p_state == CollectibleState::Available);
+    m_collider->SetEnabled(p_state == CollectibleState::Available);
+}
+
+void RaceCollectible::ApplyViewScale() {
+    if (IsFirstPerson()) {
+        const auto pose = CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType());
+        SetPartsPose(pose.Scale, pose.Offset);
+    } else {
+        SetPartsPose(engine::Vec3(1.0f), engine::Vec3(0.0f));
+    }
+}
+
+void RaceCollectible::SetPartsPose(engine::Vec3 p_scale, engine::Vec3 p_offset) {
+    for (const auto& part : {m_goParticle, m_goMesh}) {
+        part->SetLocalScale(p_scale);
+        part->SetLocalPosition(p_offset);
+    }
+}
+
+void RaceCoin::OnCollect() {
+    Game().RegisterCollectedCoin();
+    Game().GetPlayerCar()->OnCoinCollect.Raise();
+}
+
+void RaceFuel::OnCollect() {
+    Game().GetPlayerCar()->GetFuelPickup();
+    Game().GetPlayerCar()->OnFuelCollect.Raise();
+    Sonvale::Play("sfx_ui_getgas");
+}
+
+void RaceNitro::OnCollect() {
+    Game().GetPlayerCar()->GetNitroPickup();
+    Game().GetPlayerCar()->OnNitroCollect.Raise();
+    Sonvale::Play("sfx_ui_getnitro");
+}
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+#include "road/spline/SplineEnemies.h"
+
+#include "campaigns/driver/MarvekPilot.h"
+#include "campaigns/driver/MarvekReferences.h"
+#include "core/roots/GxApplication.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
+#include "progression/profile/UserProfile.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/ResourceMapper.h"
+#include "race/modes/GameMode.h"
+
+namespace velmora {
+
+namespace {
+
+/// A group is described twice, as a plain value and as a component, from this one list.
+template <class T>
+void DescribeGroup(engine::Schema<T>& p_schema) {
+    p_schema.Field("first_car_custom_model_name", &RivalGroup::FirstCarCustomModelName);
+    p_schema.Field("marvek_pilot_name", &RivalGroup::MarvekPilotName);
+    p_schema.Field("championship_marvek_pilot", &RivalGroup::ChampionshipMarvekPilot);
+    p_schema.Field("first_car_custom_model", &RivalGroup::FirstCarCustomModel);
+    p_schema.Field("group_name", &RivalGroup::GroupName);
+    p_schema.Field("group_color", &RivalGroup::GroupColor);
+    p_schema.Field("amount", &RivalGroup::Amount);
+    p_schema.Field("speed_factor", &RivalGroup::SpeedFactor);
+    p_schema.Field("acceleration", &RivalGroup::Acceleration);
+    p_schema.Field("hover_factor", &RivalGroup::HoverFactor);
+    p_schema.Field("obstruct_passage", &RivalGroup::ObstructPassage);
+    p_schema.Field("seed", &RivalGroup::Seed);
+    p_schema.Field("avoid_frontal_collision", &RivalGroup::AvoidFrontalCollision);
+    p_schema.Field("number_of_lane_occupations", &RivalGroup::NumberOfLaneOccupations);
+    p_schema.Field("number_of_nitros", &RivalGroup::NumberOfNitros);
+    p_schema.Field("activate_track_balance", &RivalGroup::ActivateTrackBalance);
+    p_schema.Field("track_balance_distance", &RivalGroup::TrackBalanceDistance);
+    p_schema.Field("track_balance_buff_factor", &RivalGroup::TrackBalanceBuffFactor);
+    p_schema.Field("activate_lap_balance", &RivalGroup::ActivateLapBalance);
+    p_schema.Field("balanced_lap_count", &RivalGroup::BalancedLapCount);
+    p_schema.Field("lap_balance_buff_factor", &RivalGroup::LapBalanceBuffFactor);
+}
+
+float Draw(engine::Vec2 p_range) {
+    return engine::Lerp(p_range.x, p_range.y, engine::Random::Shared().Value());
+}
+
+}  // namespace
+
+void RivalGroup::Describe(engine::Schema<RivalGroup>& p_schema) {
+    DescribeGroup(p_schema);
+}
+
+void SplineEnemies::Describe(engine::Schema<SplineEnemies>& p_schema) {
+    DescribeGroup(p_schema);
+}
+
+void SplineEnemies::Randomize() {
+    engine::Random::Shared().Seed(static_cast<std::uint64_t>(Seed));
+    ResetList();
+    for (int index = 0; index < Amount; ++index) {
+        SplineEnemyInfo& rival = Enemies.emplace_back();
+        static_cast<RivalHabits&>(rival) = *this;
+        if (index == 0) {
+            AssignFirstCar(rival);
+        }
+        rival.GroupName = GroupName;
+        rival.GroupColor = GroupColor;
+        rival.CarId = index;
+        rival.Speed = Draw(SpeedFactor);
+        rival.Acceleration = Draw(Acceleration);
+        rival.HoverFactor = Draw(HoverFactor);
+        rival.ObstructPassage = Draw(ObstructPassage);
+    }
+}
+
+void SplineEnemies::AssignFirstCar(SplineEnemyInfo& p_rival) {
+    const GameModeType mode = StaticData::SelectedGameMode();
+    if (mode == GameModeType::MarvekCareer) {
+        p_rival.MarvekPilot = MarvekReferences::CareerPilotDataList()->GetMarvekPilotByName(MarvekPilotName);
+    } else if (mode == GameModeType::MarvekChampionship) {
+        auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
+        p_rival.MarvekPilot = championship.GetMarvekPilotByName(ChampionshipMarvekPilot);
+        FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
+        const auto& models = GxApplication::Instance()->Resources()->CarModelList;
+        FirstCarCustomModel = models->GetNamedModel(FirstCarCustomModelName)->ModelPrefab;
+    }
+    if (mode != GameModeType::Challenge) {
+        p_rival.CustomModel = FirstCarCustomModel;
+    }
+}
+
+std::vector<SplineEnemyInfo> MakeRivals(std::span<const engine::Handle<SplineEnemies>> p_groups) {
+    std::vector<SplineEnemyInfo> rivals;
+    for (const auto& group : p_groups) {
+        group->Randomize();
+        rivals.insert(rivals.end(), group->Enemies.begin(), group->Enemies.end());
+    }
+    return rivals;
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "road/view/TrackNode.h"
+
+#include <algorithm>
+
+#include "engine/scene/Schema.h"
+#include "road/curve/MaxCurveBaker.h"
+#include "road/view/TrackManager.h"
+
+namespace velmora {
+
+using engine::Vec3;
+
+void TrackNode::SetPosition(Vec3 p_sample, engine::Vec2 p_compensation, float p_fraction) {
+    const Vec3 current = GetObject().LocalPosition();
+    const Vec3 target{p_sample.x - p_compensation.x, p_sample.y - p_compensation.y, current.z};
+    GetObject().SetLocalPosition(p_fraction >= 1.0f ? target : engine::Lerp(current, target, p_fraction));
+}
+
+void TrackNodeOffsetCalculator::Describe(engine::Schema<TrackNodeOffsetCalculator>& p_schema) {
+    p_schema.Field("node_parent", &TrackNodeOffsetCalculator::m_nodeParent).Required();
+}
+
+void TrackNodeOffsetCalculator::OnCreate() {
+    if (const auto bones = m_nodeParent->Get<TrackBones>()) {
+        bones->CreateBones();  // a parent wakes before its children
+    }
+    m_nodes = ActiveDescendants(*m_nodeParent);
+    const Vec3 first = m_nodes.at(0)->Position();
+    const float trackLength = glm::distance(first, m_nodes.back()->Position());
+    for (const auto& node : m_nodes) {
+        m_nodeDistancePercents.push_back(glm::distance(first, node->Position()) / trackLength);
+    }
+}
+
+float TrackNodeOffsetCalculator::GetPercentByIndex(int p_index) const {
+    if (p_index < 0 || p_index >= std::ssize(m_nodeDistancePercents)) {
+        engine::LogError("[TrackNodeOffsetComponent::GetPercentByIndex] Node not found!");
+        return 0.0f;
+    }
+    return m_nodeDistancePercents[static_cast<std::size_t>(p_index)];
+}
+
+float TrackNodeOffsetCalculator::GetPercentByNode(const engine::Object& p_node) const {
+    const auto found = std::ranges::find(m_nodes, &p_node, &engine::Handle<engine::Object>::Get);
+    if (found == m_nodes.end()) {
+        engine::LogError("[TrackNodeOffsetComponent::GetPercentByNode] Node not found!");
+        return 0.0f;
+    }
+    return m_nodeDistancePercents[static_cast<std::size_t>(found - m_nodes.begin())];
+}
+
+Vec3 TrackNodeOffsetCalculator::GetPositionByPercent(float p_percent) const {
+    if (!(p_percent > 0.0f)) {
+        return m_nodes.front()->Position();
+    }
+    if (p_percent >= m_nodeDistancePercents.back()) {
+        return m_nodes.back()->Position();
+    }
+    const auto beyond = std::ranges::lower_bound(m_nodeDistancePercents, p_percent);
+    const auto index = static_cast<std::size_t>(beyond - m_nodeDistancePercents.begin());
+    const float fraction = engine::InverseLerp(*(beyond - 1), *beyond, p_percent);
+    return engine::Lerp(m_nodes[index - 1]->Position(), m_nodes[index]->Position(), fraction);
+}
+
+void TrackBones::CreateBones() {
+    if (GetObject().ChildCount() > 0) {
+        return;
+    }
+    for (int index = 0; index < kCount; ++index) {
+        engine::Object& bone = engine::Object::Create(fmt::format("bone_{:02}", index), GetObject());
+        const float place = static_cast<float>(index) / (kCount - 1);
+        bone.SetLocalPosition({0.0f, 0.0f, TrackManager::TRACK_LENGTH_IN_METERS * place * place});
+        bone.Add<TrackNode>();
+    }
+}
+
+}  // namespace velmora
