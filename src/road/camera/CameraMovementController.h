@@ -84,8 +84,7 @@ private:
     engine::Quat m_startRotation{};
     float m_startFieldOfView = 0.0f;
     bool m_acceleratedOnce = false;
-    bool m_offsetting = false;
-    float m_lateralOffsetTime = -1.0f;
+    float m_lateralOffsetTime = 0.0f;  // seconds into the slide's ease
     CameraPulse m_accelerationPulse;
     CameraPulse m_nitroPulse;
 };

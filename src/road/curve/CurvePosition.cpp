@@ -46,7 +46,7 @@ void CurvePosition::PlaceOnCurve(std::shared_ptr<const BakedCurve> p_curve, floa
 
 void CurvePosition::Update() {
     if (m_carToFollow) {
-        HandleOffsetChange(m_carToFollow->CurrentSpeed() * TimeManager::DeltaTime() * TrackManager::UNIT_TO_OFFSET);
+        HandleOffsetChange(m_carToFollow->CurrentSpeed() * TimeManager::deltaTime() * TrackManager::UNIT_TO_OFFSET);
     }
 }
 

@@ -197,7 +197,7 @@ void PropView::SpawnProp(const std::shared_ptr<PropData>& p_prop, Vec3 p_positio
             return;
         }
         if (StaticData::CoinType == CoinTypeEnum::Boost) {
-            p_prop->Prefab = race.Resources()->BoostCoinPrefab;
+            p_prop->Prefab = race.Resources()->BoostCoinPrefab();
         }
     }
     const Handle<Object> instance = race.PropPool()->Spawn(*p_prop->Prefab, p_position, GetObject());

@@ -38,7 +38,7 @@ void RaceCollectible::OnCreate() {
     if (const auto collidable = Get<Collidable>()) {
         collidable->SetRaceCollectible(this);
     }
-    CollectableScaler::OnSetScale.Add(this, [this](auto&&...) { ApplyViewScale(); });
+    CollectableScaler::OnSetScale.Add(this, [this](bool) { ApplyViewScale(); });
 }
 
 void RaceCollectible::OnPropActivate(bool p_active) {
@@ -77,9 +77,9 @@ void RaceCollectible::SetState(CollectibleState p_state) {
 }
 
 void RaceCollectible::ApplyViewScale() {
-    if (IsFirstPerson()) {
-        const auto pose = CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType());
-        SetPartsPose(pose.Scale, pose.Offset);
+    const auto* pose = IsFirstPerson() ? CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType()) : nullptr;
+    if (pose) {
+        SetPartsPose(pose->Scale, pose->Offset);
     } else {
         SetPartsPose(engine::Vec3(1.0f), engine::Vec3(0.0f));
     }

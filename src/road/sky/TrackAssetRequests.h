@@ -9,12 +9,7 @@
 
 namespace velmora {
 
-/// Waits, a step at a time, until the bundles can be asked for assets.
-inline engine::Routine WaitForBundles() {
-    while (!AssetBundleManager::Instance() || !AssetBundleManager::Instance()->AreBundlesLoaded()) {
-        co_await engine::NextFrame();
-    }
-}
+
 
 /// Several requests to the track bundle that a routine waits for together. Answers that come after its end are dropped.
 class TrackAssetRequests : public engine::Tracked {

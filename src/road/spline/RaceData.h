@@ -14,7 +14,7 @@ class AudioClip;
 
 namespace velmora {
 
-class MarvekPilot;
+struct MarvekPilot;
 
 /// What every rival of a group has in common.
 struct RivalHabits {

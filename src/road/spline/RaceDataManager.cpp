@@ -71,7 +71,7 @@ void RaceDataManager::OnStart() {
 
 engine::Routine RaceDataManager::GetRaceAssetsFromBundles(engine::Callback<bool, const TrackAssets&> p_onDone) {
     const BackdropKeys keys = CurrentBackdropKeys();
-    co_await WaitForBundles();
+    co_await AssetBundleManager::WaitUntilLoaded();
 
     TrackAssets assets;
     TrackAssetRequests requests;

@@ -83,7 +83,7 @@ void SplineEnemies::AssignFirstCar(SplineEnemyInfo& p_rival) {
         auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
         p_rival.MarvekPilot = championship.GetMarvekPilotByName(ChampionshipMarvekPilot);
         FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
-        const auto& models = GxApplication::Instance()->Resources()->CarModelList;
+        const auto& models = GxApplication::Instance()->Resources()->CarModelList();
         FirstCarCustomModel = models->GetNamedModel(FirstCarCustomModelName)->ModelPrefab;
     }
     if (mode != GameModeType::Challenge) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/roots/GxApplication.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"

@@ -53,7 +53,7 @@ protected:
     Tyre m_right;
 
 private:
-    void Watch(Tyre& p_tyre, engine::Handle<TireBoundsNotifier> p_probe);
+    void Watch(Tyre& p_tyre);
 };
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "road/curve/BakedCurve.h"
-#include "road/sky/TrackAssetRequests.h"
+
 #include "road/view/TrackManager.h"
 
 namespace velmora {
@@ -78,7 +78,7 @@ engine::Routine ChangeMaterialTexturesOnEnable::SwapTextures() {
             material->SetTexture(swap.TextureName, swap.Texture);
             continue;
         }
-        co_await WaitForBundles();
+        co_await AssetBundleManager::WaitUntilLoaded();
         const auto apply = [material, name = swap.TextureName](bool p_success, std::shared_ptr<engine::Texture> p_texture) {
             if (p_success) {
                 material->SetTexture(name, std::move(p_texture));

@@ -68,7 +68,7 @@ void TrackManager::OnStart() {
 }
 
 void TrackManager::SetViewOffset(float p_speed) {
-    m_thisFrameOffset = TimeManager::DeltaTime() * p_speed * UNIT_TO_OFFSET;
+    m_thisFrameOffset = TimeManager::deltaTime() * p_speed * UNIT_TO_OFFSET;
     m_trackView->HandleOffsetChange(m_thisFrameOffset);
 }
 

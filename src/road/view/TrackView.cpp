@@ -76,7 +76,7 @@ void TrackView::SetTrack(std::span<const Vec3> p_points) {
         return;
     }
     const engine::Vec2 compensation = engine::Vec2(p_points[m_referenceNode]) - m_origin;
-    const float fraction = m_lerpTrackControlPoints ? TimeManager::DeltaTime() * m_nodeLerpSpeed : 1.0f;
+    const float fraction = m_lerpTrackControlPoints ? TimeManager::deltaTime() * m_nodeLerpSpeed : 1.0f;
     for (std::size_t index = 0; index < std::min(m_nodeList.size(), p_points.size()); ++index) {
         m_nodeList[index]->SetPosition(p_points[index], compensation, fraction);
     }

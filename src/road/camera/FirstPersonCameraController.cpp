@@ -1,0 +1,117 @@
+#include "road/camera/FirstPersonCameraController.h"
+
+#include "campaigns/driver/MarvekPilot.h"
+#include "campaigns/driver/race/CollectableScaler.h"
+#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
+#include "core/roots/GxApplication.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "race/modes/GameMode.h"
+#include "road/sky/AnimatedProperties.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kSetUpDelay = 2.0f;  // seconds, by which the car has its model
+
+}  // namespace
+
+void FirstPersonCameraController::Describe(engine::Schema<FirstPersonCameraController>& p_schema) {
+    using Self = FirstPersonCameraController;
+    p_schema.Field("first_person_game_camera", &Self::m_firstPersonGameCamera).Required();
+    p_schema.Field("third_person_game_camera", &Self::m_thirdPersonGameCamera).Required();
+    p_schema.Field("car_parent", &Self::m_carParent).Required();
+    p_schema.Field("nitro_speed_effect_3rd_person", &Self::m_nitroSpeedEffect3rdPerson);
+}
+
+void FirstPersonCameraController::OnStart() {
+    m_firstPersonGameCamera->GetObject().SetActive(false);
+    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+        Start(InitializeAfterDelay());
+    }
+}
+
+engine::Routine FirstPersonCameraController::InitializeAfterDelay() {
+    co_await engine::Seconds(kSetUpDelay);
+    GameManager& game = *GxApplication::Instance()->Game();
+    m_raceFinished = false;
+    game.GetPlayerCar()->OnFirstPerson.Add(this, &FirstPersonCameraController::ToggleFirstPersonCamera);
+    game.onRaceFinished.Add(this, &FirstPersonCameraController::OnRaceFinished);
+
+    m_formulaCar = m_carParent->GetInChildren<MarvekF1CarModelComponentHandler>();
+    if (!m_formulaCar) {
+        co_return;
+    }
+    m_formulaCar->InitializeFirstPersonCamera(m_firstPersonGameCamera->GetObject(), this);
+    if (StaticData::Marvek::RaceIsOnRainEnvironment) {
+        m_formulaCar->SetBreakLightsValue(false);
+    }
+    ApplyView();
+}
+
+void FirstPersonCameraController::Update() {
+    if (!m_formulaCar || m_raceFinished || !GxApplication::Instance()->Game()->StartCountdown()) {
+        return;
+    }
+    if (m_isFirstPerson) {
+        m_formulaCar->SetFirstPersonCameraPosition(m_firstPersonGameCamera->GetObject());
+    }
+    const auto& pilot = StaticData::Marvek::SelectedMarvekPilot;
+    if (pilot && pilot->InFirstPerson != m_isFirstPerson) {
+        ToggleFirstPersonCamera();
+    }
+}
+
+void FirstPersonCameraController::ToggleFirstPersonCamera() {
+    if (!m_formulaCar) {
+        return;
+    }
+    m_isFirstPerson = !m_isFirstPerson;
+    if (const auto& pilot = StaticData::Marvek::SelectedMarvekPilot; pilot && !m_raceFinished) {
+        pilot->InFirstPerson = m_isFirstPerson;
+    }
+    ApplyView();
+    if (const auto scaler = CollectableScaler::Instance()) {
+        scaler->ToggleFirstPersonScale(m_isFirstPerson);
+    }
+}
+
+void FirstPersonCameraController::ApplyView() {
+    m_firstPersonGameCamera->GetObject().SetActive(m_isFirstPerson);
+    m_firstPersonGameCamera->SetEnabled(m_isFirstPerson);
+    m_thirdPersonGameCamera->SetEnabled(!m_isFirstPerson);
+    m_formulaCar->ToggleFirstPersonCamera(m_isFirstPerson);
+    if (m_nitroSpeedEffect3rdPerson) {
+        m_nitroSpeedEffect3rdPerson->SetActive(!m_isFirstPerson);
+    }
+}
+
+void FirstPersonCameraController::OnRaceFinished() {
+    Unsubscribe();
+    m_raceFinished = true;
+    if (m_isFirstPerson) {
+        ToggleFirstPersonCamera();
+    }
+}
+
+void FirstPersonCameraController::Unsubscribe() {
+    const auto race = GxApplication::Instance();
+    if (race && race->Game() && race->Game()->GetPlayerCar()) {
+        race->Game()->GetPlayerCar()->OnFirstPerson.RemoveAll(*this);
+        race->Game()->onRaceFinished.RemoveAll(*this);
+    }
+}
+
+void FirstPersonCameraRearview::Describe(engine::Schema<FirstPersonCameraRearview>& p_schema) {
+    p_schema.Field("rear_camera", &FirstPersonCameraRearview::m_rearCamera).Required();
+}
+
+void FirstPersonCameraRearview::Update() {
+    m_rearCamera->Background = AnimatedBackgroundProperty::SkyColorInFirstPersonRearview;
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "road/spline/SplineEnemies.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace velmora {
+
+class TrackFile;
+
+/// The field of a race, which track files name: content/data/rivals/NAME.yaml.
+class RivalPreset : public engine::Asset {
+public:
+    static void Describe(engine::Schema<RivalPreset>& p_schema);
+
+    float ReferencePlayerSpeed = 380.0f;  // km/h
+    RubberBandingData Banding;
+    /// The front of the grid first.
+    std::vector<RivalGroup> Groups;
+};
+
+/// Expands a track into a race's scene: the spline root, its chain of nodes and their markers.
+void BuildTrackScene(const TrackFile& p_track, engine::Scene& p_scene);
+
+}  // namespace velmora

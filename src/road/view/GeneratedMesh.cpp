@@ -1,0 +1,162 @@
+#include "road/view/GeneratedMesh.h"
+
+#include "engine/base/Random.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/Schema.h"
+#include "road/sky/SkyMovementController.h"
+#include "road/tracks/Skyline.h"
+#include "road/view/TrackManager.h"
+#include "road/view/TrackNode.h"
+
+namespace velmora {
+
+using engine::Geometry;
+using engine::Vec2;
+using engine::Vec4;
+using engine::Vertex;
+
+namespace {
+
+// Metres from the edge of the paving.
+constexpr float kKerbEdge = TrackManager::CURB_OFFSET;
+constexpr float kVergeEdge = kKerbEdge + 3.0f;
+constexpr float kNearGroundEdge = kKerbEdge + 12.0f;
+constexpr float kWorldEdge = 900.0f;
+constexpr float kDepthBehindCamera = -12.0f;
+
+/// The sky repeats twice in a full turn. It is laid out far enough to each side for any scroll and any screen.
+constexpr float kSkyPeriod = SkyMovementController::kSidewaysSpan / 2.0f;
+constexpr int kSkyRepeats = 3;
+constexpr float kSkyHalfWidth = kSkyPeriod * kSkyRepeats;
+
+/// One strip along the road. An edge is a side of the paving (-1 or 1) and a distance to the right of it.
+struct Strip {
+    Vec2 left;
+    Vec2 right;
+    float swatch;  // the column of the lane texture
+};
+
+Geometry Strips(std::initializer_list<Strip> p_strips) {
+    Geometry geometry;
+    for (const Strip& strip : p_strips) {
+        for (int bone = -1; bone < TrackBones::kCount; ++bone) {
+            const float place = static_cast<float>(bone) / (TrackBones::kCount - 1);
+            const float depth = bone < 0 ? kDepthBehindCamera : TrackManager::TRACK_LENGTH_IN_METERS * place * place;
+            const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
+            for (const Vec2& edge : {strip.left, strip.right}) {
+                geometry.Vertices.push_back({.Position = {edge.y, 0.0f, depth}, .Extra = {edge.x, strip.swatch, 0.0f, 0.0f}});
+            }
+            if (bone >= 0) {
+                geometry.Indices.insert(geometry.Indices.end(), {first - 2, first, first + 1, first - 2, first + 1, first - 1});
+            }
+        }
+    }
+    return geometry;
+}
+
+Geometry Road() {
+    return Strips({{{-1.0f, -kKerbEdge}, {1.0f, kKerbEdge}, 0.0f}});
+}
+
+Geometry Ground() {
+    return Strips({{{-1.0f, -kVergeEdge}, {-1.0f, -kKerbEdge}, 3.0f},
+                   {{-1.0f, -kNearGroundEdge}, {-1.0f, -kVergeEdge}, 4.0f},
+                   {{-1.0f, -kWorldEdge}, {-1.0f, -kNearGroundEdge}, 5.0f},
+                   {{1.0f, kKerbEdge}, {1.0f, kVergeEdge}, 6.0f},
+                   {{1.0f, kVergeEdge}, {1.0f, kNearGroundEdge}, 7.0f},
+                   {{1.0f, kNearGroundEdge}, {1.0f, kWorldEdge}, 8.0f}});
+}
+
+/// Upright, and facing the camera. The texture's rectangle has its origin at the top left.
+void AddPanel(Geometry& p_geometry, const engine::Rect& p_place, const engine::Rect& p_texture, const Vec4& p_extra = {}) {
+    const auto corner = [&](float p_right, float p_up) {
+        return Vertex{.Position = {p_place.Min() + p_place.Size() * Vec2(p_right, p_up), 0.0f},
+                      .Uv = p_texture.Min() + p_texture.Size() * Vec2(p_right, 1.0f - p_up),
+                      .Extra = p_extra};
+    };
+    p_geometry.AddQuad(corner(0.0f, 0.0f), corner(0.0f, 1.0f), corner(1.0f, 1.0f), corner(1.0f, 0.0f));
+}
+
+void AddRepeatedPanel(Geometry& p_geometry, engine::Rect p_place, const engine::Rect& p_texture, const Vec4& p_extra) {
+    p_place.x -= kSkyHalfWidth;
+    for (int repeat = 0; repeat < 2 * kSkyRepeats; ++repeat) {
+        AddPanel(p_geometry, p_place, p_texture, p_extra);
+        p_place.x += kSkyPeriod;
+    }
+}
+
+Geometry Dome() {
+    constexpr std::array kHeights{-200.0f, 0.0f, 2.0f, 4.0f, 7.0f, 10.0f, 14.0f, 18.0f, 23.0f, 30.0f, 200.0f};
+    Geometry geometry;
+    for (std::size_t row = 0; row + 1 < kHeights.size(); ++row) {
+        AddPanel(geometry, {-kSkyHalfWidth, kHeights[row], 2.0f * kSkyHalfWidth, kHeights[row + 1] - kHeights[row]}, {});
+    }
+    return geometry;
+}
+
+Geometry Band() {
+    // The middle of the picture is ahead at a heading of 0. Its bottom row is drawn on below the horizon, where a
+    // downhill road uncovers it.
+    constexpr float kHeight = Skyline::kHeight / Skyline::kWidth * kSkyPeriod;
+    constexpr float kBelowHorizon = 0.25f;
+    Geometry geometry;
+    AddPanel(geometry, {-kSkyHalfWidth, -kHeight * kBelowHorizon, 2.0f * kSkyHalfWidth, kHeight * (1.0f + kBelowHorizon)},
+             {0.5f, 0.0f, 2.0f * kSkyRepeats, 1.0f + kBelowHorizon});
+    return geometry;
+}
+
+/// Each cloud and star carries a number from 0 to 1, by which the shaders thin them out.
+Geometry Clouds() {
+    constexpr int kCount = 15;
+    constexpr int kKinds = 3;  // one above the other in the texture, each four times as wide as it is high
+    engine::Random random(5);
+    Geometry geometry;
+    for (int cloud = 0; cloud < kCount; ++cloud) {
+        const float height = random.Range(6.0f, 19.0f);
+        const float width = 7.0f + height * random.Range(0.5f, 0.9f);
+        const float across = engine::Repeat(static_cast<float>(cloud) * 0.382f, 1.0f);  // spreads any first few evenly
+        AddRepeatedPanel(geometry, {across * kSkyPeriod, height, width, width / 4.0f},
+                         {0.0f, static_cast<float>(cloud % kKinds) / kKinds, 1.0f, 1.0f / kKinds},
+                         Vec4((static_cast<float>(cloud) + 0.5f) / kCount));
+    }
+    return geometry;
+}
+
+Geometry Stars() {
+    constexpr int kCount = 220;
+    engine::Random random(1);
+    Geometry geometry;
+    for (int star = 0; star < kCount; ++star) {
+        const float size = random.Range(0.08f, 0.17f);
+        AddRepeatedPanel(geometry, {random.Value() * kSkyPeriod, random.Range(4.0f, 32.0f), size, size}, {},
+                         Vec4(random.Value()));
+    }
+    return geometry;
+}
+
+/// Each drop or flake is a unit square that carries four random numbers; its shader places it.
+Geometry Drops() {
+    constexpr int kCount = 700;
+    engine::Random random(2);
+    Geometry geometry;
+    for (int drop = 0; drop < kCount; ++drop) {
+        AddPanel(geometry, {-0.5f, -0.5f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
+                 {random.Value(), random.Value(), random.Value(), random.Value()});
+    }
+    return geometry;
+}
+
+}  // namespace
+
+void GeneratedMesh::Describe(engine::Schema<GeneratedMesh>& p_schema) {
+    p_schema.Field("shape", &GeneratedMesh::m_shape).Required();
+}
+
+void GeneratedMesh::OnCreate() {
+    static constexpr std::array kBuilders{&Road, &Ground, &Dome, &Band, &Clouds, &Stars, &Drops};
+    engine::MeshRenderer& renderer = *Get<engine::MeshRenderer>();
+    renderer.SetMesh(std::make_shared<engine::Mesh>(std::function(kBuilders.at(static_cast<std::size_t>(m_shape)))));
+    renderer.SetCulled(false);
+}
+
+}  // namespace velmora

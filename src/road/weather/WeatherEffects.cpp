@@ -1,0 +1,199 @@
+#include "road/weather/WeatherEffects.h"
+
+#include "core/roots/GxApplication.h"
+#include "core/time/TimeManager.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "framework/events/EventProxy.h"
+#include "progression/StaticData.h"
+#include "race/GameManager.h"
+#include "race/GlobalConfiguration.h"
+#include "race/cars/PlayerCar.h"
+#include "race/modes/GameMode.h"
+#include "race/views/PlayerCarTrackView.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFullCurvature = 3.0f;     // degrees
+constexpr float kFullLateralMove = -0.4f;  // metres in a step
+constexpr float kTurnDeadZone = 0.3f;
+constexpr float kReturnSpeedUp = 3.0f;
+constexpr float kSettledTurn = 0.001f;
+constexpr float kVisorDepth = 2.87f;  // metres, at rest and at full speed
+constexpr float kVisorDepthAtSpeed = 17.0f;
+
+/// Null outside a race, and until the race has made it.
+const PlayerCar* FindPlayerCar() {
+    const auto race = GxApplication::Instance();
+    return race ? race->Game()->GetPlayerCar() : nullptr;
+}
+
+void SetSlant(engine::Material& p_material, float p_speed, float p_turn) {
+    static const engine::ParameterId speed("_Speed");
+    static const engine::ParameterId turn("_Turn");
+    p_material.SetFloat(speed, p_speed);
+    p_material.SetFloat(turn, p_turn);
+}
+
+}  // namespace
+
+void EnvironmentController::Describe(engine::Schema<EnvironmentController>& p_schema) {
+    p_schema.Field("only_on_turns", &EnvironmentController::m_onlyOnTurns);
+    p_schema.Field("turn_smoothness", &EnvironmentController::m_turnSmoothness);
+}
+
+void EnvironmentController::Update() {
+    if (const PlayerCar* car = FindPlayerCar()) {
+        Follow({car->LastCurvature(), GxApplication::Instance()->Configuration()->CurveTolerance,
+                car->LateralOffsetDelta(), car->NormalizedSpeed()},
+               TimeManager::deltaTime());
+    }
+}
+
+void EnvironmentController::Follow(const CarMotion& p_motion, float p_deltaTime) {
+    const bool followsCurve = m_onlyOnTurns || std::abs(p_motion.curvature) > p_motion.curveTolerance;
+    const float turn = followsCurve ? p_motion.curvature / kFullCurvature : p_motion.lateralMove / kFullLateralMove;
+    const bool turning = std::abs(turn) >= kTurnDeadZone;
+    const float rate = turning ? m_turnSmoothness : m_turnSmoothness * kReturnSpeedUp;
+
+    m_baseTurnFactor = engine::Lerp(m_baseTurnFactor, turning ? engine::Sign(turn) : 0.0f, rate * p_deltaTime);
+    if (std::abs(m_baseTurnFactor) < kSettledTurn) {
+        m_baseTurnFactor = 0.0f;
+    }
+    m_turnFactor = engine::Clamp(std::abs(p_motion.normalizedSpeed) * m_baseTurnFactor, -1.0f, 1.0f);
+    m_speedFactor = p_motion.normalizedSpeed;
+}
+
+void RainRenderer::Describe(engine::Schema<RainRenderer>& p_schema) {
+    p_schema.Base<EnvironmentController>();
+    p_schema.Field("min_multiplier_y", &RainRenderer::m_minMultiplierY);
+    p_schema.Field("max_multiplier_y", &RainRenderer::m_maxMultiplierY);
+    p_schema.Field("max_speed_value", &RainRenderer::m_maxSpeedValue);
+    p_schema.Field("max_turn_value", &RainRenderer::m_maxTurnValue);
+}
+
+engine::Material* RainRenderer::RainMaterial() const {
+    const auto renderer = Get<engine::Renderable>();
+    return renderer ? renderer->OwnMaterial().get() : nullptr;
+}
+
+void RainRenderer::SetAmount(float p_amount) {
+    if (engine::Material* material = RainMaterial()) {
+        material->SetFloat("_Amount", p_amount);
+    }
+}
+
+void RainRenderer::Update() {
+    EnvironmentController::Update();
+    m_percentageY += TimeManager::deltaTime() * engine::Lerp(m_minMultiplierY, m_maxMultiplierY, SpeedFactor());
+    if (std::abs(m_percentageY) > 1.0f) {
+        m_percentageY -= engine::Sign(m_percentageY);
+    }
+    if (engine::Material* material = RainMaterial()) {
+        SetSlant(*material, SpeedFactor() * m_maxSpeedValue, TurnFactor() * m_maxTurnValue);
+        material->SetMainTextureOffset({0.0f, m_percentageY});
+    }
+}
+
+void RainRendererFirstPerson::SetAmount(float p_amount) {
+    RainRenderer::SetAmount(p_amount);
+    Fenwold::Util::EventProxy::InvokeNextFrame({this, [this] { GetObject().SetActive(false); }});
+}
+
+void RainRendererFirstPerson::Update() {
+    RainRenderer::Update();
+    GetObject().SetLocalPosition({0.0f, 0.0f, engine::Lerp(kVisorDepth, kVisorDepthAtSpeed, SpeedFactor())});
+}
+
+void SnowController::Describe(engine::Schema<SnowController>& p_schema) {
+    p_schema.Base<EnvironmentController>();
+    p_schema.Field("left_animation_name", &SnowController::m_leftAnimationName);
+    p_schema.Field("right_animation_name", &SnowController::m_rightAnimationName);
+    p_schema.Field("min_animation_speed", &SnowController::m_minAnimationSpeed);
+    p_schema.Field("max_animation_speed", &SnowController::m_maxAnimationSpeed);
+}
+
+void SnowController::OnCreate() {
+    m_animation = Get<engine::ClipPlayer>();
+}
+
+void SnowController::Update() {
+    EnvironmentController::Update();
+    if (!m_animation) {
+        return;
+    }
+    const float leftWeight = SpeedFactor() == 0.0f ? 0.5f : engine::Clamp01((2.0f * TurnFactor() + 1.0f) * 0.6f);
+    const float speed = TimeManager::isPaused() ? 0.0f : engine::Lerp(m_minAnimationSpeed, m_maxAnimationSpeed, SpeedFactor());
+    const auto blend = [&](const std::string& p_name, int p_layer, float p_weight) {
+        if (engine::ClipState* state = m_animation->Find(p_name)) {
+            state->SetLayer(p_layer);
+            state->SetEnabled(true);
+            state->SetWeight(p_weight);
+            state->SetSpeed(speed);
+        }
+    };
+    blend(m_leftAnimationName, 1, leftWeight);
+    blend(m_rightAnimationName, 2, 1.0f - leftWeight);
+}
+
+void RainControl::Describe(engine::Schema<RainControl>& p_schema) {
+    p_schema.Field("max_speed_value", &RainControl::m_maxSpeedValue);
+    p_schema.Field("max_turn_value", &RainControl::m_maxTurnValue);
+}
+
+void RainControl::OnCreate() {
+    SetSlant(*Get<engine::Renderable>()->SharedMaterial(), 0.0f, 0.0f);
+}
+
+void RainControl::Update() {
+    if (const PlayerCar* car = FindPlayerCar()) {
+        SetSlant(*Get<engine::Renderable>()->SharedMaterial(), car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue,
+                 engine::Clamp(car->LastCurvature() * 0.25f, -1.0f, 1.0f) * m_maxTurnValue);
+    }
+}
+
+void RainController::Describe(engine::Schema<RainController>& p_schema) {
+    p_schema.Field("amount", &RainController::m_amount);
+}
+
+void RainController::OnCreate() {
+    const auto view = GxApplication::Instance() ? engine::FindInScenes<PlayerCarTrackView>() : nullptr;
+    if (!view) {
+        return;
+    }
+    m_renderers = view->GetObject().GetAllInChildren<RainRenderer>(engine::Search::IncludeInactive);
+    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+        StaticData::Marvek::RaceIsOnRainEnvironment = true;
+        view->SetBrakeLightOn(false);
+        view->SetMarvekRain();
+    } else {
+        std::erase_if(m_renderers, [](const auto& p_rain) { return bool(p_rain.template As<RainRendererFirstPerson>()); });
+    }
+}
+
+void RainController::OnDisable() {
+    ShowRain(false);
+    StaticData::Marvek::RaceIsOnRainEnvironment = false;
+}
+
+void RainController::ShowRain(bool p_shown) {
+    for (const auto& renderer : m_renderers) {
+        if (renderer) {
+            renderer->GetObject().SetActive(p_shown);
+        }
+    }
+}
+
+void RainController::Update() {
+    if (std::exchange(m_cachedAmount, m_amount) != m_amount) {
+        for (const auto& renderer : m_renderers) {
+            renderer->SetAmount(m_amount);
+        }
+    }
+}
+
+}  // namespace velmora
