@@ -65,7 +65,7 @@ void PixelCamera::SetUpDisplay() {
 
 void PixelCamera::Update() {
     if (m_targetCamera) {
-        FitTo(m_camera->PixelRect(engine::Platform::ScreenSize()).Size());
+        FitTo(m_camera->PixelRect(engine::Screen::Size()).Size());
     }
 }
 

@@ -78,10 +78,10 @@ void SplineEnemies::Randomize() {
 void SplineEnemies::AssignFirstCar(SplineEnemyInfo& p_rival) {
     const GameModeType mode = StaticData::SelectedGameMode();
     if (mode == GameModeType::MarvekCareer) {
-        p_rival.MarvekPilot = MarvekReferences::CareerPilotDataList()->GetMarvekPilotByName(MarvekPilotName);
+        p_rival.MarvekPilot = MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(MarvekPilotName);
     } else if (mode == GameModeType::MarvekChampionship) {
         auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
-        p_rival.MarvekPilot = championship.GetMarvekPilotByName(ChampionshipMarvekPilot);
+        p_rival.MarvekPilot = championship->GetMarvekPilotByName(ChampionshipMarvekPilot);
         FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
         const auto& models = GxApplication::Instance()->Resources()->CarModelList();
         FirstCarCustomModel = models->GetNamedModel(FirstCarCustomModelName)->ModelPrefab;

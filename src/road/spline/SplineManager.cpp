@@ -1,9 +1,6 @@
 #include "road/spline/SplineManager.h"
 
-#include <cstdlib>
 
-#include "core/flow/LoadingManager.h"
-#include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "road/curve/MaxCurveBaker.h"
@@ -30,8 +27,7 @@ void SplineManager::OnCreate() {
     if (!m_trackToBake) {
         const engine::Handle<SplineMaster> master = engine::FindInScenes<SplineMaster>();
         if (!master || !master->Build()) {
-            LoadingManager::FailRaceLoad();
-            return;
+            return;  // without race data the loading manager gives the load up
         }
         m_trackToBake = master->GetObject();
     }

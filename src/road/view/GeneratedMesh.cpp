@@ -55,11 +55,13 @@ Geometry Strips(std::initializer_list<Strip> p_strips) {
 }
 
 Geometry Road() {
-    return Strips({{{-1.0f, -kKerbEdge}, {1.0f, kKerbEdge}, 0.0f}});
+    return Strips({{{-1.0f, 0.0f}, {1.0f, 0.0f}, 0.0f}});
 }
 
 Geometry Ground() {
-    return Strips({{{-1.0f, -kVergeEdge}, {-1.0f, -kKerbEdge}, 3.0f},
+    return Strips({{{-1.0f, -kKerbEdge}, {-1.0f, 0.0f}, 2.0f},
+                   {{1.0f, 0.0f}, {1.0f, kKerbEdge}, 2.0f},
+                   {{-1.0f, -kVergeEdge}, {-1.0f, -kKerbEdge}, 3.0f},
                    {{-1.0f, -kNearGroundEdge}, {-1.0f, -kVergeEdge}, 4.0f},
                    {{-1.0f, -kWorldEdge}, {-1.0f, -kNearGroundEdge}, 5.0f},
                    {{1.0f, kKerbEdge}, {1.0f, kVergeEdge}, 6.0f},

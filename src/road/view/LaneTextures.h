@@ -32,7 +32,7 @@ struct TrackTextureInfo {
     static void Describe(engine::Schema<TrackTextureInfo>& p_schema);
 
     int NumberOfLanes = 0;
-    /// A strip of colour swatches; content/shaders/road_common.glsl has its layout.
+    /// A strip of colour swatches; content/shaders/include/road.glsl has its layout.
     std::shared_ptr<engine::Texture> TrackTexture;
     TrackParticle InsideTrack;
     bool isAssymetric = false;

@@ -30,7 +30,7 @@ engine::Vec2 CurbBounds(int p_lanes) {
     return {HalfWidth(p_lanes), HalfWidth(p_lanes) + TrackManager::CURB_OFFSET};
 }
 
-RaceDataManager& Race() {
+RaceDataManager& Runtime() {
     return *GxApplication::Instance()->GetRaceDataManager();
 }
 
@@ -58,12 +58,12 @@ void TrackManager::OnCreate() {
 }
 
 void TrackManager::OnStart() {
-    Race().OnInitializeTexture.Add(this, &TrackManager::InitializeTexture);
-    Race().OnTextureChange.Add(this, &TrackManager::OnTextureChange);
-    Race().OnStartInTransition.Add(this, &TrackManager::SetTransitionOffsetPercentage);
-    Race().OnPropEnter.Add(this, &TrackManager::ActivateProp);
-    if (Race().Data()) {
-        m_propView->Reserve(Race().Data()->PropData, PlayerViewDistance());
+    Runtime().OnInitializeTexture.Add(this, &TrackManager::InitializeTexture);
+    Runtime().OnTextureChange.Add(this, &TrackManager::OnTextureChange);
+    Runtime().OnStartInTransition.Add(this, &TrackManager::SetTransitionOffsetPercentage);
+    Runtime().OnPropEnter.Add(this, &TrackManager::ActivateProp);
+    if (Runtime().Data()) {
+        m_propView->Reserve(Runtime().Data()->PropData, PlayerViewDistance());
     }
 }
 
@@ -75,7 +75,7 @@ void TrackManager::SetViewOffset(float p_speed) {
 void TrackManager::SetTrack(std::span<const engine::Vec3> p_points, float p_startPercent, float p_endPercent) {
     m_visibleWindow = {p_startPercent, p_endPercent};
     m_trackView->SetTrack(p_points);
-    Race().HandleTrackPositionChange(p_startPercent, p_endPercent);
+    Runtime().HandleTrackPositionChange(p_startPercent, p_endPercent);
 }
 
 void TrackManager::InitializeTexture(const SplineTextureInfo& p_info, const std::shared_ptr<engine::Texture>& p_fade) {
@@ -116,7 +116,7 @@ int TrackManager::GetNumberOfLanes() const {
 }
 
 int TrackManager::GetNumberOfLanesForPercentage(float p_percent) const {
-    const SplineTextureInfo* segment = Race().GetTextureInfoForPercentage(p_percent);
+    const SplineTextureInfo* segment = Runtime().GetTextureInfoForPercentage(p_percent);
     return segment ? segment->Lanes() : m_trackView->GetCurrentNumberOfLanes();
 }
 
