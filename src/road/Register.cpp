@@ -46,9 +46,9 @@ void RegisterRoad(engine::Registry& p_registry) {
                    PropCollidable, RaceCoin, RaceFuel, RaceNitro>();
     p_registry.Add<CameraMovementController, CameraModeController, SharePixelCameraActivator, PixelCamera,
                    FirstPersonCameraController, FirstPersonCameraRearview>();
-    p_registry.Add<EnvironmentManager, SkyMovementController, AnimatedMaterialProperty,
-                   AnimatedInstanceMaterialProperty, AnimatedBackgroundProperty, AnimatedCloudProperty,
-                   AnimatedRenderSettings, AnimatedUIGraphicColor>();
+    p_registry
+        .Add<EnvironmentManager, SkyMovementController, AnimatedMaterialProperty, AnimatedInstanceMaterialProperty,
+             AnimatedBackgroundProperty, AnimatedCloudProperty, AnimatedRenderSettings, AnimatedUIGraphicColor>();
     p_registry.Add<LightToShadow, LookAtTransform, MaterialTextureChanger, MultipleRenderTextures, SimpleRotation,
                    SetMaterialTexturesSourcedFromAssetBundle>();
     p_registry.Add<TireBoundsNotifier, TireBoundsListener, ParticleInstantiator>();

@@ -123,9 +123,11 @@ void CameraMovementController::Move(float p_lateralOffset, float p_ease, float p
     const float speed = m_playerCar->CurrentSpeedKPH();
     const bool nitroOn = m_playerCar->IsNitroOn();
     const float slide = m_xOffsetSettings.Enabled ? m_xOffsetSettings.OffsetFactor * -p_lateralOffset * p_ease : 0.0f;
-    const float pulses = m_accelerationPulse.Step(m_zOffsetSettings, m_playerCar->IsAccelerating(), speed, p_deltaTime) +
-                         m_nitroPulse.Step(m_nitroOffsetSettings, nitroOn, speed, p_deltaTime);
-    const float rate = (m_nitroOffsetSettings.IsEnabledFor(nitroOn) ? m_nitroOffsetSettings : m_zOffsetSettings).LerpFactor;
+    const float pulses =
+        m_accelerationPulse.Step(m_zOffsetSettings, m_playerCar->IsAccelerating(), speed, p_deltaTime) +
+        m_nitroPulse.Step(m_nitroOffsetSettings, nitroOn, speed, p_deltaTime);
+    const float rate =
+        (m_nitroOffsetSettings.IsEnabledFor(nitroOn) ? m_nitroOffsetSettings : m_zOffsetSettings).LerpFactor;
 
     engine::Vec3 position = GetObject().LocalPosition();
     position.x = m_startPosition.x + engine::Clamp(slide, -m_xOffsetSettings.MaxOffset, m_xOffsetSettings.MaxOffset);

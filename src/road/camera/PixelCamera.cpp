@@ -52,7 +52,8 @@ void PixelCamera::SetUpDisplay() {
         quad.SetLocalPosition(engine::kForward);
         m_quad = quad.Add<engine::MeshRenderer>();
         m_quad->SetMesh(engine::Mesh::Load("quad"));
-        m_quad->SetSharedMaterial(m_customMaterial ? m_customMaterial : engine::Material::WithShader("Custom/ContrastEnhance"));
+        m_quad->SetSharedMaterial(m_customMaterial ? m_customMaterial
+                                                   : engine::Material::WithShader("Custom/ContrastEnhance"));
         m_quad->SharedMaterial()->SetVector("_Levels", Levels(m_colorDepth));
     }
     m_camera = Get<engine::Camera>() ? *Get<engine::Camera>() : GetObject().Add<engine::Camera>();
@@ -65,7 +66,7 @@ void PixelCamera::SetUpDisplay() {
 
 void PixelCamera::Update() {
     if (m_targetCamera) {
-        FitTo(m_camera->PixelRect(engine::Screen::Size()).Size());
+        FitTo(m_camera->PixelRect(engine::Vec2(engine::Screen::Width(), engine::Screen::Height())).Size());
     }
 }
 

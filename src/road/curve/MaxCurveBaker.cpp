@@ -94,7 +94,8 @@ std::shared_ptr<BakedCurve> MaxCurveBaker::BakePositions(std::span<const Vec3> p
         const Vec3 direction = engine::Normalized(p_positions[(index + 1) % p_positions.size()] - p_positions[index]);
         // Node 0 has no predecessor here, so its raw angle is 0: tracks start on a straight.
         const float angle = points.empty() ? 0.0f : GetCurvature(points.back().TangentDirection, direction);
-        points.push_back({static_cast<int>(index), p_positions[index], direction, angle, GetSlope(direction), direction});
+        points.push_back(
+            {static_cast<int>(index), p_positions[index], direction, angle, GetSlope(direction), direction});
     }
     ApplyGaussianFunction(points, kSmoothingSigma);
     points.push_back(points.front());

@@ -138,7 +138,8 @@ void PropBaker::ApplyUniformDistribution(const SplinePropSettings& p_rule) {
 void PropBaker::ApplyNonUniformDistribution(const SplinePropSettings& p_rule) {
     const engine::Curve* density = AnimationCurveFactory::Instance()->GetAnimationCurveFromScatter(p_rule.Scatter);
     if (!density) {
-        engine::LogError("[PropBaker] There is no density curve for this rule, so it is skipped: {}", p_rule.ToString());
+        engine::LogError("[PropBaker] There is no density curve for this rule, so it is skipped: {}",
+                         p_rule.ToString());
         return;
     }
     std::vector<engine::Vec2> points;

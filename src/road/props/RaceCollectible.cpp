@@ -77,7 +77,8 @@ void RaceCollectible::SetState(CollectibleState p_state) {
 }
 
 void RaceCollectible::ApplyViewScale() {
-    const auto* pose = IsFirstPerson() ? CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType()) : nullptr;
+    const auto* pose =
+        IsFirstPerson() ? CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType()) : nullptr;
     if (pose) {
         SetPartsPose(pose->Scale, pose->Offset);
     } else {

@@ -20,7 +20,8 @@ Vec4 Channels(const Color& p_color) {
     return {p_color.r, p_color.g, p_color.b, p_color.a};
 }
 
-void SetWherePresent(std::span<const std::shared_ptr<Material>> p_materials, engine::ParameterId p_id, const Vec4& p_value) {
+void SetWherePresent(std::span<const std::shared_ptr<Material>> p_materials, engine::ParameterId p_id,
+                     const Vec4& p_value) {
     for (const auto& material : p_materials) {
         if (material->Has(p_id)) {
             material->SetVector(p_id, p_value);
@@ -210,8 +211,8 @@ void AnimatedUIGraphicColor::Describe(engine::Schema<AnimatedUIGraphicColor>& p_
 
 void AnimatedUIGraphicColor::OnStart() {
     if (m_targetGraphic.empty()) {
-        m_targetGraphic = m_findInHierarchy ? GetObject().GetAllInChildren<engine::Graphic>()
-                                            : GetObject().GetAll<engine::Graphic>();
+        m_targetGraphic =
+            m_findInHierarchy ? GetObject().GetAllInChildren<engine::Graphic>() : GetObject().GetAll<engine::Graphic>();
     }
     if (m_targetGraphic.empty()) {
         engine::LogWarning("Couldn't find a MaskableGraphic component. Script will be disabled.");

@@ -56,7 +56,8 @@ void SkyMovementController::Follow(engine::Vec3 p_roadAngles, float p_hillMagnif
     m_lastRotation = engine::LerpAngle(m_lastRotation, p_roadAngles.y, p_fraction);
 
     const float x = std::fmod(m_lastRotation / -360.0f * kSidewaysSpan, kSidewaysSpan);
-    const float y = std::fmod(pitch / 360.0f * VERTICAL_SPAN * p_hillMagnification / kReferenceMagnification, VERTICAL_SPAN);
+    const float y =
+        std::fmod(pitch / 360.0f * VERTICAL_SPAN * p_hillMagnification / kReferenceMagnification, VERTICAL_SPAN);
     GetObject().SetLocalPosition({x + m_offset.x, y + m_offset.y, GetObject().LocalPosition().z});
     if (m_sunTransform) {
         m_sunTransform->SetLocalEuler({180.0f, -p_roadAngles.y, 180.0f});

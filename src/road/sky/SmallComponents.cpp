@@ -64,7 +64,8 @@ void SimpleRotation::Update() {
     GetObject().Rotate(m_rotateSpeed * engine::Time::Delta());
 }
 
-void SetMaterialTexturesSourcedFromAssetBundle::Describe(engine::Schema<SetMaterialTexturesSourcedFromAssetBundle>& p_schema) {
+void SetMaterialTexturesSourcedFromAssetBundle::Describe(
+    engine::Schema<SetMaterialTexturesSourcedFromAssetBundle>& p_schema) {
     p_schema.Field("keys", &SetMaterialTexturesSourcedFromAssetBundle::m_keys).Required();
 }
 

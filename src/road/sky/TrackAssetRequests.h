@@ -9,8 +9,6 @@
 
 namespace velmora {
 
-
-
 /// Several requests to the track bundle that a routine waits for together. Answers that come after its end are dropped.
 class TrackAssetRequests : public engine::Tracked {
 public:

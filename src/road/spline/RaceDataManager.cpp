@@ -17,7 +17,6 @@
 #include "road/sky/TrackAssetRequests.h"
 #include "road/spline/SplineEnemies.h"
 
-
 namespace velmora {
 
 namespace {
@@ -119,7 +118,8 @@ void RaceDataManager::HandleTrackPositionChange(float p_startPercent, float p_en
 
 void RaceDataManager::InitializeProps() {
     // The first prop at or after the window's start, whether or not it is in view yet.
-    const auto ahead = std::ranges::lower_bound(m_data->PropData, m_currentStartPercent, {}, &PropData::SplinePercentage);
+    const auto ahead =
+        std::ranges::lower_bound(m_data->PropData, m_currentStartPercent, {}, &PropData::SplinePercentage);
     m_nextPropIndex = ahead == m_data->PropData.end() ? 0 : static_cast<std::size_t>(ahead - m_data->PropData.begin());
     ActivateEnteringProps();
 }
@@ -188,8 +188,8 @@ const SplineTextureInfo* RaceDataManager::GetTextureInfoForPercentage(float p_sp
 std::size_t RaceDataManager::GetStartTextureInfoIndex(float p_percent) const {
     const std::vector<SplineTextureInfo>& segments = m_data->TextureInfos;
     std::size_t index = 0;
-    while (index + 1 < segments.size() &&
-           !PercentageUtils::IsInBetween(p_percent, segments[index].SplinePosition, segments[index + 1].SplinePosition)) {
+    while (index + 1 < segments.size() && !PercentageUtils::IsInBetween(p_percent, segments[index].SplinePosition,
+                                                                        segments[index + 1].SplinePosition)) {
         ++index;
     }
     return index;

@@ -2,6 +2,7 @@
 
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "core/roots/GxApplication.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Schema.h"

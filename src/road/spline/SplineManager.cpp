@@ -1,6 +1,5 @@
 #include "road/spline/SplineManager.h"
 
-
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "road/curve/MaxCurveBaker.h"

@@ -47,7 +47,8 @@ const std::vector<SplinePropSettings>& EditorSplineData::CalculateCombinedPropSe
 
 std::shared_ptr<RaceData> RaceDataBuilder::Build() const {
     auto race = std::make_shared<RaceData>();
-    race->TransitionList = TextureTransitionBaker(m_data.TextureInfoList, m_data.FinishLinePercentage).GetTransitionList();
+    race->TransitionList =
+        TextureTransitionBaker(m_data.TextureInfoList, m_data.FinishLinePercentage).GetTransitionList();
     race->TextureInfos = m_data.TextureInfoList;
     race->PropData = PropBaker(m_data.CombinedPropSettingsList, m_splineLength).Bake();
     race->FinishLinePercentage = m_data.FinishLinePercentage;
@@ -118,7 +119,8 @@ void SplineMaster::GetFinishLine() {
     const std::vector<Handle<SplineFinishLine>> lines = PlaceMarkers<SplineFinishLine>();
     if (lines.size() > 1) {
         engine::LogWarning(
-            "THERE IS MORE THAN ONE FINISH LINE AT THE SPLINE={}. GETTING THE FIRST ONE AND DELETING THE REST.", Name());
+            "THERE IS MORE THAN ONE FINISH LINE AT THE SPLINE={}. GETTING THE FIRST ONE AND DELETING THE REST.",
+            Name());
     }
     m_splineFinishLine = lines.empty() ? m_transforms.at(0)->Add<SplineFinishLine>() : *lines.front();
     OnFinishLineCreation(*m_splineFinishLine);

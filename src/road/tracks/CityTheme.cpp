@@ -81,9 +81,11 @@ Color CityTheme::ReadColor(const Node& p_node) const {
     const std::optional<float> factor = pieces.size() == 2 ? engine::ParseFloat(pieces[1]) : 1.0f;
     const auto named = m_palette.find(pieces.at(0));
     if (!factor || pieces.size() > 2 || (named == m_palette.end() && !pieces[0].starts_with('#'))) {
-        p_node.Fail(fmt::format("'{}' is neither a name of the palette nor a colour such as \"#ffcc00\"", p_node.AsString()));
+        p_node.Fail(
+            fmt::format("'{}' is neither a name of the palette nor a colour such as \"#ffcc00\"", p_node.AsString()));
     }
-    return Shaded(named != m_palette.end() ? named->second : Node::Scalar(pieces[0], p_node.Where()).AsColor(), *factor);
+    return Shaded(named != m_palette.end() ? named->second : Node::Scalar(pieces[0], p_node.Where()).AsColor(),
+                  *factor);
 }
 
 Stripes CityTheme::ReadStripes(const Node& p_node) const {

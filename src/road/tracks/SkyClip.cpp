@@ -68,7 +68,8 @@ const Node& Preset(const CityTheme& p_theme, std::string_view p_part, Enum p_val
 }  // namespace
 
 std::shared_ptr<engine::AnimationClip> MakeSkyClip(const CityTheme& p_theme, RaceConditions p_conditions) {
-    const Node sky = Preset(p_theme, "sky", p_conditions.TimeOfDay).MergedWith(Preset(p_theme, "weather", p_conditions.Weather));
+    const Node sky =
+        Preset(p_theme, "sky", p_conditions.TimeOfDay).MergedWith(Preset(p_theme, "weather", p_conditions.Weather));
     sky.AllowKeys({"zenith", "horizon", "sun", "cloud", "cloud_shade", "skyline", "ambient", "light", "sun_size",
                    "sun_height", "cloud_cover", "haze", "stars", "glow", "fog_start", "fog_end", "grey", "dim"});
     const float grey = sky.Require("grey").AsFloat();
@@ -87,7 +88,8 @@ std::shared_ptr<engine::AnimationClip> MakeSkyClip(const CityTheme& p_theme, Rac
     tracks.push_back({"rain:active", Text(rains ? "true" : "false")});
     tracks.push_back({"snow:active", Text(snows ? "true" : "false")});
 
-    std::vector<Node::Entry> clip{{"wrap", Text("clamp")}, {"length", Text("1")}, {"tracks", Node::Map(std::move(tracks))}};
+    std::vector<Node::Entry> clip{
+        {"wrap", Text("clamp")}, {"length", Text("1")}, {"tracks", Node::Map(std::move(tracks))}};
     if (rains || snows) {
         const Node call = Node::Map({{rains ? ".FadeInRain" : ".FadeInSnow", Text("2")}});
         clip.push_back({"events", Node::Map({{"0.5", Node::List({call})}})});

@@ -58,7 +58,8 @@ std::string Waves(std::span<const Vec2> p_crest) {
     for (std::size_t index = 1; index < p_crest.size(); ++index) {
         const Vec2 from = p_crest[index - 1];
         const Vec2 to = p_crest[index];
-        path += fmt::format("C{0:.1f} {1:.1f} {0:.1f} {3:.1f} {2:.1f} {3:.1f}", (from.x + to.x) / 2.0f, from.y, to.x, to.y);
+        path +=
+            fmt::format("C{0:.1f} {1:.1f} {0:.1f} {3:.1f} {2:.1f} {3:.1f}", (from.x + to.x) / 2.0f, from.y, to.x, to.y);
     }
     return path + "V0Z";
 }
@@ -106,7 +107,10 @@ void Skyline::AddDepth(const Node& p_depth, float p_clarity) {
 
 void Skyline::AddRidge(const Node& p_node, const Shape& p_style, Random& p_random) {
     p_node.AllowKeys({"peaks", "hills", "mesas", "color", "span", "width", "cap", "cap_height", "seed"});
-    const Vec2 heights = (p_node["peaks"] ? p_node["peaks"] : p_node["hills"] ? p_node["hills"] : p_node["mesas"]).AsVec2();
+    const Vec2 heights = (p_node["peaks"]   ? p_node["peaks"]
+                          : p_node["hills"] ? p_node["hills"]
+                                            : p_node["mesas"])
+                             .AsVec2();
     const Vec2 span = Span(p_node);
     const float wanted = std::max(p_node["width"] ? p_node["width"].AsFloat() : 200.0f, kLeastStep);
     const int summits = std::max(engine::RoundToInt((span.y - span.x) / wanted), 1);
@@ -138,7 +142,8 @@ void Skyline::AddRidge(const Node& p_node, const Shape& p_style, Random& p_rando
             const auto at = [&](float p_across, float p_up) {
                 return Vec2(engine::Lerp(left.x, right.x, p_across), engine::Lerp(left.y, top.y, p_up));
             };
-            add(Polygon({{leftFoot, left, at(0.2f, 0.45f), at(0.24f, 1), at(0.74f, 1), at(0.79f, 0.45f), right, rightFoot}}),
+            add(Polygon({{leftFoot, left, at(0.2f, 0.45f), at(0.24f, 1), at(0.74f, 1), at(0.79f, 0.45f), right,
+                          rightFoot}}),
                 p_style.color);
             add(Polygon({{at(0.6f, 1), at(0.74f, 1), at(0.79f, 0.45f), right, rightFoot, at(0.62f, 0.45f)}}),
                 p_style.color * kShadow);
@@ -223,7 +228,8 @@ void Skyline::AddFigures(const Node& p_node, Shape p_figure, Random& p_random) {
 
 template <class Paint>
 std::string Skyline::ToSvg(Paint p_paint) const {
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", kWidth, kHeight);
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", kWidth, kHeight);
     for (const Shape& shape : m_shapes) {
         const std::string color = Hex(p_paint(shape));
         const std::string style = shape.stroke > 0.0f
@@ -246,7 +252,9 @@ std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::AlphaTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) { return Color{p_shape.clarity, 0.0f, 0.0f}; })] {
+    return Band([svg = ToSvg([](const Shape& p_shape) {
+                     return Color{p_shape.clarity, 0.0f, 0.0f};
+                 })] {
         const engine::Pixels painted = Rasterise(svg);
         engine::Pixels clarity = engine::Pixels::Blank(painted.Width, painted.Height, engine::PixelFormat::Alpha);
         for (std::size_t pixel = 0; pixel < clarity.Bytes.size(); ++pixel) {

@@ -35,7 +35,9 @@ std::shared_ptr<engine::Texture> LoadTrackTexture(std::string_view p_key) {
     std::shared_ptr<engine::Texture> texture = known.lock();
     if (!texture) {
         const Skyline skyline(*theme);
-        texture = layer == "day" ? skyline.DayTexture() : layer == "night" ? skyline.NightTexture() : skyline.AlphaTexture();
+        texture = layer == "day"     ? skyline.DayTexture()
+                  : layer == "night" ? skyline.NightTexture()
+                                     : skyline.AlphaTexture();
         texture->SetName(std::string(p_key));
         known = texture;
     }

@@ -95,17 +95,18 @@ void TrackFile::ReadSections(const Node& p_list) {
         const float end = index + 1 < m_sections.size() ? m_sections[index + 1].start : m_sections.front().start + 1.0f;
         m_sections[index].extent = end - m_sections[index].start;
         if (m_sections[index].extent * m_layout.Length() < kShortestSection) {
-            p_list.Items()[index].Fail(fmt::format("sections come in rising order, each at least {:.1f} % of this lap long",
-                                                   100.0f * kShortestSection / m_layout.Length()));
+            p_list.Items()[index].Fail(
+                fmt::format("sections come in rising order, each at least {:.1f} % of this lap long",
+                            100.0f * kShortestSection / m_layout.Length()));
         }
     }
     const TrackSection& grid = m_sections.back();
     const bool holdsGrid = (1.0f - grid.start) * m_layout.Length() >= kGridView &&
                            m_sections.front().start * m_layout.Length() >= kStartView;
     if (grid.lanes < kFewestGridLanes || (m_sections.size() > 1 && !holdsGrid)) {
-        p_list.Items().back().Fail(
-            fmt::format("the last section holds the grid: it needs {} lanes, from {} units before the line to {} after it",
-                        kFewestGridLanes, kGridView, kStartView));
+        p_list.Items().back().Fail(fmt::format(
+            "the last section holds the grid: it needs {} lanes, from {} units before the line to {} after it",
+            kFewestGridLanes, kGridView, kStartView));
     }
 }
 
@@ -129,7 +130,8 @@ void TrackFile::ReadPickups(const Node& p_list, PickupKind p_kind) {
 void TrackFile::RefuseNearWidthChange(const Node& p_where, float p_from, float p_to) const {
     const float clearance = kTaperClearance / m_layout.Length();
     if (SectionAt(p_from - clearance).lanes != SectionAt(p_to + clearance).lanes) {
-        p_where.Fail(fmt::format("keep side pickups {:.1f} % of this lap away from a change of width", 100.0f * clearance));
+        p_where.Fail(
+            fmt::format("keep side pickups {:.1f} % of this lap away from a change of width", 100.0f * clearance));
     }
 }
 

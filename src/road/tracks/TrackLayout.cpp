@@ -102,7 +102,8 @@ Vec2 PlaceAlong(const Corner& p_corner, float p_distance) {
 float HeightAlong(const Corner& p_previous, const Corner& p_corner, const Corner& p_next, float p_distance) {
     const float pastApex = p_distance - p_corner.straight - p_corner.ArcLength() / 2.0f;
     const Corner& other = pastApex < 0.0f ? p_previous : p_next;
-    const float between = (pastApex < 0.0f ? p_corner : p_next).straight + (p_corner.ArcLength() + other.ArcLength()) / 2.0f;
+    const float between =
+        (pastApex < 0.0f ? p_corner : p_next).straight + (p_corner.ArcLength() + other.ArcLength()) / 2.0f;
     const float eased = 0.5f - 0.5f * std::cos(std::abs(pastApex) / between * engine::kPi);
     return engine::Lerp(p_corner.height, other.height, eased);
 }
@@ -119,7 +120,8 @@ std::vector<Vec3> CutIntoNodes(const std::vector<Corner>& p_corners, float p_len
             ++current;
         }
         const Vec2 place = PlaceAlong(corner(current), distance);
-        nodes.emplace_back(place.x, HeightAlong(corner(current - 1), corner(current), corner(current + 1), distance), place.y);
+        nodes.emplace_back(place.x, HeightAlong(corner(current - 1), corner(current), corner(current + 1), distance),
+                           place.y);
         distance += p_length / static_cast<float>(count);
     }
     return nodes;
@@ -192,13 +194,15 @@ void TrackLayout::RefuseUnlessDrivable(const Node& p_corners) const {
     for (std::size_t index = 0; index < count; ++index) {
         const float slope = MaxCurveBaker::GetSlope(m_nodes[(index + 1) % count] - m_nodes[index]);
         if (!(std::abs(slope) <= kSteepestSlope)) {
-            p_corners.Fail(fmt::format("the road is steeper than {} degrees at {} % of the lap", kSteepestSlope, percent(index)));
+            p_corners.Fail(
+                fmt::format("the road is steeper than {} degrees at {} % of the lap", kSteepestSlope, percent(index)));
         }
         for (std::size_t other = index + neighbours; other < count && other + neighbours < index + count;) {
             const Vec3 gap = m_nodes[other] - m_nodes[index];
             const float spare = glm::length(Vec2(gap.x, gap.z)) - kLeastClearance;
             if (spare < 0.0f) {
-                p_corners.Fail(fmt::format("the road overlaps itself at {} % and {} % of the lap", percent(index), percent(other)));
+                p_corners.Fail(fmt::format("the road overlaps itself at {} % and {} % of the lap", percent(index),
+                                           percent(other)));
             }
             other += 1 + static_cast<std::size_t>(spare);  // no node within that many steps can be too near
         }

@@ -39,8 +39,8 @@ float ToPropOffset(float p_metresFromKerb) {
 
 /// A colour strip for the road's shaders: one column for each strip, one row for each of the two tones.
 std::shared_ptr<engine::Texture> MakeSwatches(const Surface& p_surface, std::string p_name) {
-    const std::array columns{p_surface.road,       p_surface.line,        p_surface.kerb,
-                             p_surface.left.verge, p_surface.left.ground, p_surface.left.far,
+    const std::array columns{p_surface.road,        p_surface.line,         p_surface.kerb,
+                             p_surface.left.verge,  p_surface.left.ground,  p_surface.left.far,
                              p_surface.right.verge, p_surface.right.ground, p_surface.right.far};
     engine::Pixels pixels = engine::Pixels::Blank(static_cast<int>(columns.size()), 2);
     for (std::size_t column = 0; column < columns.size(); ++column) {
@@ -188,7 +188,8 @@ private:
         rule.MaxScale = p_row.scale.y;
         if (p_row.every) {
             rule.DistancePercentage = p_section.extent * (p_row.span.y - p_row.span.x);
-            const float metres = rule.DistancePercentage * m_track.Layout().Length() / TrackManager::METERS_TO_CURVE_UNITS;
+            const float metres =
+                rule.DistancePercentage * m_track.Layout().Length() / TrackManager::METERS_TO_CURVE_UNITS;
             rule.Amount = engine::CeilToInt(metres / *p_row.every);
         }
         rule.UsesPropPrefabsRepetition = !p_row.natural;

@@ -31,7 +31,8 @@ void ParticleInstantiator::Trail::Select(const TrackParticle& p_ground, engine::
     if (!p_ground.Particle) {
         return;
     }
-    current = static_cast<std::size_t>(std::ranges::find(effects, p_ground.Particle, &Effect::original) - effects.begin());
+    current =
+        static_cast<std::size_t>(std::ranges::find(effects, p_ground.Particle, &Effect::original) - effects.begin());
     if (*current == effects.size()) {
         const engine::Object& copy = *engine::Instantiate(*p_ground.Particle, p_parent);
         effects.push_back({p_ground.Particle, copy.GetAllInChildren<engine::ParticleEmitter>(), true});
@@ -68,7 +69,8 @@ void ParticleInstantiator::Initialize() {
         return;
     }
     TireBoundsListener::Initialize();
-    GxApplication::Instance()->GetRaceDataManager()->OnInitializeTexture.Add(this, &ParticleInstantiator::OnInitializeTexture);
+    GxApplication::Instance()->GetRaceDataManager()->OnInitializeTexture.Add(
+        this, &ParticleInstantiator::OnInitializeTexture);
     TimeManager::AddPauseListener({this, &ParticleInstantiator::OnPause});
 
     for (const char* path : {"root/sub_root/nitro/square_glow", "root/sub_root/nitro/square_glow_2"}) {
@@ -83,7 +85,8 @@ BaseCar* ParticleInstantiator::Car() const {
     return m_view ? m_view->Controller().Get() : nullptr;
 }
 
-void ParticleInstantiator::OnInitializeTexture(const SplineTextureInfo& p_segment, const std::shared_ptr<engine::Texture>&) {
+void ParticleInstantiator::OnInitializeTexture(const SplineTextureInfo& p_segment,
+                                               const std::shared_ptr<engine::Texture>&) {
     EnterSegment(p_segment);
 }
 
@@ -100,7 +103,8 @@ void ParticleInstantiator::HandleTireChange(const Tyre& p_tyre) {
         return;
     }
     TireBoundsListener::HandleTireChange(p_tyre);
-    const TrackParticle& ground = p_tyre.atDirt ? TrackInfo()->OutsideAt(Car()->LateralOffset()) : TrackInfo()->InsideTrack;
+    const TrackParticle& ground =
+        p_tyre.atDirt ? TrackInfo()->OutsideAt(Car()->LateralOffset()) : TrackInfo()->InsideTrack;
     (&p_tyre == &m_left ? m_leftTrail : m_rightTrail).Select(ground, *p_tyre.parent);
 }
 

@@ -43,7 +43,8 @@ void AnimationIK::Initialize() {
         Joint& joint = m_joints[index];
         const bool isEnd = index + 1 == m_joints.size();
         joint.restRotation = RootSpaceRotation(*joint.bone);
-        joint.restVector = RootSpacePosition(isEnd ? *Target : *m_joints[index + 1].bone) - RootSpacePosition(*joint.bone);
+        joint.restVector =
+            RootSpacePosition(isEnd ? *Target : *m_joints[index + 1].bone) - RootSpacePosition(*joint.bone);
         joint.length = isEnd ? 0.0f : glm::length(joint.restVector);
         m_completeLength += joint.length;
     }

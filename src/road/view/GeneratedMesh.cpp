@@ -44,10 +44,12 @@ Geometry Strips(std::initializer_list<Strip> p_strips) {
             const float depth = bone < 0 ? kDepthBehindCamera : TrackManager::TRACK_LENGTH_IN_METERS * place * place;
             const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
             for (const Vec2& edge : {strip.left, strip.right}) {
-                geometry.Vertices.push_back({.Position = {edge.y, 0.0f, depth}, .Extra = {edge.x, strip.swatch, 0.0f, 0.0f}});
+                geometry.Vertices.push_back(
+                    {.Position = {edge.y, 0.0f, depth}, .Extra = {edge.x, strip.swatch, 0.0f, 0.0f}});
             }
             if (bone >= 0) {
-                geometry.Indices.insert(geometry.Indices.end(), {first - 2, first, first + 1, first - 2, first + 1, first - 1});
+                geometry.Indices.insert(geometry.Indices.end(),
+                                        {first - 2, first, first + 1, first - 2, first + 1, first - 1});
             }
         }
     }
@@ -70,7 +72,8 @@ Geometry Ground() {
 }
 
 /// Upright, and facing the camera. The texture's rectangle has its origin at the top left.
-void AddPanel(Geometry& p_geometry, const engine::Rect& p_place, const engine::Rect& p_texture, const Vec4& p_extra = {}) {
+void AddPanel(Geometry& p_geometry, const engine::Rect& p_place, const engine::Rect& p_texture,
+              const Vec4& p_extra = {}) {
     const auto corner = [&](float p_right, float p_up) {
         return Vertex{.Position = {p_place.Min() + p_place.Size() * Vec2(p_right, p_up), 0.0f},
                       .Uv = p_texture.Min() + p_texture.Size() * Vec2(p_right, 1.0f - p_up),
@@ -91,7 +94,8 @@ Geometry Dome() {
     constexpr std::array kHeights{-200.0f, 0.0f, 2.0f, 4.0f, 7.0f, 10.0f, 14.0f, 18.0f, 23.0f, 30.0f, 200.0f};
     Geometry geometry;
     for (std::size_t row = 0; row + 1 < kHeights.size(); ++row) {
-        AddPanel(geometry, {-kSkyHalfWidth, kHeights[row], 2.0f * kSkyHalfWidth, kHeights[row + 1] - kHeights[row]}, {});
+        AddPanel(geometry, {-kSkyHalfWidth, kHeights[row], 2.0f * kSkyHalfWidth, kHeights[row + 1] - kHeights[row]},
+                 {});
     }
     return geometry;
 }
@@ -102,7 +106,8 @@ Geometry Band() {
     constexpr float kHeight = Skyline::kHeight / Skyline::kWidth * kSkyPeriod;
     constexpr float kBelowHorizon = 0.25f;
     Geometry geometry;
-    AddPanel(geometry, {-kSkyHalfWidth, -kHeight * kBelowHorizon, 2.0f * kSkyHalfWidth, kHeight * (1.0f + kBelowHorizon)},
+    AddPanel(geometry,
+             {-kSkyHalfWidth, -kHeight * kBelowHorizon, 2.0f * kSkyHalfWidth, kHeight * (1.0f + kBelowHorizon)},
              {0.5f, 0.0f, 2.0f * kSkyRepeats, 1.0f + kBelowHorizon});
     return geometry;
 }

@@ -139,8 +139,8 @@ std::vector<TrackTransitionInfo> TextureTransitionBaker::GetTransitionList() {
 }
 
 void TextureTransitionBaker::AddToList(int p_current, int p_next) {
-    const TrackTransitionInfo* transition =
-        TrackTextureLoader::Instance()->GetTrackTransitionInfo(std::max(p_current, p_next), std::min(p_current, p_next));
+    const TrackTransitionInfo* transition = TrackTextureLoader::Instance()->GetTrackTransitionInfo(
+        std::max(p_current, p_next), std::min(p_current, p_next));
     if (transition && std::ranges::find(m_list, *transition) == m_list.end()) {
         m_list.push_back(*transition);
     }

@@ -79,7 +79,8 @@ engine::Routine ChangeMaterialTexturesOnEnable::SwapTextures() {
             continue;
         }
         co_await AssetBundleManager::WaitUntilLoaded();
-        const auto apply = [material, name = swap.TextureName](bool p_success, std::shared_ptr<engine::Texture> p_texture) {
+        const auto apply = [material, name = swap.TextureName](bool p_success,
+                                                               std::shared_ptr<engine::Texture> p_texture) {
             if (p_success) {
                 material->SetTexture(name, std::move(p_texture));
             }

@@ -227,7 +227,8 @@ void TrackView::SetFadeTexture(const std::shared_ptr<engine::Texture>& p_texture
 void TrackView::SetTrackTexture(int p_slot, const SplineTextureInfo& p_segment) {
     const auto index = static_cast<std::size_t>(p_slot - 1);
     for (const auto& material : m_materials) {
-        material->SetTexture(Ids().textures.at(index), p_segment.TrackInfo ? p_segment.TrackInfo->TrackTexture : nullptr);
+        material->SetTexture(Ids().textures.at(index),
+                             p_segment.TrackInfo ? p_segment.TrackInfo->TrackTexture : nullptr);
     }
     SetFloat(Ids().lanes.at(index), static_cast<float>(p_segment.Lanes()));
 }

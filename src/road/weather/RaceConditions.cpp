@@ -21,7 +21,8 @@ RaceConditions RaceConditionsMapping::iGetWeather(std::string_view p_animation) 
     }
     const std::optional<RaceConditions> conditions = Find(p_animation);
     if (!conditions) {
-        engine::LogError("[RaceConditionsMapping] The clip '{}' has no conditions, so it counts as a clear day.", p_animation);
+        engine::LogError("[RaceConditionsMapping] The clip '{}' has no conditions, so it counts as a clear day.",
+                         p_animation);
     }
     return conditions.value_or(RaceConditions{});
 }

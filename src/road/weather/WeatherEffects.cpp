@@ -127,7 +127,8 @@ void SnowController::Update() {
         return;
     }
     const float leftWeight = SpeedFactor() == 0.0f ? 0.5f : engine::Clamp01((2.0f * TurnFactor() + 1.0f) * 0.6f);
-    const float speed = TimeManager::isPaused() ? 0.0f : engine::Lerp(m_minAnimationSpeed, m_maxAnimationSpeed, SpeedFactor());
+    const float speed =
+        TimeManager::isPaused() ? 0.0f : engine::Lerp(m_minAnimationSpeed, m_maxAnimationSpeed, SpeedFactor());
     const auto blend = [&](const std::string& p_name, int p_layer, float p_weight) {
         if (engine::ClipState* state = m_animation->Find(p_name)) {
             state->SetLayer(p_layer);
@@ -151,7 +152,8 @@ void RainControl::OnCreate() {
 
 void RainControl::Update() {
     if (const PlayerCar* car = FindPlayerCar()) {
-        SetSlant(*Get<engine::Renderable>()->SharedMaterial(), car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue,
+        SetSlant(*Get<engine::Renderable>()->SharedMaterial(),
+                 car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue,
                  engine::Clamp(car->LastCurvature() * 0.25f, -1.0f, 1.0f) * m_maxTurnValue);
     }
 }
@@ -171,7 +173,8 @@ void RainController::OnCreate() {
         view->SetBrakeLightOn(false);
         view->SetMarvekRain();
     } else {
-        std::erase_if(m_renderers, [](const auto& p_rain) { return bool(p_rain.template As<RainRendererFirstPerson>()); });
+        std::erase_if(m_renderers,
+                      [](const auto& p_rain) { return bool(p_rain.template As<RainRendererFirstPerson>()); });
     }
 }
 

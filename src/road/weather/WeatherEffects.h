@@ -50,7 +50,6 @@ public:
     static void Describe(engine::Schema<RainRenderer>& p_schema);
 
     virtual void SetAmount(float p_amount);
-    
 
 protected:
     void Update() override;
