@@ -1,0 +1,194 @@
+#include "engine/canvas/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Box.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/Controls.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class CanvasTest : public EngineTest {
+protected:
+    /// Puts the objects under a canvas on a screen whose pixels are canvas units.
+    void Show(std::string_view p_children) {
+        Screen::Resize(1920, 1080);
+        LoadScene(fmt::format("- name: canvas\n  Canvas: {{}}\n  children: [{}]", p_children));
+        Step();
+    }
+
+    template <class T>
+    static T& The(std::string_view p_path) {
+        return *FindObject(p_path, Search::IncludeInactive)->Get<T>();
+    }
+
+    static void ExpectArea(std::string_view p_path, const Rect& p_expected) {
+        const Rect area = The<Box>(p_path).ScreenArea();
+        EXPECT_LT(glm::distance(area.Min(), p_expected.Min()) + glm::distance(area.Size(), p_expected.Size()), 0.1f)
+            << p_path << " is at " << area.x << ", " << area.y << ", " << area.width << " by " << area.height;
+    }
+
+    void Touch(TouchPhase p_phase, Vec2 p_point, int p_finger = 0) {
+        InputFeed::SetTouch(p_finger, p_phase, p_point);
+        Step();
+    }
+
+    void Tap(Vec2 p_point) {
+        Touch(TouchPhase::Began, p_point);
+        Touch(TouchPhase::Ended, p_point);
+    }
+
+    /// Writes the object's name and a word into `m_log` on each such event.
+    void Watch(const std::string& p_name, UiEvent p_event, const std::string& p_word) {
+        The<EventTrigger>(p_name).On(p_event).Add({[=, this] { m_log += p_name + " " + p_word + ";"; }});
+    }
+
+    std::string m_log;
+};
+
+const Vec2 kMiddle{960.0f, 540.0f};
+
+TEST_F(CanvasTest, BoxesKeepToTheirAnchorsAtAnyAspect) {
+    Show(R"({name: corner, Box: {anchor: top_right, at: [-64, -32], size: [200, 100]}},
+            {name: strip, Box: {anchor: bottom_edge, size: [0, 80], margin: [40, 0]}},
+            {name: turned, rotation: [0, 0, 90], scale: 2, position: [10, 0, 0], Box: {size: [200, 100]}})");
+    ExpectArea("corner", {1656, 948, 200, 100});
+    ExpectArea("strip", {40, 0, 1840, 80});
+    ExpectArea("turned", {870, 340, 200, 400});
+
+    Screen::Resize(960, 720);
+    ExpectArea("corner", {828, 654, 100, 50});
+    Screen::Resize(5040, 2160);
+    ExpectArea("strip", {80, 0, 4880, 160});
+}
+
+TEST_F(CanvasTest, LayoutsCloseUpAroundInactiveChildrenAndFitThem) {
+    Show(R"({name: row, Box: {anchor: bottom_left, fit: both}, Layout: {spacing: 10, padding: 5}, children: [
+                {name: a, Box: {size: [100, 40]}}, {name: b, Box: {size: [50, 20]}}]},
+            {name: grid, Box: {anchor: bottom_left, size: 200}, Layout: {direction: grid, columns: 2, align: top_left},
+             children: [{repeat: 3, name: "cell${number}", Box: {size: 50}}]})");
+    ExpectArea("row", {0, 0, 170, 50});
+    ExpectArea("b", {115, 15, 50, 20});
+    ExpectArea("cell3", {0, 100, 50, 50});
+
+    FindObject("a")->SetActive(false);
+    ExpectArea("b", {5, 5, 50, 20});
+}
+
+TEST_F(CanvasTest, OnlyControlsAndBackdropsStopThePointer) {
+    Show(R"({name: button, Box: {size: 200}, Image: {}, Button: {}},
+            {name: decoration, Image: {}},
+            {name: window, Box: {anchor: bottom_left, size: 100}, Mask: {}, children: [
+                {name: cut, Box: {anchor: bottom_left, size: 300}, Image: {blocks_pointer: true}}]},
+            {name: backdrop, active: false, Image: {blocks_pointer: true}, Group: {}})");
+    EXPECT_EQ(CanvasProbe::HitAt(kMiddle), FindObject("button"));
+    EXPECT_EQ(CanvasProbe::HitAt({50, 50}), FindObject("cut"));
+    EXPECT_FALSE(CanvasProbe::HitAt({200, 200}));
+
+    The<Group>("backdrop").GetObject().SetActive(true);
+    EXPECT_EQ(CanvasProbe::AimAt("button").Problem, "canvas/button is covered by canvas/backdrop");
+    The<Group>("backdrop").SetBlocksPointer(false);
+    EXPECT_EQ(CanvasProbe::AimAt("button").Point, kMiddle);
+}
+
+TEST_F(CanvasTest, AClickNeedsItsReleaseOnTheSameUsableControl) {
+    Show("{name: play, Box: {size: 200}, Button: {}, EventTrigger: {}, children: [{name: face, Image: {}}]}");
+    Watch("play", UiEvent::PointerUp, "up");
+    Watch("play", UiEvent::PointerClick, "click");
+
+    Tap(kMiddle);
+    Touch(TouchPhase::Began, kMiddle);
+    Touch(TouchPhase::Ended, {10, 10});
+    The<Button>("play").SetInteractable(false);
+    Tap(kMiddle);
+    EXPECT_EQ(m_log, "play up;play click;play up;play up;");
+}
+
+TEST_F(CanvasTest, FingersHoldButtonsIndependently) {
+    Show(R"({name: left, Box: {anchor: left_edge, size: 400}, Image: {}, EventTrigger: {}},
+            {name: right, Box: {anchor: right_edge, size: 400}, Image: {}, EventTrigger: {}})");
+    for (const char* name : {"left", "right"}) {
+        Watch(name, UiEvent::PointerDown, "down");
+        Watch(name, UiEvent::PointerUp, "up");
+    }
+    Touch(TouchPhase::Began, {100, 100}, 0);
+    Touch(TouchPhase::Began, {1800, 100}, 1);
+    Touch(TouchPhase::Ended, {1800, 100}, 0);
+    EXPECT_EQ(m_log, "left down;right down;left up;");
+}
+
+TEST_F(CanvasTest, DraggingAListScrollsItInsteadOfClickingAndItSpringsBack) {
+    Show(R"({name: list, ScrollView: {content: strip}, children: [
+                {name: strip, Box: {anchor: left_edge, size: 2920}, Image: {}, EventTrigger: {}}]})");
+    Watch("strip", UiEvent::PointerClick, "click");
+    ScrollView& list = The<ScrollView>("list");
+
+    Touch(TouchPhase::Began, {1500, 500});
+    for (float x = 1450; x >= 950; x -= 50) {
+        Touch(TouchPhase::Moved, {x, 500});
+    }
+    EXPECT_NEAR(list.HorizontalPosition(), 0.5f, 0.001f);
+    Touch(TouchPhase::Ended, {950, 500});
+    EXPECT_LT(list.Velocity().x, -1000.0f);
+    StepSeconds(3.0f);
+    EXPECT_NEAR(list.Content()->At().x, -1000.0f, 0.5f);
+    EXPECT_EQ(m_log, "");
+}
+
+TEST_F(CanvasTest, AGroupKeepsOneToggleOnAndOneControlLooksFocused) {
+    Show(R"({name: group, ToggleGroup: {}, Layout: {}, children: [
+                {each: [a, b], name: $item, Box: {size: 200}, Image: {}, Toggle: {group: .., focus_marker: ring},
+                 children: [{name: ring}]}]})");
+    Tap({860, 540});
+    Tap({1060, 540});
+    Tap({1060, 540});
+    EXPECT_FALSE(The<Toggle>("a").IsOn());
+    EXPECT_TRUE(The<Toggle>("b").IsOn());
+
+    The<Toggle>("b").Select();
+    The<Toggle>("a").Select();
+    The<Toggle>("b").SetHighlighted(false);
+    EXPECT_TRUE(FindObject("a/ring"));
+    EXPECT_FALSE(FindObject("b/ring"));
+}
+
+TEST_F(CanvasTest, TheProbeReadsOnlyWhatCanBeSeen) {
+    Show(R"({name: a, Text: {text: "<b>straße</b>", style: {capitals: true}}},
+            {name: b, Group: {alpha: 0}, Text: {text: faded}},
+            {name: c, Box: {at: [3000, 0]}, Text: {text: away}},
+            {name: d, active: false, Text: {text: inactive}})");
+    ASSERT_EQ(CanvasProbe::VisibleTexts().size(), 1u);
+    EXPECT_TRUE(CanvasProbe::VisibleTexts().front().starts_with("STRA"));
+}
+
+TEST_F(CanvasTest, ShapesPicturesAndTextReachTheScreen) {
+    WriteContent("images/halves.svg", R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/>
+        <rect y="4" width="8" height="4" fill="#00f"/></svg>)");
+    Show(R"({name: ground, Image: {color: "#000000"}},
+            {name: picture, Box: {anchor: bottom_left, size: 400}, Image: {image: halves.svg, fill: 0.5}},
+            {name: leaning, Box: {anchor: top_left, size: 400}, Image: {color: "#00ff00", slant: 0.5}},
+            {name: window, Box: {anchor: top_right, size: 200}, Mask: {}, Group: {alpha: 0.5}, children: [
+                {name: cut, Box: {size: 1000}, Image: {}}]},
+            {name: letter, Box: {size: 600}, Text: {text: I, size: 600, color: "#ffff00"}})");
+    Display display("test");
+    const Pixels screen = display.GetRenderer().Capture(480, 270);
+
+    const std::pair<Vec2, Vec3> expected[] = {
+        {{100, 300}, {1, 0, 0}},  {{100, 100}, {0, 0, 1}},    {{300, 300}, {0, 0, 0}},   {{450, 1060}, {0, 1, 0}},
+        {{380, 700}, {0, 0, 0}},  {{1800, 1000}, Vec3(0.5f)}, {{1650, 1000}, {0, 0, 0}}, {{960, 540}, {1, 1, 0}},
+        {{1100, 540}, {0, 0, 0}}, {{960, 800}, {0, 0, 0}}};
+    for (const auto& [point, color] : expected) {
+        const Color seen = screen.At(FloorToInt(point.x / 4), FloorToInt((1080 - point.y) / 4));
+        EXPECT_LT(glm::distance(Vec3(seen.r, seen.g, seen.b), color), 0.05f) << point.x << ", " << point.y;
+    }
+}
+
+}  // namespace
+}  // namespace engine
