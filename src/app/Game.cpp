@@ -8,6 +8,8 @@
 #include "engine/Register.h"
 #include "engine/scene/Registry.h"
 #include "framework/Register.h"
+#include "framework/events/EventProxy.h"
+#include "race/input/GamepadListener.h"
 #include "menus/Register.h"
 #include "progression/Register.h"
 #include "race/Register.h"
@@ -42,7 +44,9 @@ std::vector<std::filesystem::path> ContentRoots() {
 }
 
 void StartGame() {
+    Fenwold::Util::EventProxy::InitializeInstance();
     engine::Scenes::LoadNow("title");
+    GamepadListener::Create();
 }
 
 }  // namespace velmora

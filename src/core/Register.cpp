@@ -1,9 +1,34 @@
 #include "core/Register.h"
 
+#include "core/bundles/AssetBundleManager.h"
+#include "core/bundles/BundleMeshLoaders.h"
+#include "core/components/ActivationComponents.h"
+#include "core/components/MotionComponents.h"
+#include "core/flow/LoadingManager.h"
+#include "core/roots/GxApplication.h"
+#include "core/roots/GxMap.h"
+#include "core/roots/GxScene.h"
+#include "core/roots/UIInitializer.h"
+#include "core/startup/SceneOpeners.h"
+#include "core/startup/SplashScreenManager.h"
+#include "core/time/NTPManager.h"
+#include "core/time/TimeDependentAnimation.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
 
-void RegisterCore([[maybe_unused]] engine::Registry& p_registry) {}
+void RegisterCore(engine::Registry& p_registry) {
+    p_registry.Add<LoadingManager, LoadingAssist>();
+    p_registry.Add<GxApplication, GxMap, GxScene, UIInitializationHelper, UIInitializer>();
+    p_registry.Add<SplashScreenManager, TitleScreenFunctions, LoadFirstUIState, LocalizationInitializer,
+                   LanguageFontManager, AppPauseChecker, SetGameMode, TargetFPS, VersionLabel>();
+    p_registry.Add<AssetBundleManager, LoadCarMeshFromAssetBundle, LoadMeshFromAssetBundle>();
+    p_registry.Add<TimeDependentAnimation, NTPManager, NTPTester>();
+    p_registry.Add<ExpandedPlatformDependentComponent, GameObjectDelayedActivation, GameObjectEnabler, AutoReturnToPool,
+                   MeshRendererEnabler, MeshRendererEnablerListener, GameObjectStateDispatcher,
+                   GameObjectStateObserver>();
+    p_registry.Add<AnimateCarWheels, AnimatedTimeScale, AspectRatioScaler, ImageFlasher, ParentOnStart,
+                   RuntimeMoveToRoot, SetAnimationLayers, TransformCopier, UVScrollerInstance>();
+}
 
 }  // namespace velmora

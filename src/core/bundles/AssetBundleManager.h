@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-class CarModelDataList;
+struct CarModelDataList;
 
 /// What a request for a `T` gives: a sleeping template for `engine::Object`, else the shared asset.
 template <class T>
@@ -83,6 +83,7 @@ private:
 
     engine::Routine LoadBundles();
     engine::Routine PreloadCarBodies();
+    void KeepCarBody(bool p_success, engine::Handle<engine::Object> p_body);
     std::optional<Entry> FindEntry(const engine::AssetKind& p_kind, std::string_view p_assetKey) const;
     bool AcceptTrackKey(std::string_view p_assetKey) const;
     static std::shared_ptr<engine::Asset> LoadTrackAsset(const std::string& p_assetKey);

@@ -14,7 +14,7 @@ class Animator;
 
 namespace velmora {
 
-class Race;
+struct Race;
 
 /// The one way to change scenes. It decides what a request really loads, and covers the change with the loading
 /// screen. It lives across scenes, and is made from the template "~LoadingManager" when there is none.
@@ -24,7 +24,8 @@ public:
 
     /// Dropped while a load runs. A request for the map may bring a congratulation, the credits or the end instead.
     static void LoadScene(EProjectScene p_scene, float p_delay = 0.0f, bool p_showNextRace = false);
-    /// Loads "main_menu" and "UI". Unlike `LoadScene`, it neither looks at nor sets the busy mark.
+    /// Loads "main_menu" and "UI". It neither looks at nor sets the busy mark: it takes over from a load that is
+    /// running, and a later request takes over from it.
     static void LoadMainMenu();
     static void LoadChallengeRace(std::shared_ptr<Race> p_race);
 
@@ -47,7 +48,7 @@ public:
     static inline int CarMeshesFromBundleAmount = 0;
 
 private:
-    /// Brings in what a load is for, behind the loading screen. It throws `LoadError` when it cannot.
+    /// Brings in what a load is for, behind the loading screen. It throws when it cannot.
     using Steps = engine::Routine;
 
     void OnCreate() override;
@@ -57,6 +58,7 @@ private:
     Steps ChooseMapSteps(bool p_showNextRace);
     Steps ChooseCongratulationSteps();
 
+    void BeginLoad(Steps p_steps, float p_delay);
     engine::Routine RunLoad(Steps p_steps, float p_delay);
     engine::Routine ShowLoadingAnimationAndCallEvent();
     engine::Routine CallEventAndHideLoadingAnimation();
@@ -67,8 +69,8 @@ private:
     EProjectScene m_loadedScene = EProjectScene::InvalidScene;
     engine::Event<> m_onStartLoadEvent;
     engine::Event<> m_onFinishLoadEvent;
-    engine::Operation m_busyMark;
-    int m_runningLoads = 0;
+    engine::Operation m_load;
+    bool m_isBusy = false;  // set by `LoadScene` alone, and cleared by the end of any load
 
     static inline engine::Handle<LoadingManager> s_instance;
 };

@@ -20,4 +20,10 @@ struct ComponentFactory {
     }
 };
 
+/// Fills a slot of a scene root's registry.
+template <class T>
+void FindOrCreate(engine::Handle<T>& p_slot, engine::Handle<engine::Object> p_parent) {
+    p_slot = ComponentFactory<T>::Get(p_parent);
+}
+
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -9,11 +11,11 @@ namespace velmora {
 
 class CameraModeController;
 class GlobalConfiguration;
-class RaceUIData;
 class ResourceMapper;
 class SpecialEventsManager;
 class UIInitializationHelper;
 class WorldMapView;
+struct RaceUIData;
 
 /// The root of the map, and of any other menu scene that shows races or cars: the registry of its managers.
 class GxMap : public engine::Component {
@@ -40,6 +42,7 @@ private:
     engine::Handle<CameraModeController> m_cameraMode;
     engine::Handle<UIInitializationHelper> m_uiInitHelper;
     engine::Handle<SpecialEventsManager> m_specialEvents;
+    std::map<std::string, std::shared_ptr<RaceUIData>> m_raceUIDataCache;  // by race id, filled as it is asked
 
     static inline engine::Handle<GxMap> s_instance;
 };

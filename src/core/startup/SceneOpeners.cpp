@@ -1,0 +1,134 @@
+#include "core/startup/SceneOpeners.h"
+
+#include <stdexcept>
+
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "core/flow/LoadingManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/Text.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "engine/text/Font.h"
+#include "progression/StaticData.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "ui/screens/UIStateManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFirstStateDelaySeconds = 0.2f;
+constexpr float kGameModeDelaySeconds = 1.0f;
+constexpr int kLastPodiumPlace = 2;  // from 0
+
+bool Take(bool& p_flag) {
+    return std::exchange(p_flag, false);
+}
+
+std::string TakeChampionshipState() {
+    if (!Take(StaticData::Marvek::FinishedAChampionship)) {
+        return "MARVEK_CHAMPIONSHIP_TRACK_SELECTION";
+    }
+    const auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
+    return championship->EndChampionshipPlayerPosition() > kLastPodiumPlace ? "MARVEK_CHAMPIONSHIP_DEFEAT"
+                                                                            : "MARVEK_CHAMPIONSHIP_PODIUM";
+}
+
+}  // namespace
+
+std::string LoadFirstUIState::TakeFirstState() {
+    const std::initializer_list<std::pair<bool&, std::string_view>> returns{
+        {StaticData::ComingBackFromPopup, StaticData::PopupRedirect},
+        {StaticData::ComingBackToWeeklyChallenges, "WEEKLY_CHALLENGES"},
+        {StaticData::ComingBackToLumbrae, "LUMBRAE_TRACK_SELECTION"},
+        {StaticData::ComingBackToQuellinDLC, "QUELLIN_DLC_TRACK_SELECTION"},
+        {StaticData::ComingBackToMarvekCareer, "MARVEK_CAREER_TRACK_SELECTION"},
+        {StaticData::Marvek::BackFromMarvekCredits, "MARVEK_CAREER_SEASON_SELECTION"},
+    };
+    for (const auto& [flag, state] : returns) {
+        if (Take(flag)) {
+            return std::string(state);
+        }
+    }
+    return Take(StaticData::ComingBackToMarvekChampionship) ? TakeChampionshipState() : "MAIN_MENU";
+}
+
+void LoadFirstUIState::OnStart() {
+    engine::CallLater(kFirstStateDelaySeconds, {this, [] { UIStateManager::ChangeState(TakeFirstState()); }});
+}
+
+engine::Routine LocalizationInitializer::Initialize() {
+    TextLocalization::Init();
+    UserProfilePersistence& persistence = UserProfilePersistence::Instance();
+    while (!persistence.GetUserProfile()) {
+        co_await engine::NextFrame{};
+    }
+    if (persistence.GetUserProfile()->SystemLanguageSet) {
+        persistence.SetupGameLanguageFromSaveData();
+    } else {
+        persistence.SetupGameLanguageFromSystem();
+    }
+}
+
+void LanguageFontManager::Describe(engine::Schema<LanguageFontManager>& p_schema) {
+    p_schema.Field("default_font", &LanguageFontManager::m_defaultFont);
+    p_schema.Field("override_infos", &LanguageFontManager::m_overrideInfos);
+}
+
+bool LanguageFontManager::ShouldOverride(std::string_view p_fontName) {
+    const std::vector<std::string> parts = engine::Split(p_fontName, '_');
+    return parts.size() >= 2 && !engine::ParseInt(parts[1]);
+}
+
+void LanguageFontManager::OnStart() {
+    const auto special = m_overrideInfos.find(std::string(TextLocalization::CurrentLanguage()));
+    const std::shared_ptr<engine::Font>& font = special == m_overrideInfos.end() ? m_defaultFont : special->second;
+    if (!font) {
+        return;
+    }
+    for (const auto& text : engine::FindAllInScenes<engine::Text>(engine::Search::IncludeInactive)) {
+        if (text->GetFont() && ShouldOverride(text->GetFont()->Name())) {
+            text->SetFont(font);
+        }
+    }
+}
+
+void AppPauseChecker::OnApplicationPause(bool p_paused) {
+    if (p_paused && m_active && UserProfilePersistence::Instance().GetUserProfile()) {
+        UserProfilePersistence::Instance().CommitProfile();
+    }
+}
+
+void SetGameMode::Describe(engine::Schema<SetGameMode>& p_schema) {
+    p_schema.Field("game_mode_to_set", &SetGameMode::m_gameModeToSet);
+}
+
+engine::Routine SetGameMode::SetAfterDelay() {
+    co_await engine::Seconds(kGameModeDelaySeconds);
+    switch (m_gameModeToSet) {
+        case GameModeType::WorldTour:
+            StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
+            break;
+        case GameModeType::Challenge:
+            StaticData::SetGameModeData(std::make_shared<ChallengeGameMode>());
+            break;
+        case GameModeType::None:
+            engine::LogError("No GameMode selected to Set");
+            break;
+        default:
+            throw std::out_of_range("SetGameMode can only set the world tour or the challenges");
+    }
+}
+
+void TargetFPS::OnCreate() {
+    engine::Platform::SetTargetFrameRate(engine::kStepsPerSecond);
+}
+
+void VersionLabel::OnStart() {
+    Get<engine::Text>()->SetText(engine::Platform::Version());
+}
+
+}  // namespace velmora
