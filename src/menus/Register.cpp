@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "menus/main_menu/Register.h"
+#include "menus/map/Register.h"
 #include "menus/race_ui/UIManager.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterMenus(engine::Registry& p_registry) {
     RegisterMainMenu(p_registry);
     RegisterRaceUi(p_registry);
+    RegisterMap(p_registry);
 }
 
 }  // namespace velmora

@@ -105,6 +105,7 @@ void CarSelectionView::SetupCars() {
     for (int index = 0; index < std::ssize(cars); ++index) {
         AddCar(*cars[index], index, -width / 2.0f + static_cast<float>(index) * m_carDistance);
     }
+    Get<CarCustomization>()->CollectCars();
 
     const std::string& lastChosen = UserProfilePersistence::Instance().GetLastChosenCar();
     const auto wanted = std::ranges::find(cars, lastChosen.empty() ? StaticData::CarId : lastChosen, &CarModel::ItemId);

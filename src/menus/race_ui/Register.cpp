@@ -29,7 +29,7 @@ void RegisterRaceUi(engine::Registry& p_registry) {
     p_registry
         .Add<EndRaceViewModel, ResultsRewardsView, ResultsComponent, FacebookScoreComponent, CarRewardsComponent>();
     p_registry.Add<RewardsComponent, RewardsElement, PositionRewardsElement, FuelRewardsElement>();
-    p_registry.Add<UpgradeRewardsComponent, UpgradeBigButtonComponent>();
+    p_registry.Add<UpgradeRewardsComponent, UpgradeBigButtonComponent, UpgradeButtonComponent>();
 }
 
 }  // namespace velmora

@@ -18,6 +18,9 @@ public:
     /// The chosen paint for the selected car, and the standard one for any other.
     static int GetSelectedSkin(std::string_view p_carName);
 
+    /// Lists the carousel's cars anew. Only the selected one keeps its paint.
+    void CollectCars();
+
     int GetCarColorIndex(std::string_view p_carName) const;
     void SetCarColor(std::string_view p_carName, int p_colorIndex);
     /// Steps the profile's last chosen car to its next owned paint.
@@ -35,7 +38,6 @@ private:
         bool Is(std::string_view p_carName) const;
     };
 
-    void CollectCars();
     const CarColorDataList& Paints() const;
 
     /// When none is given, that of the current game mode.

@@ -43,6 +43,11 @@ void ScrollRectSnap::OnCreate() {
     }
 }
 
+void ScrollRectSnap::ClearSnapTargets() {
+    m_snapTargets.clear();
+    m_motion = Motion::Resting;
+}
+
 void ScrollRectSnap::SortSnapTargets() {
     std::ranges::stable_sort(m_snapTargets, std::greater(),
                              [](const SnapTarget& p_target) { return p_target.Position.x; });

@@ -29,6 +29,7 @@ public:
 
     const std::vector<SnapTarget>& SnapTargets() const { return m_snapTargets; }
     void AddSnapTarget(SnapTarget p_target) { m_snapTargets.push_back(std::move(p_target)); }
+    void ClearSnapTargets();
     /// Into the order in which they are seen from left to right.
     void SortSnapTargets();
     /// Logs an error and answers 0 for an unknown name.
