@@ -6,6 +6,7 @@
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"

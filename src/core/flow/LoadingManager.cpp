@@ -4,6 +4,7 @@
 #include "core/flow/LoadSteps.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
