@@ -24,9 +24,9 @@ void RegisterCore(engine::Registry& p_registry) {
                    LanguageFontManager, AppPauseChecker, SetGameMode, TargetFPS, VersionLabel>();
     p_registry.Add<AssetBundleManager, LoadCarMeshFromAssetBundle, LoadMeshFromAssetBundle>();
     p_registry.Add<TimeDependentAnimation, NTPManager, NTPTester>();
-    p_registry.Add<ExpandedPlatformDependentComponent, GameObjectDelayedActivation, GameObjectEnabler, AutoReturnToPool,
-                   MeshRendererEnabler, MeshRendererEnablerListener, GameObjectStateDispatcher,
-                   GameObjectStateObserver>();
+    p_registry
+        .Add<ExpandedPlatformDependentComponent, GameObjectDelayedActivation, GameObjectEnabler, AutoReturnToPool,
+             MeshRendererEnabler, MeshRendererEnablerListener, GameObjectStateDispatcher, GameObjectStateObserver>();
     p_registry.Add<AnimateCarWheels, AnimatedTimeScale, AspectRatioScaler, ImageFlasher, ParentOnStart,
                    RuntimeMoveToRoot, SetAnimationLayers, TransformCopier, UVScrollerInstance>();
 }

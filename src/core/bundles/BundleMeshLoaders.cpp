@@ -62,7 +62,8 @@ engine::Routine LoadCarMeshFromAssetBundle::RequestMesh() {
 void LoadCarMeshFromAssetBundle::OnBodyLoaded(bool p_success, engine::Handle<engine::Object> p_body) {
     StopCounting();
     if (p_success) {
-        const std::string partMesh = fmt::format("{}_{}", FindCarName(), Name() == kCockpitObject ? kCockpitPart : Name());
+        const std::string partMesh =
+            fmt::format("{}_{}", FindCarName(), Name() == kCockpitObject ? kCockpitPart : Name());
         TakeMeshOfChild(*p_body, m_isFlagCar ? kFlagMesh : partMesh, *Get<engine::MeshRenderer>());
     }
 }

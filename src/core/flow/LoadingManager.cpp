@@ -188,7 +188,8 @@ LoadingManager::Steps LoadingManager::ChooseCongratulationSteps() {
     StaticData::CongratulationsCupId = cupId;
     // A cup without a scene of its own gets the general one, which knows what to do with any id.
     const std::string scene = CongratulationSceneOf(cupId);
-    return engine::Scenes::Exists(scene) ? LoadSteps::LoadScenes({scene}) : LoadOneScene(EProjectScene::Congratulations);
+    return engine::Scenes::Exists(scene) ? LoadSteps::LoadScenes({scene})
+                                         : LoadOneScene(EProjectScene::Congratulations);
 }
 
 void LoadingManager::BeginLoad(Steps p_steps, float p_delay) {
@@ -230,7 +231,8 @@ engine::Routine LoadingManager::CallEventAndHideLoadingAnimation() {
         co_await engine::Seconds(kPollSeconds);
     } while (!AreAssetsReady() && engine::Time::PreciseRealNow() < deadline);
     if (!AreAssetsReady()) {
-        engine::LogError("[LoadingManager] Gave up waiting for the bundles and {} car meshes", CarMeshesFromBundleAmount);
+        engine::LogError("[LoadingManager] Gave up waiting for the bundles and {} car meshes",
+                         CarMeshesFromBundleAmount);
     }
 
     m_onFinishLoadEvent.Raise();

@@ -49,7 +49,8 @@ void InstantiateMaterial::OnCreate() {
     engine::Renderable& renderer = *Get<engine::Renderable>();
     const std::shared_ptr<engine::Material> source = renderer.SharedMaterial();
     const std::shared_ptr<engine::Material> copy = source->Copy();
-    renderer.SetSharedMaterial(m_shareBetweenObjects ? instancedMaterials.try_emplace(source, copy).first->second : copy);
+    renderer.SetSharedMaterial(m_shareBetweenObjects ? instancedMaterials.try_emplace(source, copy).first->second
+                                                     : copy);
 }
 
 void UnscaledTimeMaterialParameter::Describe(engine::Schema<UnscaledTimeMaterialParameter>& p_schema) {

@@ -87,10 +87,13 @@ void CarSelectionView::LateUpdate() {
 }
 
 std::vector<std::shared_ptr<CarModel>> CarSelectionView::OrderCarList(const CarModelDataList& p_list) {
-    const auto isSecret = [&](const auto& p_car) { return std::ranges::count(p_list.IgnoredCarModelIds, p_car->ItemId) > 0; };
+    const auto isSecret = [&](const auto& p_car) {
+        return std::ranges::count(p_list.IgnoredCarModelIds, p_car->ItemId) > 0;
+    };
     std::vector<std::shared_ptr<CarModel>> cars = p_list.CarModels;
     std::erase_if(cars, [&](const auto& p_car) { return isSecret(p_car) && !IsOwned(p_car->ItemId); });
-    std::ranges::stable_sort(cars, {}, [&](const auto& p_car) { return std::pair(!IsOwned(p_car->ItemId), isSecret(p_car)); });
+    std::ranges::stable_sort(cars, {},
+                             [&](const auto& p_car) { return std::pair(!IsOwned(p_car->ItemId), isSecret(p_car)); });
     return cars;
 }
 
@@ -128,7 +131,8 @@ void CarSelectionView::AddCar(const CarModel& p_car, int p_index, float p_x) {
     Snap().AddSnapTarget({model.Name(), {-p_x, 0.0f}, model});
 }
 
-void CarSelectionView::OnSnapChange(const ScrollRectSnap::SnapTarget* /*p_old*/, const ScrollRectSnap::SnapTarget* p_new) {
+void CarSelectionView::OnSnapChange(const ScrollRectSnap::SnapTarget* /*p_old*/,
+                                    const ScrollRectSnap::SnapTarget* p_new) {
     const std::string carId(CarIdOfModel(p_new->Name));
     const bool isOwned = IsOwned(carId);
     m_arrowLeft->SetActive(p_new != &Snap().SnapTargets().front());
@@ -159,7 +163,8 @@ void CarSelectionView::SelectCar(const std::string& p_carId) {
 void CarSelectionView::SetupBlockedCar(std::string_view p_carId) {
     m_carBlockedPanel->SetActive(!IsOwned(p_carId));
     if (m_carList->IsDLCCar(p_carId) && !IsOwned(p_carId)) {
-        m_carLockedText->SetText(engine::ToUpper(TextLocalization::Localize(fmt::format("{}_locked_condition", p_carId))));
+        m_carLockedText->SetText(
+            engine::ToUpper(TextLocalization::Localize(fmt::format("{}_locked_condition", p_carId))));
     } else {
         m_carLockedText->SetText(TextLocalization::Localize("new_cars_message"));
     }

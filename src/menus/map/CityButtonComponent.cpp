@@ -172,7 +172,8 @@ void CityButtonComponent::SetTrophies() {
 void CityButtonComponent::OnCityClick() {
     const engine::Handle<GxMap> map = GxMap::Instance();
     if (!map) {
-        engine::LogError("[CityButtonComponent::OnCityClick] Couldn't find GxMap instance. Something's wrong, please fix.");
+        engine::LogError(
+            "[CityButtonComponent::OnCityClick] Couldn't find GxMap instance. Something's wrong, please fix.");
     } else if (!IsOpen()) {
         m_onRefused.Invoke();
     } else if (map->WorldMap()->RaceSelection()->SetupTracks(m_city)) {

@@ -37,9 +37,9 @@ void QueueBonusUnlock(const City& p_city, ScrollRectSnap& p_cups) {
         engine::CallLater(kBonusSnapSeconds, {&p_cups, [] { ModalManager::Acknowledge(); }});
     };
     const std::string textKey = "bonus_unlocked" + p_city.ItemId.substr(p_city.ItemId.find('_'));
-    ModalManager::AddModal(
-        TextLocalization::Localize("bonus_unlocked"), TextLocalization::Localize(textKey),
-        [cityId = p_city.ItemId] { MarkBonusSeen(cityId); }, ModalManager::NormalPriority, {&p_cups, showCup});
+    ModalManager::AddModal(TextLocalization::Localize("bonus_unlocked"), TextLocalization::Localize(textKey),
+                           [cityId = p_city.ItemId] { MarkBonusSeen(cityId); }, ModalManager::NormalPriority,
+                           {&p_cups, showCup});
 }
 
 const Popup* PopupAfterSelectedRace() {

@@ -131,7 +131,8 @@ bool RaceSelectionView::SetupTracks(const std::shared_ptr<City>& p_city) {
         CollectLayouts();
     }
     const Races races = p_city ? RacesOf(*p_city) : Races();
-    const auto layout = races.empty() ? m_trackViewsMapping.end() : m_trackViewsMapping.find(LayoutKeyOf(*p_city, races));
+    const auto layout =
+        races.empty() ? m_trackViewsMapping.end() : m_trackViewsMapping.find(LayoutKeyOf(*p_city, races));
     if (layout == m_trackViewsMapping.end()) {
         engine::LogWarning("[RaceSelectionView] No layout of cards fits a city with {} races", races.size());
         return false;

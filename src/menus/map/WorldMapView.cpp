@@ -217,8 +217,8 @@ void WorldMapView::SetupNavigation(const Cup& p_cup, const engine::Object& p_pag
 
     const auto cupComponent = p_page.Get<CupComponent>();
     const bool hasOwnTable = cupComponent && !cupComponent->CityButtonTable().empty();
-    const bool hadFocus =
-        RestartNavigation(hasOwnTable ? cupComponent->CityButtonTable() : std::vector{rows.special, rows.ordinary}, false);
+    const bool hadFocus = RestartNavigation(
+        hasOwnTable ? cupComponent->CityButtonTable() : std::vector{rows.special, rows.ordinary}, false);
     if (!route.empty()) {
         const bool cameFromTheRight = hadFocus && m_currentCupIndex < m_lastCupIndex;
         m_mapNavContext->SetActiveControl(cameFromTheRight ? route.back() : route.front());
