@@ -14,7 +14,8 @@ void RegisterFramework(engine::Registry& p_registry) {
     p_registry.Add<BuildSystem::PlatformDependentComponent, Debugging::DebugMessenger,
                    Patterns::ObjectPool::PoolableComponent, Util::MoviePlayer>();
     p_registry.Add<Components::ForceGlobalRotation, Components::KeepGlobalPosition, Components::KeepGlobalRotation,
-                   Components::SimpleLookAt, Components::SimpleRotation, Components::SimpleRotationWithCurve>();
+                   Components::SimpleLookAt, Components::SimpleRotationWithCurve>();
+    p_registry.AddAs<Components::SimpleRotation>("FenwoldSimpleRotation");  // the road has a class of this name
     p_registry.Add<TechnicalArt::CopyCanvasGroupAlphaToMeshRenderer, TechnicalArt::InstantiateMaterial,
                    TechnicalArt::UnscaledTimeMaterialParameter>();
 }
