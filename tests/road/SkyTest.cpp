@@ -1,0 +1,142 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Renderable.h"
+#include "road/camera/CameraMovementController.h"
+#include "road/camera/PixelCamera.h"
+#include "road/sky/AnimatedProperties.h"
+#include "road/sky/EnvironmentManager.h"
+#include "road/sky/SkyMovementController.h"
+#include "road/tracks/TrackAssets.h"
+#include "road/view/AnimationIK.h"
+#include "road/view/RenderHelpers.h"
+#include "road/weather/RaceConditions.h"
+#include "road/weather/WeatherEffects.h"
+#include "support/GameTest.h"
+
+namespace velmora {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SkyTest = GameTest;
+using RoadHelpersTest = GameTest;
+
+TEST_F(SkyTest, TheTableDecidesAClipsConditions) {
+    using Mapping = RaceConditionsMapping;
+    EXPECT_EQ(Mapping::GetWeather(LoadTrackClip("tutorial/05_02_01_acropolis_nightstorm.anim")),
+              (RaceConditions{ETimeOfDay::Night, EWeather::Rain}));
+    EXPECT_EQ(Mapping::iGetWeather("03_02_02_santiago_day_snowing"), RaceConditions{});
+    EXPECT_EQ(Mapping::GetWeather(nullptr), (RaceConditions{ETimeOfDay::Day, EWeather::Rain}));
+    EXPECT_EQ(Mapping::iGetWeather("eclipse"), RaceConditions{});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("eclipse")));
+}
+
+TEST_F(SkyTest, ADayAfterARainyNightLeavesNothingOfTheNight) {
+    const auto show = [this](const char* p_clip) -> const engine::Object& {
+        const engine::Object& root = LoadScene("- use: road/environment").Root();
+        root.GetInChildren<EnvironmentManager>()->SetAnimation(LoadTrackClip(fmt::format("tutorial/{}.anim", p_clip)));
+        Step(3);
+        return root.Child(0);
+    };
+    const auto stars = [](const engine::Object& p_environment) {
+        return p_environment.Find("sky/stars")->Get<engine::MeshRenderer>()->SharedMaterial()->GetFloat("_Stars");
+    };
+    EXPECT_TRUE(show("05_02_01_acropolis_nightstorm").Find("rain")->IsActiveSelf());
+    EXPECT_EQ(engine::RenderSettings::Current().NightGlow, 1.0f);
+    EXPECT_EQ(stars(show("01_03_02_los_angeles_day_sky_night")), 1.0f);
+
+    engine::RenderSettings::Current() = {};  // as loading a scene alone does
+    const engine::Object& day = show("tutorial");
+    EXPECT_EQ(stars(day), 0.0f);
+    EXPECT_FALSE(day.Find("rain")->IsActiveSelf());
+    EXPECT_LT(engine::RenderSettings::Current().FogEndDistance, 300.0f);
+}
+
+TEST_F(SkyTest, TheSkyTurnsTheShortWayRoundAndSinksOnAClimb) {
+    SkyMovementController& sky = engine::Object::Create("sky").Add<SkyMovementController>();
+    sky.Follow({0.0f, 5.0f, 0.0f}, 15.0f, 1.0f);
+    sky.Follow({354.0f, 355.0f, 0.0f}, 15.0f, 1.0f);
+    EXPECT_NEAR(sky.GetObject().LocalPosition().x, 5.0f / 360.0f * 279.0f, 1e-3f);
+    EXPECT_NEAR(sky.GetObject().LocalPosition().y, -5.0f, 1e-3f);
+}
+
+TEST_F(SkyTest, WeatherSlantsOnlyOutsideItsDeadZone) {
+    const auto turnAfter = [](float p_curvature, float p_lateralMove) {
+        EnvironmentController weather;
+        weather.Follow({p_curvature, 0.3f, p_lateralMove, 1.0f}, 0.1f);
+        return weather.TurnFactor();
+    };
+    EXPECT_EQ(turnAfter(0.8f, 0.2f), 0.0f);
+    EXPECT_FLOAT_EQ(turnAfter(1.0f, 0.0f), 0.3f);
+    EXPECT_FLOAT_EQ(turnAfter(0.0f, 0.2f), -0.3f);
+}
+
+TEST_F(RoadHelpersTest, APulseEndsWhenItsTimerLandsExactlyOnItsDuration) {
+    const ZOffsetSettings settings{.EnableForward = true, .EnableBackward = true, .Duration = 0.5f};
+    CameraPulse pulse;
+    std::vector<float> offsets;
+    for (const bool pushing : {false, true, true, true, true, false}) {
+        offsets.push_back(pulse.Step(settings, pushing, 100.0f, 0.25f));
+    }
+    EXPECT_THAT(offsets, ElementsAre(0.0f, -0.4f, -0.4f, 0.0f, 0.0f, 0.4f));
+}
+
+TEST_F(RoadHelpersTest, ThePixelCameraFitsTheViewAndKeepsItsTargetWhenTheViewIsEmpty) {
+    const engine::Object& root =
+        LoadScene("[{name: race, Camera: {}}, {name: pixels, PixelCamera: {target_camera: race}}]").Root();
+    const engine::Camera& camera = *root.Child(0).Get<engine::Camera>();
+    PixelCamera& pixels = *root.Child(1).Get<PixelCamera>();
+
+    pixels.FitTo({1920.0f, 1080.0f});
+    const auto target = camera.Target;
+    EXPECT_EQ(target->Size(), engine::Vec2(427.0f, 240.0f));
+    pixels.FitTo({1920.0f, 0.0f});
+    EXPECT_EQ(camera.Target, target);
+    pixels.SetEnabled(false);
+    EXPECT_EQ(camera.Target, nullptr);
+}
+
+TEST_F(RoadHelpersTest, AnArmReachesItsTargetAndBendsTowardsThePole) {
+    const engine::Object& root = LoadScene(R"(
+- {name: target, position: [0, 0, 1.4]}
+- {name: pole, position: [5, 0, 0.7]}
+- name: shoulder
+  children:
+    - name: elbow
+      position: [0, 0.7, 0.7]
+      children: [{name: hand, position: [0, -0.7, 0.7], AnimationIK: {target: target, pole: pole}}])")
+                                     .Root();
+    const engine::Object& hand = *root.Find("shoulder/elbow/hand");
+    hand.Get<AnimationIK>()->Initialize();
+    Step(20);
+    EXPECT_LT(glm::distance(hand.Position(), Vec3(0.0f, 0.0f, 1.4f)), 0.02f);
+    EXPECT_NEAR(hand.Parent()->Position().x, 0.7f, 0.02f);
+
+    root.Find("target")->SetPosition({0.0f, 10.0f, 0.0f});
+    Step();
+    EXPECT_LT(glm::distance(hand.Position(), Vec3(0.0f, 1.98f, 0.0f)), 0.01f);
+}
+
+TEST_F(RoadHelpersTest, AChainThatFailedToInitialiseSolvesNothing) {
+    const engine::Object& root =
+        LoadScene("[{name: hand, AnimationIK: {target: target}}, {name: target, position: [1, 2, 3]}]").Root();
+    root.Child(0).Get<AnimationIK>()->Initialize();
+    Step(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("The chain value is longer than the ancestor chain!"));
+    EXPECT_EQ(root.Child(0).Position(), Vec3(0.0f));
+}
+
+TEST_F(RoadHelpersTest, CutscenePropsOutsideTheChainTakeItsNearestEnd) {
+    const PropCutsceneController& props = *LoadScene(R"(
+- {name: chain, children: [{name: near, position: [1, 0, 10]}, {name: far, position: [3, 4, 110]}]}
+- {name: props, PropCutsceneController: {track_root: chain}})")
+                                               .Root()
+                                               .GetInChildren<PropCutsceneController>();
+    EXPECT_EQ(props.GetNodeOffset(5.0f), engine::Vec2(1.0f, 0.0f));
+    EXPECT_EQ(props.GetNodeOffset(60.0f), engine::Vec2(2.0f, 2.0f));
+    EXPECT_EQ(props.GetNodeOffset(200.0f), engine::Vec2(3.0f, 4.0f));
+    EXPECT_EQ(props.GetNodeOffset(251.0f), engine::Vec2(0.0f));
+}
+
+}  // namespace
+}  // namespace velmora

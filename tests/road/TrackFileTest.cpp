@@ -1,0 +1,82 @@
+#include "road/tracks/TrackFile.h"
+
+#include "road/curve/MaxCurveBaker.h"
+#include "road/spline/SplineMaster.h"
+#include "support/GameTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using TrackFileTest = GameTest;
+
+constexpr std::array<std::string_view, 7> kOval{
+    "theme: tutorial",
+    "sky: tutorial",
+    "laps: 2",
+    "rivals: novice",
+    "corners: [[0, 100, 30, 0], [100, 100, 30, 2], [100, 0, 30, 0], [0, 0, 30, 0]]",
+    "sections: [[10, open, 3], [90, start, 4]]",
+    "coins: [[30, left], [50, centre, 2]]",
+};
+
+std::string OvalWith(int p_line, std::string_view p_replacement) {
+    std::string text;
+    for (int line = 1; line <= std::ssize(kOval); ++line) {
+        text += fmt::format("{}\n", line == p_line ? p_replacement : kOval.at(line - 1));
+    }
+    return text;
+}
+
+TEST_F(TrackFileTest, ATrackThatCouldNotBeRacedIsRefusedWithItsFileAndLine) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "theme: atlantis", "no theme"},
+        {2, "sky: eclipse", "no sky"},
+        {4, "rivals: ghosts", "ghosts"},
+        {5, "corners: [[0, 100, 30, 0], [100, 100, 30, 0]]", "open"},
+        {5, "corners: [[0, 42, 10, 0], [22, 42, 10, 0], [22, 0, 10, 0], [0, 0, 10, 0]]", "too short"},
+        {5, "corners: [[0, 100, 12, 0], [150, 0, 12, 0], [150, 100, 12, 0], [0, 0, 12, 0]]", "overlaps itself"},
+        {5, "corners: [[0, 100, 30, 0], [100, 100, 80, 0], [100, 0, 30, 0], [0, 0, 30, 0]]", "arc overlaps"},
+        {5, "corners: [[0, 100, 30, 0], [100, 100, 30, 30], [100, 0, 30, 0], [0, 0, 30, 0]]", "steeper"},
+        {5, "corners: [[0, 100, 30, 0], [100, 100, 30, 0], [100, 100, 30, 0], [0, 0, 30, 0]]", "overlaps"},
+        {6, "sections: [[10, jungle, 3], [90, start, 4]]", "no run called 'jungle'"},
+        {6, "sections: [[10, open, 3], [12, town, 3], [90, start, 4]]", "rising order"},
+        {6, "sections: [[10, open, 3], [90, start, 2]]", "grid"},
+        {7, "coins: [[11, left]]", "change of width"},
+    };
+    int number = 0;
+    for (const auto& [line, replacement, complaint] : cases) {
+        const std::string name = fmt::format("broken_{}", ++number);
+        WriteContent(fmt::format("tracks/{}.yaml", name), OvalWith(line, replacement));
+        EXPECT_THAT([&] { engine::Scenes::Build(name); },
+                    testing::ThrowsMessage<engine::ContentError>(
+                        testing::AllOf(HasSubstr(fmt::format("{}.yaml:{}:", name, line)), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(TrackFileTest, TheSummaryAgreesWithTheRaceThatIsBuilt) {
+    WriteContent("tracks/oval.yaml", OvalWith(0, ""));
+    SplineMaster& master = *engine::Scenes::LoadNow("oval").Root().GetInChildren<SplineMaster>();
+    master.Get<SplineSigns>()->Settings.SignPrefabs = {engine::Assets::LoadTemplate("road/turn_sign")};
+    ASSERT_TRUE(master.Build());
+
+    const TrackSummary& summary = DescribeTrack("oval");
+    EXPECT_EQ(summary.NumberOfCoins, 7);
+    EXPECT_EQ(master.NumberOfCoins(), 7);
+    EXPECT_NEAR(summary.Length, 160.0f + 60.0f * engine::kPi, 0.1f);
+    EXPECT_NEAR(master.LastBakedCurve()->CalculateLinearLength(), summary.Length, 1.0f);
+    EXPECT_EQ(master.GetRaceData()->EnemyInfos.size(), 19u);
+    EXPECT_EQ(summary.Outline.front(), summary.Outline.back());
+}
+
+TEST_F(TrackFileTest, EveryTrackStartsOnAStraightAndCanBeSteered) {
+    for (const std::string& id : engine::Assets::List(TrackFile::kKind)) {
+        const auto curve = MaxCurveBaker::BakePositions(engine::Assets::Load<TrackFile>(id)->Layout().Nodes());
+        EXPECT_LT(std::abs(curve->GetCurvatureAt(0.0f)), 0.01f) << id;
+        const auto sharpness = [](const BakedCurvePoint& p_point) { return std::abs(p_point.CurveValue); };
+        EXPECT_LT(sharpness(std::ranges::max(curve->Points(), {}, sharpness)), 1.85f) << id;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
