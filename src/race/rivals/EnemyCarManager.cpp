@@ -114,10 +114,10 @@ void EnemyCarManager::OnStart() {
 }
 
 void EnemyCarManager::InitSplineCars() {
-    if (IsRaceWithoutRivals()) {
-        return;
-    }
     m_enemyCars = engine::FindAllInScenes<EnemyCarSplineController>();
+}
+
+void EnemyCarManager::CreateSplineCars() {
     if (RivalInfos().empty() || m_forcePreexistingEnemyCars) {
         return;
     }
@@ -135,6 +135,8 @@ void EnemyCarManager::Initialize() {
     if (IsRaceWithoutRivals()) {
         return;
     }
+    // Only now is the list of rivals final: a challenge or a campaign may have replaced it since the scene woke.
+    CreateSplineCars();
     std::vector<SplineEnemyInfo>& infos = RivalInfos();
     std::ranges::stable_sort(infos, std::greater(), GetawayPace);
     const std::size_t count = infos.empty() ? m_enemyCars.size() : std::min(m_enemyCars.size(), infos.size());

@@ -24,7 +24,7 @@ public:
     EnemyCarManager();
     ~EnemyCarManager() override;
 
-    /// Makes one track follower for each rival of the race data.
+    /// Finds the track followers that were placed in the scene. They race if the race data lists no rivals.
     void InitSplineCars();
     /// Builds the rivals, once the road is baked and the player's car exists.
     void Initialize();
@@ -43,6 +43,7 @@ protected:
 private:
     void Update() override;
 
+    void CreateSplineCars();
     void BuildRival(int p_index, const SplineEnemyInfo* p_info);
     CarData CreateCarData(const SplineEnemyInfo* p_info) const;
     std::shared_ptr<EnemyDriverData> CreateDriverData(const SplineEnemyInfo* p_info) const;

@@ -261,8 +261,17 @@ private:
 
     void AddExtras() {
         for (const Node& prop : m_source["props"].Items()) {
-            const auto [percent, name] = engine::ReadAs<std::array<Node, 2>>(prop);
-            AddRule(ReadLapPercent(percent)).PropPrefab = engine::Assets::LoadTemplate(name.AsString(), name.Where());
+            const std::span<const Node> items = prop.Items();
+            if (items.size() != 2 && items.size() != 3) {
+                prop.Fail("expected [percent, template] or [percent, template, lap]");
+            }
+            SplinePropSettings& rule = AddRule(ReadLapPercent(items[0]));
+            rule.PropPrefab = engine::Assets::LoadTemplate(items[1].AsString(), items[1].Where());
+            if (items.size() == 3) {
+                rule.CustomLapVisibility = true;
+                rule.StartingLapVisibility = engine::ReadAs<float>(items[2]);
+                rule.EndingLapVisibility = rule.StartingLapVisibility + 1.0f;
+            }
         }
         for (const Node& object : m_source["objects"].Items()) {
             engine::BuildObject(object, m_root.GetScene().Root());
