@@ -53,13 +53,15 @@ void RegisterNavigation(engine::Registry& p_registry) {
     p_registry.Add<UINavChangeContextAction, UINavRevertContextAction, UINavSetActiveControlAction,
                    UINavListSetActiveControlAction, UINavChangeSceneAction, UINavQuitApplicationAction>();
     p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction, UINavSkipRewardsAnimAction>();
+    p_registry.Add<UINavCarSelNextAction, UINavCarSelPreviousAction, UINavCarSelNextSkin>();
     p_registry.AddSceneCheck(&CheckFocusReach);
 }
 
 void RegisterWidgets(engine::Registry& p_registry) {
     p_registry.Add<ScrollRectSnap, UIAnimationComponent>();
     p_registry.Add<OldButtonToKestrixButton, ToggleHighlightHelper, ControllerPressToStart, PressToLeaveShareFrame>();
-    p_registry.Add<CroppedStretchHelper, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
+    p_registry
+        .Add<CroppedStretchHelper, ModelWindow, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
     p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject, EnableOnlyIfBrennix>();
     p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher>();
 }

@@ -136,6 +136,35 @@ private:
         return repetitions;
     }
 
+    /// Objects that are handed to a template must be repeated, or left out, while their own `$names` are known.
+    static Node Unrolled(const Node& p_node, const Parameters& p_parameters) {
+        if (p_node.IsMap()) {
+            std::vector<Node::Entry> entries;
+            for (const Node::Entry& entry : p_node.Entries()) {
+                entries.push_back({entry.key, Unrolled(entry.value, p_parameters)});
+            }
+            return Node::Map(std::move(entries), p_node.Where());
+        }
+        if (!p_node.IsList()) {
+            return p_node;
+        }
+        std::vector<Node> items;
+        for (const Node& item : p_node.Items()) {
+            if (!item.IsMap() || !(item["each"] || item["repeat"] || item["if"])) {
+                items.push_back(Unrolled(item, p_parameters));
+                continue;
+            }
+            for (const Node& values : Repetitions(item, p_parameters)) {
+                const Parameters parameters(values, &p_parameters);
+                if (IsWanted(item["if"], parameters)) {
+                    const Node once = item.Without("each").Without("repeat").Without("if");
+                    items.push_back(parameters.Apply(Unrolled(once, parameters)));
+                }
+            }
+        }
+        return Node::List(std::move(items), p_node.Where());
+    }
+
     /// A default may use the parameters before it.
     static Node FillParameters(std::string_view p_template, const Node& p_declared, const Node& p_arguments) {
         const std::span<const Node::Entry> declared = p_declared.Entries();
@@ -160,7 +189,8 @@ private:
     ObjectPlan PlanOne(const Node& p_description, const Parameters& p_parameters) {
         ObjectPlan plan;
         if (const Node use = p_parameters.Apply(p_description["use"])) {
-            plan = UseTemplate(use.AsString(), p_parameters.Apply(p_description["with"]), use.Where());
+            const Node arguments = p_parameters.Apply(Unrolled(p_description["with"], p_parameters));
+            plan = UseTemplate(use.AsString(), arguments, use.Where());
         } else if (p_description["with"]) {
             p_description["with"].Fail("\"with\" needs a template to \"use\"");
         }

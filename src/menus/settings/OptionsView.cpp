@@ -14,6 +14,7 @@
 #include "engine/canvas/UiEvents.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
+#include "menus/map/WorldMapView.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -81,7 +82,6 @@ void OptionsView::Describe(engine::Schema<OptionsView>& p_schema) {
     p_schema.Field("retro_mode", &OptionsView::m_retroMode);
     p_schema.Field("privacy_policy_button", &OptionsView::m_privacyPolicyButton);
     p_schema.Field("privacy_policy_address", &OptionsView::m_privacyPolicyAddress);
-    p_schema.Field("on_reset_data", &OptionsView::m_onResetData);
     p_schema.Field("buttons", &OptionsView::m_buttons);
     p_schema.Field("pradells_marks", &OptionsView::m_pradellsMarks);
     p_schema.Field("marks_checks", &OptionsView::m_marksChecks);
@@ -218,8 +218,8 @@ void OptionsView::OnPrivacyPolicyButtonClick() const {
 
 void OptionsView::OnResetDataButtonClick() {
     ModalManager::AddModal(TextLocalization::Localize("options_reset"),
-                           TextLocalization::Localize("options_reset_text"), {this, [this] { m_onResetData.Invoke(); }},
-                           nullptr, ModalManager::NormalPriority);
+                           TextLocalization::Localize("options_reset_text"), &WorldMapView::OnResetDataClick, nullptr,
+                           ModalManager::NormalPriority);
 }
 
 void OptionsView::OnPradellsMarksOutAnimation() const {

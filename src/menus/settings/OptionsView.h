@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace engine {
 class EventTrigger;
@@ -45,7 +45,7 @@ public:
     static void OnOptionsBackButtonClick();
     void OnPrivacyPolicyButtonClick() const;
     /// Asks before it erases the player's progress.
-    void OnResetDataButtonClick();
+    static void OnResetDataButtonClick();
     void OnPradellsMarksOutAnimation() const;
 
 private:
@@ -66,7 +66,6 @@ private:
 
     engine::Handle<engine::Object> m_privacyPolicyButton;
     std::string m_privacyPolicyAddress;  // without one the button is hidden
-    engine::Action m_onResetData;
 
     // Only where the screen is part of a career race.
     engine::Handle<engine::Object> m_buttons;

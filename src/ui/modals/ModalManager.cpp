@@ -37,7 +37,7 @@ void ModalManager::Describe(engine::Schema<ModalManager>& p_schema) {
     p_schema.Field("close_trigger", &ModalManager::m_closeTrigger).Required();
     p_schema.Field("call_to_action_button_text", &ModalManager::m_callToActionButtonText).Required();
     p_schema.Field("call_to_action_image", &ModalManager::m_callToActionImage).Required();
-    p_schema.Method("ActivateSystem", &ModalManager::ActivateSystem);
+    p_schema.Field("activate_on_start", &ModalManager::m_activateOnStart);
 }
 
 void ModalManager::OnCreate() {
@@ -51,6 +51,12 @@ void ModalManager::OnCreate() {
         if (engine::ClipState* dialogClip = layout->Animation->Find(MODAL_ANIM)) {
             dialogClip->SetLayer(1);
         }
+    }
+}
+
+void ModalManager::OnStart() {
+    if (m_activateOnStart) {
+        ActivateSystem();
     }
 }
 

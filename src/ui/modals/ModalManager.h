@@ -73,6 +73,7 @@ private:
     static void AddMessageToList(ModalMessage p_message);
 
     void OnCreate() override;
+    void OnStart() override;
 
     engine::Routine RunQueue();
     engine::Routine Present(ModalMessage p_message);
@@ -95,6 +96,8 @@ private:
     engine::Handle<engine::EventTrigger> m_closeTrigger;
     engine::Handle<engine::Text> m_callToActionButtonText;
     engine::Handle<engine::Image> m_callToActionImage;
+
+    bool m_activateOnStart = false;  // for a scene in which no code activates it
 
     std::vector<ModalMessage> m_messages;  // by rising priority
     const Layout* m_shownLayout = nullptr;

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class CarSelectionView;
 class RewardsComponent;
 class ScrollRectSnap;
 
@@ -33,6 +34,30 @@ public:
 class UINavMapPrevCupAction : public UINavMapCupAction {
 public:
     UINavMapPrevCupAction() : UINavMapCupAction(false) {}
+};
+
+/// Base of the actions that press an arrow of the car selection.
+class UINavCarSelAction : public UINavAction {
+public:
+    static void Describe(engine::Schema<UINavCarSelAction>& p_schema);
+
+protected:
+    engine::Handle<CarSelectionView> m_carSelView;
+};
+
+class UINavCarSelNextAction : public UINavCarSelAction {
+private:
+    bool DoExecute(UINavContext& p_context) override;
+};
+
+class UINavCarSelPreviousAction : public UINavCarSelAction {
+private:
+    bool DoExecute(UINavContext& p_context) override;
+};
+
+class UINavCarSelNextSkin : public UINavCarSelAction {
+private:
+    bool DoExecute(UINavContext& p_context) override;
 };
 
 /// Hurries the rewards' count-up on, and lets the button through once that is over.

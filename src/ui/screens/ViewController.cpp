@@ -93,7 +93,11 @@ void PopUpViewController::LateUpdate() {
     }
 }
 
-void LoadUIScene::OnCreate() {
+engine::Routine LoadUIScene::LoadUnlessThere() {
+    // Whoever loaded this scene may be about to ask for that one too.
+    do {
+        co_await engine::EndOfFrame();
+    } while (engine::Scenes::IsLoading());
     if (!engine::Scenes::Find("UI")) {
         engine::Scenes::Load("UI", engine::LoadMode::Additive);
     }

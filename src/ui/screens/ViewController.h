@@ -54,7 +54,8 @@ protected:
 /// Brings the scene "UI" along with its own.
 class LoadUIScene : public engine::Component {
 private:
-    void OnCreate() override;
+    void OnCreate() override { Start(LoadUnlessThere()); }
+    static engine::Routine LoadUnlessThere();
 };
 
 }  // namespace velmora
