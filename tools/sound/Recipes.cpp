@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMusicLoudness = -17;  // LUFS
 constexpr int kDefaultTempo = 150;
+constexpr const char* kRumbleFilter = "highpass 30";  // some instruments sit off centre
 constexpr const char* kMusicEffects = "highpass 30 treble 3 5000";
 
 void RequireKnownFields(const YAML::Node& p_node, std::initializer_list<std::string_view> p_known) {
@@ -50,7 +51,7 @@ Wave NotesLayer(const Studio& p_studio, const YAML::Node& p_layer, int p_tempo) 
         "X:1\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI {}\n%%MIDI control 91 70\n%%MIDI nobeataccents\n"
         "%%MIDI chordattack 0\n%%propagate-accidentals not\n{} z4\n",
         p_tempo, instrument == "drums" ? "channel 10" : "program " + instrument, p_layer["notes"].as<std::string>());
-    return p_studio.Perform(score).Sound;
+    return p_studio.Apply(kRumbleFilter, p_studio.Perform(score).Sound);
 }
 
 /// Every layer is brought to the same loudness first, so that its gain says how it stands against the others.

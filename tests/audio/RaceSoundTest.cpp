@@ -1,0 +1,148 @@
+#include <set>
+
+#include "audio/AudioManager.h"
+#include "audio/ambience/WeatherSoundPlayer.h"
+#include "core/flow/LoadingManager.h"
+#include "core/roots/GxApplication.h"
+#include "core/time/TimeManager.h"
+#include "race/GameManager.h"
+#include "race/cars/PlayerCar.h"
+#include "race/views/ICarTrackView.h"
+#include "road/tyres/TireBoundsListener.h"
+#include "road/view/TrackManager.h"
+#include "support/RaceTest.h"
+#include "support/Recording.h"
+
+namespace velmora {
+namespace {
+
+using engine::Recording;
+
+/// A real race on its grid, heard through the real mixer.
+class RaceSoundTest : public RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        Launch();
+        UseRivals(1);
+        LoadRace();
+    }
+
+    /// The names of the clips that are playing above silence.
+    static std::set<std::string> Sounding() {
+        std::set<std::string> names;
+        for (const auto& source : engine::FindAllInScenes<engine::AudioSource>()) {
+            if (source->IsPlaying() && source->Volume() > 0.0f) {
+                names.insert(source->Clip()->Name());
+            }
+        }
+        return names;
+    }
+
+    Recording m_recording;
+};
+
+TEST_F(RaceSoundTest, TheEnginesNoteFollowsTheRevolutionsAndDropsAtEachGearChange) {
+    constexpr float kFiringsPerSecond = 150.0f;  // of the cruiser's motor at pitch 1
+    AudioManager::SetMusic(false);
+    Drive("autopilot ace\nuntil race racing\nwait 0.3");
+    const auto layer = Player().View()->CarTransform().GetInChildren<engine::AudioSource>();
+
+    for (int change = 0; change < 3; ++change) {
+        const int gear = Player().GetGearBox().CurrentGear();
+        float highestPitch = 0.0f;
+        while (Player().GetGearBox().CurrentGear() <= gear) {
+            ASSERT_LT(engine::Time::Now(), 60.0f);
+            highestPitch = std::max(highestPitch, layer->Pitch());
+            Drive("wait 0.016");
+        }
+        Drive("wait 0.05");
+        EXPECT_LT(layer->Pitch(), highestPitch * 0.9f) << "from gear " << gear;
+        EXPECT_THAT(Sounding(), testing::Contains("sfx_player_shiftgear_sportscar_up"));
+    }
+
+    m_recording.Clear();
+    Drive("wait 0.05");
+    EXPECT_NEAR(m_recording.StrongestHertz(100, 280), kFiringsPerSecond * layer->Pitch(), 10.0f);
+}
+
+TEST_F(RaceSoundTest, ACurbRumblesOnItsOwnSide) {
+    AudioManager::SetMusic(false);
+    Drive("autopilot ace\nuntil race racing\nwait 4\nautopilot off\nkey Up down");
+    const auto tyres = Player().View()->TireListener();
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto tyre = side < 0.0f ? tyres->LeftTireNotifier() : tyres->RightTireNotifier();
+        const float fromCarCentre = std::abs(tyre->GetObject().Parent()->LocalPosition().x);
+        const auto rideTheCurb = [&](int p_steps) {
+            for (int step = 0; step < p_steps; ++step) {
+                const engine::Vec2 curb = GxApplication::Instance()->Track()->GetCurbBounds();
+                Player().ForceLateralOffset(side * ((curb.x + curb.y) / 2.0f - fromCarCentre));
+                Step();
+            }
+        };
+        rideTheCurb(10);
+        ASSERT_TRUE(tyre->IsAtCurb());
+        m_recording.Clear();
+        rideTheCurb(20);
+        const float rightOverLeft = Recording::Level(m_recording.Right) / Recording::Level(m_recording.Left);
+        EXPECT_GT(std::pow(rightOverLeft, side), 1.2f) << "side " << side;
+    }
+}
+
+TEST_F(RaceSoundTest, NitroHandsOverToItsLoopAndEndsIt) {
+    Drive("until race racing\nkey Up down\nwait 1");
+    Player().DoNitro();
+    EXPECT_THAT(Sounding(), testing::Contains("sfx_player_nitro_intro"));
+    StepSeconds(0.7f);
+    EXPECT_THAT(Sounding(), testing::Contains("sfx_player_nitro_loop"));
+    ASSERT_TRUE(StepUntil([] { return !Player().IsNitroOn(); }));
+    EXPECT_THAT(Sounding(), testing::Contains("sfx_player_nitro_end"));
+    EXPECT_THAT(Sounding(), testing::Not(testing::Contains("sfx_player_nitro_loop")));
+}
+
+TEST_F(RaceSoundTest, ThePauseSilencesTheCar) {
+    AudioManager::SetMusic(false);
+    Drive("until race racing\nkey Up down\nwait 2");
+    EXPECT_GT(m_recording.Peak(), 0.1f);
+    TimeManager::Pause(true);
+    StepSeconds(2.0f);
+    m_recording.Clear();
+    StepSeconds(0.5f);
+    EXPECT_LT(m_recording.Peak(), 1e-4f);
+}
+
+TEST_F(RaceSoundTest, EverythingAtOnceDoesNotClip) {
+    Drive("until race racing\nkey Up down\nwait 3");
+    GxApplication::Instance()->WeatherSound()->StartRain(0.1f);
+    Player().DoNitro();
+    for (const float shownKph : {19.0f, 20.0f, 40.0f}) {
+        Player().onCollision.Raise(shownKph);
+    }
+    for (const char* id : {"sfx_ui_getcoin", "sfx_ui_getgas", "sfx_ui_lap", "sfx_drift_asphalt"}) {
+        Sonvale::Play(id);
+    }
+    Step(5);
+    EXPECT_THAT(Sounding(), testing::IsSupersetOf({"sfx_player_hitcrash_small", "sfx_player_hitcrash_medium",
+                                                   "sfx_player_hitcrash_big", "sfx_environment_rain"}));
+    EXPECT_THAT(Sounding(), testing::Contains(testing::StartsWith("Race")));
+    StepSeconds(2.0f);
+    EXPECT_LE(m_recording.Peak(), 1.0f);
+}
+
+TEST_F(RaceSoundTest, TheFinishStopsTheLoopsAndTheNextSceneBringsItsOwnMusic) {
+    Drive("until race racing\nkey Up down\nwait 1");
+    GxApplication::Instance()->WeatherSound()->StartRain(0.1f);
+    SkipToFinish();
+    Drive("until race finished\nwait 0.2");
+    EXPECT_THAT(Sounding(), testing::Contains(testing::StartsWith("sfx_ui_victory_")));
+    EXPECT_THAT(Sounding(), testing::Not(testing::Contains("sfx_environment_rain")));
+
+    Drive("until race results");
+    LoadingManager::LoadScene(EProjectScene::Title);
+    Drive("until scene title\nwait 5");
+    EXPECT_THAT(Sounding(), testing::ElementsAre("Menu_Groove"));
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Sonvale"))));
+}
+
+}  // namespace
+}  // namespace velmora
