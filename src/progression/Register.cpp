@@ -1,10 +1,13 @@
 #include "progression/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "progression/checks/ContentChecks.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/localization/LanguageDependentComponent.h"
 #include "progression/localization/TextLocalize.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/paint/CarCustomization.h"
+#include "progression/profile/PlayerActivity.h"
 #include "progression/tuning/CarMotorSoundsDataList.h"
 #include "progression/tuning/EnemyDriverData.h"
 
@@ -15,7 +18,11 @@ void RegisterProgression(engine::Registry& p_registry) {
     p_registry.Add<CarData, CollisionData, FrictionDebuffData, TerrainFrictionData, DriftFrictionData, NitroEngineData,
                    SlopeEngineData, EnemyDriverData, CarMotorSoundsDataList>();
     p_registry.Add<CarColorDataList, CarCustomization>();
-    p_registry.Add<TextLocalize>();
+    p_registry
+        .Add<TextLocalize, LanguageDependentMaterialTexture, LanguageDependentRawImage, ForceValidateLanguageChange>();
+    p_registry.Add<RacesBestTimeDebugger>();
+    p_registry.AddCheck(CheckWorldTour);
+    p_registry.AddCheck(CheckTexts);
 }
 
 }  // namespace velmora

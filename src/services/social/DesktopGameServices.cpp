@@ -124,7 +124,8 @@ void DesktopGameServices::LoadAchievements(engine::Callback<const std::vector<Pl
 }
 
 void DesktopGameServices::ShowAchievementsUI() {
-    AchievementsScreen::Show();
+    // It waits its turn, to show what was reported just before.
+    Submit(Request::LoadAchievements, [](bool /*p_mayGoAhead*/) { AchievementsScreen::Show(); });
 }
 
 void DesktopGameServices::ReportScore(int p_score, const std::string& p_leaderboardId,

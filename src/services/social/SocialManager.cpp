@@ -106,12 +106,17 @@ void SocialManager::OnSignedIn() {
     Log("User successfully authenticated.");
     Log("Loading profile from HERE");
     UserProfilePersistence& persistence = UserProfilePersistence::Instance();
-    persistence.Load();
-    if (persistence.GetUserProfile()) {
-        DoReportScore(persistence.GetUserProfile()->NumberOfTokens);
-    }
+    // At start-up there is no profile to take the score from until this load has ended.
+    persistence.Load({this, [this](const auto& /*p_loaded*/) { ReportTokens(); }});
+    ReportTokens();
     GameServices::Instance().LoadAchievements({this, &SocialManager::OnAchievementsLoaded});
     ReplayMessages();
+}
+
+void SocialManager::ReportTokens() {
+    if (const std::shared_ptr<UserProfile>& profile = UserProfilePersistence::Instance().GetUserProfile()) {
+        DoReportScore(profile->NumberOfTokens);
+    }
 }
 
 void SocialManager::OnSignInFailed() {
@@ -220,6 +225,7 @@ void SocialManager::ReportRetroUnlockedAchievement() {
 
 void SocialManager::ShowAchievementsUI() {
     if (IsAuthenticated()) {
+        ReportTokens();
         GameServices::Instance().ShowAchievementsUI();
     } else {
         QueueAndSignIn({.Type = EType::ShowAchievements});

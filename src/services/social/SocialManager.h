@@ -62,6 +62,7 @@ protected:
 
 private:
     void OnSignedIn();
+    void ReportTokens();
     void OnSignInFailed();
     void ProcessAuthentication(bool p_success);
     void AnswerWaitingCallbacks(bool p_success);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+/// Something that the player has just done, with who, where and when.
+struct PlayerActivity {
+    enum class ActivityType { RaceStarted, RaceEnded, LoggedIn, FirstLogin };
+
+    /// Needs a loaded profile.
+    explicit PlayerActivity(ActivityType p_type);
+
+    std::string PlayerUniqueIdFromSave;
+    std::string Activity;
+    std::string Id;
+    std::string Platform = "Android";
+    std::string Car;
+    std::string Race;
+    std::int64_t UtcTimestamp = 0;  // seconds since 1970
+};
+
+/// Logs the best time of each challenge race when its scene starts.
+class RacesBestTimeDebugger : public engine::Component {
+protected:
+    void OnStart() override;
+};
+
+}  // namespace velmora
