@@ -22,6 +22,7 @@
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/modes/GameMode.h"
+#include "services/social/SocialManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
@@ -88,6 +89,7 @@ void WorldMapView::Describe(engine::Schema<WorldMapView>& p_schema) {
     p_schema.Method("RefreshCup", &WorldMapView::RefreshCup);
     p_schema.Method("OnRaceClick", &WorldMapView::OnRaceClick);
     p_schema.Method("OnMainMenuButtonClick", &WorldMapView::OnMainMenuButtonClick);
+    p_schema.Method("OnAchievementsClick", &WorldMapView::OnAchievementsClick);
     p_schema.Method("OnResetDataClick", &WorldMapView::OnResetDataClick);
 }
 
@@ -321,6 +323,10 @@ void WorldMapView::OnRaceClick() {
 
 void WorldMapView::OnMainMenuButtonClick() {
     LoadingManager::LoadMainMenu();
+}
+
+void WorldMapView::OnAchievementsClick() {
+    SocialManager::Instance().ShowAchievementsUI();
 }
 
 void WorldMapView::OnResetDataClick() {

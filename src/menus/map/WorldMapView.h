@@ -42,6 +42,7 @@ public:
     /// Starts the selected race, unless the carousel shows a locked car.
     static void OnRaceClick();
     static void OnMainMenuButtonClick();
+    static void OnAchievementsClick();
     /// Wipes the profile and goes to the title.
     static void OnResetDataClick();
 

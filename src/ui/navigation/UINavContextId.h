@@ -28,6 +28,7 @@ enum class UINavContextId {
     CallToActionPopUp = 22,
     MarvekCareerResults = 23,
     MarvekChampionshipResults = 24,
+    RaceSelectionEvent = 25,
 };
 
 }  // namespace velmora

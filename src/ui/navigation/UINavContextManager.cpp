@@ -16,6 +16,10 @@ UINavContextId IdOf(const engine::Handle<UINavContext>& p_context) {
     return p_context ? p_context->Id() : UINavContextId::None;
 }
 
+bool IsPopup(const UINavContext& p_context) {
+    return p_context.Id() == UINavContextId::PopupGeneric || p_context.Id() == UINavContextId::CallToActionPopUp;
+}
+
 }  // namespace
 
 void UINavContextManager::Describe(engine::Schema<UINavContextManager>& p_schema) {
@@ -89,12 +93,17 @@ void UINavContextManager::ChangeContext(UINavContextId p_id, float p_delayOverri
 
 void UINavContextManager::BeginActivation(engine::Handle<UINavContext> p_context, float p_delay) {
     DeactivateCurrentContext();
+    // A dialog that cuts in while a screen waits for the focus must hand it back to that screen, not the one before.
+    if (const auto waiting = std::exchange(m_pendingContext, p_context); waiting && !IsPopup(*waiting)) {
+        m_previousContext = p_context && IsPopup(*p_context) ? waiting : m_previousContext;
+    }
     StopAllRoutines();
     Start(ActivateAfter(p_context, p_delay));
 }
 
 engine::Routine UINavContextManager::ActivateAfter(engine::Handle<UINavContext> p_context, float p_delay) {
     co_await engine::Seconds(p_delay);
+    m_pendingContext.Reset();
     m_activeContext = p_context;
     if (!p_context) {
         Log("m_activeContext to Start is NULL");
@@ -118,7 +127,7 @@ void UINavContextManager::DeactivateCurrentContext() {
         return;
     }
     m_navActions.RemoveListener(*context);
-    if (context->Id() != UINavContextId::PopupGeneric && context->Id() != UINavContextId::CallToActionPopUp) {
+    if (!IsPopup(*context)) {
         m_previousContext = context;
     }
     context->OnDeactivation();

@@ -59,6 +59,7 @@ private:
 
     engine::Handle<UINavContext> m_activeContext;
     engine::Handle<UINavContext> m_previousContext;
+    engine::Handle<UINavContext> m_pendingContext;  // waits for its delay to pass
     NavActionSet m_navActions;
     bool m_active = false;
 };
