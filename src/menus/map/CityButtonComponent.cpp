@@ -135,7 +135,9 @@ HighlightType CityButtonComponent::ShowCompletion() {
     if (m_raceRatio) {
         m_raceRatio->SetText(fmt::format("{}/{}", completed, counted));
     }
-    if (completed == counted) {
+    // The tutorial's race is not counted, which must not make it look done before it was driven.
+    const std::vector<int> positions = PlayerItemUtils::GetCityPositionList(*m_city);
+    if (completed == counted && std::ranges::count(positions, 0) == 0) {
         const bool isGolden = PlayerItemUtils::IsCityGolden(*m_city);
         (isGolden ? m_goldenButtons : m_completedButtons).Enable();
         return isGolden ? HighlightType::Gold : HighlightType::Passed;

@@ -70,7 +70,15 @@ void RaceComponent::FillFace(const PlayerRace* p_record, bool p_proScore, int p_
     if (m_scoreInfo) {
         m_scoreInfo->SetScore(p_proScore, record.Score(), m_race->TokenPrize + m_race->NumberOfCoins);
     }
-    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(m_race->Animation));
+    RaceUIData::GetAnimationClipFromBundle(m_race->Animation, {this, &RaceComponent::ShowConditions});
+}
+
+void RaceComponent::ShowConditions(bool p_success, std::shared_ptr<engine::AnimationClip> p_clip) const {
+    if (p_success) {
+        m_conditions.SetConditions(RaceConditionsMapping::GetWeather(p_clip));
+    } else {
+        engine::LogError("[{}] Something wrong with loading animation {}", TypeName(), m_race->Animation);
+    }
 }
 
 void NormalRaceComponent::Describe(engine::Schema<NormalRaceComponent>& p_schema) {

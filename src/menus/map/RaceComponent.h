@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnToggle(bool p_on) const;
+    void ShowConditions(bool p_success, std::shared_ptr<engine::AnimationClip> p_clip) const;
 
     engine::Handle<engine::Text> m_raceName;
     TrackOutline m_outline;
