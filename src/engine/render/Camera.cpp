@@ -4,7 +4,6 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/Roster.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
@@ -71,14 +70,6 @@ void Camera::OnDisable() {
 
 RenderSettings& RenderSettings::Current() {
     static RenderSettings settings;
-    static Handle<Scene> firstScene;
-    // Only a load that replaces every scene ends the oldest one.
-    if (!firstScene) {
-        if (const std::vector<Handle<Scene>> loaded = Scenes::Loaded(); !loaded.empty()) {
-            settings = {};
-            firstScene = loaded.front();
-        }
-    }
     return settings;
 }
 

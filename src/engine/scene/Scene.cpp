@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoading.h"
 #include "engine/scene/TreeBuilder.h"
@@ -120,6 +121,7 @@ Scene& Scenes::LoadNow(const std::string& p_name, LoadMode p_mode) {
     std::unique_ptr<Scene> built = Build(p_name);
     if (p_mode == LoadMode::Single) {
         UnloadAll();
+        RenderSettings::Current() = {};
     }
     Scene& scene = *g_scenes.loaded.emplace_back(std::move(built));
     World::Wake(scene);

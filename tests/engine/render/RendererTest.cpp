@@ -120,6 +120,18 @@ TEST_F(RendererTest, FogAndNightGlowFollowTheRenderSettings) {
     EXPECT_THAT(SeenAt(0, 0), LooksLike(Color{0, 0.5f, 0.5f}));
 }
 
+TEST_F(RendererTest, TheRenderSettingsLastUntilASceneIsLoadedAlone) {
+    RenderSettings::Current().NightGlow = 1;
+    WriteContent("scenes/empty.yaml", "[]");
+    Scenes::Load("empty", LoadMode::Additive);
+    Scenes::Unload(m_camera->GetObject().GetScene().Name());
+    Step(3);
+    EXPECT_EQ(RenderSettings::Current().NightGlow, 1);
+
+    Scenes::LoadNow("empty");
+    EXPECT_EQ(RenderSettings::Current().NightGlow, 0);
+}
+
 TEST_F(RendererTest, ModelsStandInFrontOfACamerasSheetButUnderAnOverlay) {
     AddQuad({-0.5f, 0, 5}, kRed);
     AddQuad({0.5f, 0, 20}, kRed);
