@@ -25,4 +25,4 @@ for race in "${races[@]}"; do
     done
     "$root/build/velmora-drive" --size "${SIZE:-640x360}" - <<<"$script"
 done
-montage -label %t "${pictures[@]}" -tile "${COLUMNS_WIDE:-6}x" -geometry +4+4 "$sheet"
+montage -font "$(fc-match --format '%{file}' sans)" -label %t "${pictures[@]}" -tile "${COLUMNS_WIDE:-6}x" -geometry +4+4 "$sheet"

@@ -8,7 +8,7 @@
 namespace velmora {
 
 void RaceTest::LoadRace(std::string_view p_raceId) {
-    if (!LoadingManager::HasInstance()) {
+    if (engine::Scenes::Loaded().empty()) {
         Launch();
     }
     Drive(fmt::format("race {}\nuntil race grid", p_raceId));

@@ -21,6 +21,7 @@
 #include "race/cars/PlayerCar.h"
 #include "race/input/InputHandler.h"
 #include "road/camera/CameraMovementController.h"
+#include "road/spline/RaceDataManager.h"
 
 namespace velmora::LoadSteps {
 namespace {
@@ -54,6 +55,9 @@ engine::Routine EmptyTheStage() {
 engine::Routine WaitUntilRaceIsReady() {
     const double deadline = engine::Time::PreciseRealNow() + kPatienceSeconds;
     while (!GxApplication::Instance() || !GxApplication::Instance()->Initialized()) {
+        if (GxApplication::Instance() && !GxApplication::Instance()->GetRaceDataManager()->Data()) {
+            throw std::runtime_error("the race could not be built");
+        }
         if (engine::Time::PreciseRealNow() > deadline) {
             throw std::runtime_error("the race never finished setting itself up");
         }

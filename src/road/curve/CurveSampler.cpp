@@ -61,11 +61,7 @@ float CurveSampler::TrackStartPercent() const {
 }
 
 void NonUniformCurveSampler::OnStart() {
-    const GxApplication& race = *GxApplication::Instance();
-    if (!race.GetRaceDataManager()->Data()) {
-        return;  // the race failed to build, and is being left
-    }
-    m_trackNodeOffset = race.Track()->GetOffsetCalculator();
+    m_trackNodeOffset = GxApplication::Instance()->Track()->GetOffsetCalculator();
     m_numSamples = static_cast<int>(m_trackNodeOffset->NodeDistancePercents().size());
     Setup();
 }

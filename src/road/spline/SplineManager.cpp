@@ -26,7 +26,11 @@ void SplineManager::OnCreate() {
     if (!m_trackToBake) {
         const engine::Handle<SplineMaster> master = engine::FindInScenes<SplineMaster>();
         if (!master || !master->Build()) {
-            return;  // without race data the loading manager gives the load up
+            // Nothing of the race may run without its data. The loading manager sees it missing, and turns back.
+            for (const auto& object : GetObject().GetScene().Root().Children()) {
+                object->SetActive(false);
+            }
+            return;
         }
         m_trackToBake = master->GetObject();
     }

@@ -62,9 +62,7 @@ void TrackManager::OnStart() {
     Runtime().OnTextureChange.Add(this, &TrackManager::OnTextureChange);
     Runtime().OnStartInTransition.Add(this, &TrackManager::SetTransitionOffsetPercentage);
     Runtime().OnPropEnter.Add(this, &TrackManager::ActivateProp);
-    if (Runtime().Data()) {
-        m_propView->Reserve(Runtime().Data()->PropData, PlayerViewDistance());
-    }
+    m_propView->Reserve(Runtime().Data()->PropData, PlayerViewDistance());
 }
 
 void TrackManager::SetViewOffset(float p_speed) {
