@@ -72,4 +72,28 @@ using PooledSet = Pooled<std::unordered_set<T>>;
 template <class Key, class Value>
 using PooledDictionary = Pooled<std::unordered_map<Key, Value>>;
 
+/// Idle arrays by their exact length, handed out with the contents that they came back with. Main thread only.
+template <class T>
+class ArrayPool {
+public:
+    static std::vector<T> Get(std::size_t p_size) {
+        std::vector<std::vector<T>>& idle = s_buffers[p_size];
+        if (idle.empty()) {
+            return std::vector<T>(p_size);
+        }
+        std::vector<T> buffer = std::move(idle.back());
+        idle.pop_back();
+        return buffer;
+    }
+
+    static void Free(std::vector<T> p_buffer) {
+        if (!p_buffer.empty()) {
+            s_buffers[p_buffer.size()].push_back(std::move(p_buffer));
+        }
+    }
+
+private:
+    static inline std::unordered_map<std::size_t, std::vector<std::vector<T>>> s_buffers;
+};
+
 }  // namespace Fenwold::DataStructures
