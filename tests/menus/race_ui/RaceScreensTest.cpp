@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/time/TimeManager.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/scene/Scene.h"
+#include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/hud/SpeechController.h"
+#include "menus/race_ui/results/UpgradeRewardsComponent.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/profile/UserProfile.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "support/RaceTest.h"
+
+namespace velmora {
+namespace {
+
+class RaceScreensTest : public RaceTest {
+protected:
+    static bool Shows(std::string_view p_text) { return engine::CanvasProbe::ShowsText(p_text); }
+    static UserProfile& Profile() { return *UserProfilePersistence::Instance().GetUserProfile(); }
+
+    /// Ends the race in this position, from 1, and waits until the results take input.
+    void FinishIn(int p_position) {
+        Player().SetRacePosition(p_position - 1);
+        SkipToFinish();
+        Drive("until race results\nwait 1");
+    }
+
+    void Press(std::string_view p_key) { Drive(fmt::format("key {}\nwait 0.6", p_key)); }
+    void Click(std::string_view p_text) { Drive(fmt::format("click \"{}\"\nwait 0.6", p_text)); }
+
+    std::string Focus() {
+        const std::string path = State()["focus"];
+        return path.substr(path.rfind('/') + 1);
+    }
+};
+
+class RaceScreensOnAPhoneTest : public RaceScreensTest {
+protected:
+    RaceScreensOnAPhoneTest() { Settings().device = engine::Device::Phone; }
+};
+
+class RaceScreensOnATvTest : public RaceScreensTest {
+protected:
+    RaceScreensOnATvTest() { Settings().device = engine::Device::Tv; }
+};
+
+TEST_F(RaceScreensOnATvTest, TheRemotesBackKeyPausesAndItsArrowsLeadToQuitting) {
+    StartRace();
+    for (const char* key : {"Escape", "Up", "Return", "Right"}) {
+        Press(key);
+    }
+    EXPECT_EQ(Focus(), "answer_yes");
+    Drive("key Return\nuntil scene map");
+    EXPECT_FALSE(TimeManager::isPaused());
+}
+
+TEST_F(RaceScreensTest, PausingAsksBeforeLeavingAndResumesAfterACount) {
+    StartRace();
+    Press("Escape");
+    EXPECT_TRUE(TimeManager::isPaused());
+    EXPECT_EQ(Focus(), "resume");
+
+    Click("Music");
+    EXPECT_FALSE(Profile().MusicOn);
+    Click("Controls");
+    Press("Escape");
+    Click("Quit");
+    EXPECT_EQ(Focus(), "answer_no");
+    Press("Escape");
+    Press("Return");
+    EXPECT_TRUE(TimeManager::isPaused());
+
+    // Pausing again during the count cancels it.
+    Click("pause_button");
+    StepSeconds(2.0f);
+    EXPECT_TRUE(TimeManager::isPaused());
+    Click("Resume");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(TimeManager::isPaused());
+}
+
+TEST_F(RaceScreensTest, TheBackgroundPausesOnlyARunningRace) {
+    const auto leaveAndReturn = [this] {
+        App().SetFocused(false);
+        App().SetFocused(true);
+        StepSeconds(0.3f);
+    };
+    LoadRace();
+    leaveAndReturn();
+    EXPECT_FALSE(Shows("Resume"));
+
+    Drive("until race racing");
+    leaveAndReturn();
+    Click("Resume");
+    StepSeconds(2.0f);
+
+    SkipToFinish();
+    leaveAndReturn();
+    Press("Escape");
+    EXPECT_FALSE(TimeManager::isPaused());
+    EXPECT_FALSE(Shows("Resume"));
+}
+
+TEST_F(RaceScreensTest, AGamepadPausesWithStartAndItsCancelButtonStaysTheNitro) {
+    StartRace();
+    Drive("pad connect\nwait 0.5\npad b\nwait 0.5");
+    EXPECT_FALSE(TimeManager::isPaused());
+    Drive("pad start\nwait 0.6\npad dpdown\nwait 0.3");
+    EXPECT_EQ(Focus(), "retry");
+}
+
+TEST_F(RaceScreensOnAPhoneTest, TouchButtonsDriveTheCar) {
+    StartRace();
+    const float offset = Player().LateralOffset();
+    Drive("touch 0.91 0.85 down\nwait 2\ntouch 0.09 0.85 down 1\nwait 0.5\ntouch 0.91 0.6 down 2\nwait 0.1");
+    EXPECT_GT(Player().CurrentSpeed(), 10.0f);
+    EXPECT_LT(Player().LateralOffset(), offset - 0.5f);
+    EXPECT_TRUE(Player().IsNitroOn());
+}
+
+TEST_F(RaceScreensTest, FourthPlaceWinsAPrizeAndLastPlaceIsToldWhyNot) {
+    const std::tuple<int, const char*, bool> cases[] = {{4, "4", true}, {20, "20", false}};
+    for (const auto& [position, shown, winsPrize] : cases) {
+        StartRace();
+        FinishIn(position);
+        const std::vector<std::string> texts = engine::CanvasProbe::VisibleTexts();
+        EXPECT_EQ(std::ranges::count(texts, shown), 2) << "on the sheet and in the entry";
+        Press("Return");
+        EXPECT_EQ(Shows("top five"), !winsPrize);
+        StepSeconds(8.0f);
+        Click("Map");
+        Drive("until scene map");
+    }
+}
+
+TEST_F(RaceScreensTest, ConfirmHurriesTheCountRowByRowAndOnlyThenLeaves) {
+    StartRace();
+    UserProfilePersistence::Instance().SetSeenTutorialStep(TutorialSteps::ProScoreTutorial);
+    FinishIn(1);
+    Drive("key Return\nwait 0.3");
+    for (const char* nextRow : {"Coins collected", "Fuel saved", "/45"}) {
+        EXPECT_FALSE(Shows(nextRow));
+        Drive("key Return\nwait 0.3");
+        EXPECT_TRUE(Shows(nextRow));
+    }
+    StepSeconds(0.5f);
+    EXPECT_EQ(engine::CanvasProbe::VisibleTexts().back(), std::to_string(Profile().NumberOfTokens));
+
+    Click("Back");
+    Click("Next");
+    EXPECT_TRUE(Shows("/45")) << "a second showing starts at the end";
+    Drive("key Return\nuntil scene map");
+}
+
+TEST_F(RaceScreensTest, ABonusRaceLeadsThroughItsCarToOneUpgradeAndSkipsTheRewards) {
+    StartRace("death_valley");
+    FinishIn(1);
+    Press("Return");
+    EXPECT_TRUE(Shows("Dustdriver"));
+    Press("Return");
+    Press("Right");
+    Press("Return");
+    EXPECT_EQ(Focus(), "install");
+    Press("Return");
+    EXPECT_TRUE(Shows("Installed"));
+    EXPECT_TRUE(Profile().Upgrades.empty()) << "only the next button grants it";
+
+    Drive("key Return\nuntil scene map");
+    EXPECT_EQ(Profile().Upgrades.size(), 1u);
+    EXPECT_FALSE(Profile().HasPendingUpgrade);
+}
+
+TEST_F(RaceScreensOnAPhoneTest, AnUpgradeNeedsAChoiceAndIsStoredOnce) {
+    StartRace();
+    SkipToFinish();
+    Profile().HasPendingUpgrade = true;
+    Drive("until race results\nwait 1");
+    Click("Next");
+
+    const auto panel = engine::FindInScenes<UpgradeRewardsComponent>();
+    panel->OnInstallClick();
+    panel->OnNextInstallClick();
+    EXPECT_TRUE(Profile().Upgrades.empty());
+
+    for (const char* text : {"offer_3", "Install", "offer_1", "Next", "Back", "Next"}) {
+        Click(text);
+    }
+    EXPECT_TRUE(Shows("Position prize"));
+    EXPECT_EQ(Profile().Upgrades.size(), 1u);
+}
+
+TEST_F(RaceScreensTest, RunningDryOffersARetry) {
+    LoadRace();
+    Configuration().FuelDepletionRate = 100.0f;
+    Drive("until race racing\nkey Up down\nuntil text \"Out of fuel\"\nkey Up up\nwait 1");
+    EXPECT_TRUE(Shows("Map"));
+    EXPECT_FALSE(Shows("Main menu"));
+    Drive("key Return\nuntil race countdown");
+}
+
+TEST_F(RaceScreensTest, ALineIsSaidOnceAndNeverWithSpeechOff) {
+    StartRace();
+    const std::string line = TextLocalization::Localize("speech_cruiser_out_of_nitros");
+    const auto says = [&] {
+        StepSeconds(5.0f);
+        GxApplication::Instance()->UI()->Speech()->DisplayMessage(SpeechController::SpeechType::OutOfNitros);
+        StepSeconds(0.5f);
+        return Shows(line);
+    };
+    Profile().SpeechOn = false;
+    EXPECT_FALSE(says());
+    Profile().SpeechOn = true;
+    EXPECT_TRUE(says());
+    EXPECT_FALSE(says());
+}
+
+}  // namespace
+}  // namespace velmora
