@@ -111,7 +111,7 @@ TEST_F(RoadRaceTest, PropsKeepPaceWithTheRoadAndComeFromThePool) {
 TEST_F(RoadRaceTest, ASecondContactDoesNotCollectAPickupAgain) {
     UseRivals(1);
     StartRace();
-    Drive("autopilot ace");
+    Drive("key Up down");
     engine::Handle<RaceCoin> coin;
     ASSERT_TRUE(StepUntil(
         [&] { return bool(coin = engine::FindInScenes<PropView>()->GetObject().GetInChildren<RaceCoin>()); }));

@@ -31,6 +31,8 @@ constexpr float kGrowthEnd = 0.3f;
 constexpr float kFastGrowthEnd = 0.85f;
 /// Sideways, a prop closes this share of its gap to the road in a step, for each metre of that gap.
 constexpr float kLateralEasing = 0.25f;
+/// Within a step, props enter the view before others leave it.
+constexpr float kViewOverlap = 1.02f;
 constexpr float kHeadingDelay = 0.1f;  // seconds
 
 float SideSign(PropPosition p_position) {
@@ -224,7 +226,7 @@ void PropView::Reserve(std::span<const std::shared_ptr<PropData>> p_props, float
                 demand = demands.insert(demands.end(), Demand{prop->Prefab.Get(), {}});
             }
             demand->inView.push_back(lap + prop->SplinePercentage);
-            while (demand->inView.back() - demand->inView.front() > p_viewDistance) {
+            while (demand->inView.back() - demand->inView.front() > p_viewDistance * kViewOverlap) {
                 demand->inView.pop_front();
             }
             demand->most = std::max(demand->most, demand->inView.size());
@@ -232,8 +234,7 @@ void PropView::Reserve(std::span<const std::shared_ptr<PropData>> p_props, float
     }
     for (const Demand& demand : demands) {
         if (demand.prefab) {
-            // One more, as a prop may enter in the step in which another leaves.
-            GxApplication::Instance()->PropPool()->Reserve(*demand.prefab, static_cast<int>(demand.most) + 1);
+            GxApplication::Instance()->PropPool()->Reserve(*demand.prefab, static_cast<int>(demand.most));
         }
     }
 }

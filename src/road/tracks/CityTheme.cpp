@@ -15,11 +15,18 @@ namespace {
 
 /// A strip that gives one colour alternates with this shade of it.
 constexpr float kSecondTone = 0.93f;
+constexpr Color kWetPaving{0.24f, 0.3f, 0.42f, 0.5f};
+constexpr Color kSnow{0.96f, 0.98f, 1.0f, 0.88f};
 constexpr float kLeastSpacing = 2.0f;  // metres
 
 Color Shaded(const Color& p_color, float p_factor) {
     return {engine::Clamp01(p_color.r * p_factor), engine::Clamp01(p_color.g * p_factor),
             engine::Clamp01(p_color.b * p_factor), p_color.a};
+}
+
+/// The cover's alpha says how much it hides. The stripes stay, as they are what shows the speed.
+Stripes Covered(const Stripes& p_stripes, const Color& p_cover) {
+    return {engine::Lerp(p_stripes[0], p_cover, p_cover.a), engine::Lerp(p_stripes[1], Shaded(p_cover, kSecondTone), p_cover.a)};
 }
 
 template <class Value>
@@ -132,6 +139,20 @@ SceneryRun CityTheme::ReadRun(const Node& p_node) const {
         }
     }
     return run;
+}
+
+Surface CityTheme::GetSurface(const std::string& p_name, EWeather p_weather) const {
+    Surface surface = m_surfaces.at(p_name);
+    if (p_weather == EWeather::Rain) {
+        surface.paving = ReadGround(Node::Scalar("wet"));
+        surface.road = Covered(surface.road, kWetPaving);
+    } else if (p_weather == EWeather::Snow) {
+        for (Surface::Side* side : {&surface.left, &surface.right}) {
+            *side = {Covered(side->verge, kSnow), Covered(side->ground, kSnow), Covered(side->far, kSnow),
+                     ReadGround(Node::Scalar("snow"))};
+        }
+    }
+    return surface;
 }
 
 const SceneryRun& CityTheme::Run(const Node& p_name) const {

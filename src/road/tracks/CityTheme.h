@@ -66,7 +66,8 @@ public:
     engine::Color ReadColor(const engine::Node& p_node) const;
     /// Fails at the node when the theme has no such run.
     const SceneryRun& Run(const engine::Node& p_name) const;
-    const Surface& GetSurface(const std::string& p_name) const { return m_surfaces.at(p_name); }
+    /// Rain wets the paving, and snow covers the ground beside it.
+    Surface GetSurface(const std::string& p_name, EWeather p_weather) const;
     /// In this city's colours.
     std::shared_ptr<engine::Mesh> LoadMesh(const engine::Node& p_name) const;
     /// One of the file's top keys, for the parts that are read on demand: "skyline", "figures", "sky" and "weather".

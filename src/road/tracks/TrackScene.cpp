@@ -148,12 +148,9 @@ private:
 
     void AddSection(const TrackSection& p_section) {
         const SceneryRun& run = m_theme->Run(p_section.run);
-        Surface surface = m_theme->GetSurface(run.surface);
+        Surface surface = m_theme->GetSurface(run.surface, RaceConditionsMapping::iGetWeather(m_source["sky"].AsString()).Weather);
         if (p_section.flipped) {
             std::swap(surface.left, surface.right);
-        }
-        if (RaceConditionsMapping::iGetWeather(m_source["sky"].AsString()).Weather == EWeather::Rain) {
-            surface.paving = engine::ReadAs<TrackParticle>(m_theme->Part("grounds").Require("wet"));
         }
         auto info = std::make_shared<TrackTextureInfo>();
         info->NumberOfLanes = p_section.lanes;
