@@ -29,12 +29,12 @@ protected:
     void DriveUntilTravelled(float p_laps, const std::function<float()>& p_lateralOffset) {
         Configuration().FuelDepletionRate = 0.0f;
         Drive("key Up down");
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                Player().ForceLateralOffset(p_lateralOffset());
-                return Player().CurrentTravelled() >= p_laps;
-            },
-            200.0f));
+        const float deadline = engine::Time::Now() + 200.0f;
+        while (Player().CurrentTravelled() < p_laps) {
+            ASSERT_LT(engine::Time::Now(), deadline);
+            Player().ForceLateralOffset(p_lateralOffset());
+            Step();
+        }
     }
 
     static std::vector<engine::Handle<RaceCollectible>> PickupsInView() {

@@ -26,7 +26,8 @@ Color Shaded(const Color& p_color, float p_factor) {
 
 /// The cover's alpha says how much it hides. The stripes stay, as they are what shows the speed.
 Stripes Covered(const Stripes& p_stripes, const Color& p_cover) {
-    return {engine::Lerp(p_stripes[0], p_cover, p_cover.a), engine::Lerp(p_stripes[1], Shaded(p_cover, kSecondTone), p_cover.a)};
+    return {engine::Lerp(p_stripes[0], p_cover, p_cover.a),
+            engine::Lerp(p_stripes[1], Shaded(p_cover, kSecondTone), p_cover.a)};
 }
 
 template <class Value>

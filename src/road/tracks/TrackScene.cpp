@@ -148,7 +148,8 @@ private:
 
     void AddSection(const TrackSection& p_section) {
         const SceneryRun& run = m_theme->Run(p_section.run);
-        Surface surface = m_theme->GetSurface(run.surface, RaceConditionsMapping::iGetWeather(m_source["sky"].AsString()).Weather);
+        Surface surface =
+            m_theme->GetSurface(run.surface, RaceConditionsMapping::iGetWeather(m_source["sky"].AsString()).Weather);
         if (p_section.flipped) {
             std::swap(surface.left, surface.right);
         }
