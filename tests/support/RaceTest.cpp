@@ -1,6 +1,6 @@
 #include "support/RaceTest.h"
 
-#include "core/flow/LoadingManager.h"
+#include "progression/profile/UserProfilePersistence.h"
 #include "race/rivals/EnemyCar.h"
 #include "race/rivals/EnemyCarManager.h"
 #include "road/curve/CurvePosition.h"
@@ -8,7 +8,7 @@
 namespace velmora {
 
 void RaceTest::LoadRace(std::string_view p_raceId) {
-    if (engine::Scenes::Loaded().empty()) {
+    if (!UserProfilePersistence::Instance().GetUserProfile()) {
         Launch();
     }
     Drive(fmt::format("race {}\nuntil race grid", p_raceId));

@@ -24,7 +24,7 @@ namespace {
 using engine::Key;
 
 constexpr int kStepsBetweenPlans = 4;
-constexpr float kLineSpacingMeters = 0.75f;
+constexpr float kLineSpacingMeters = 0.5f;
 
 constexpr float kImaginedSeconds = 1.6f;
 constexpr float kImaginedStepSeconds = 0.05f;
@@ -34,7 +34,7 @@ constexpr float kImaginedBrakingSeconds = 0.35f;
 constexpr float kBrakingPerSecond = 36.0f;  // metres a second
 constexpr float kWheelTravelPerSecond = 3.0f;
 /// Rivals are expected to go on sideways for this long at most.
-constexpr float kRivalSwerveSeconds = 0.6f;
+constexpr float kRivalSwerveSeconds = 0.9f;
 /// The picture passes a little faster than the car drives.
 constexpr float kDepthPerMeter = 1.08f;
 
@@ -43,7 +43,7 @@ constexpr float kCarWidthMeters = 2.0f;
 constexpr float kCarLengthMeters = 4.6f;
 constexpr float kPickupReachMeters = 1.3f;
 
-constexpr float kOffRoadCost = 1.6f;  // for each imagined step and metre
+constexpr float kOffRoadCost = 1.1f;  // for each imagined step and metre
 constexpr float kCrashCost = 4.0f;    // for each imagined step
 constexpr float kBrakingCost = 7.0f;
 constexpr float kLineChangeCost = 0.08f;  // for each metre
@@ -53,7 +53,7 @@ constexpr float kFuelWorth = 30.0f;  // with an empty tank
 
 constexpr float kNitroFromShareOfTopSpeed = 0.85f;
 /// A road is straight enough for nitro when no corner on it needs more than this share of full lock.
-constexpr float kNitroSteeringShare = 0.55f;
+constexpr float kNitroSteeringShare = 0.45f;
 constexpr float kNitroClearMeters = 35.0f;
 
 /// The car that is being raced now, if any.
@@ -66,7 +66,7 @@ PlayerCar* RacingCar() {
 }  // namespace
 
 const Autopilot::Style& Autopilot::StyleOf(Skill p_skill) {
-    static constexpr Style kAce{0, 4.0f, 0.2f, 0.35f, true};
+    static constexpr Style kAce{0, 6.0f, 0.18f, 0.42f, true};
     static constexpr Style kCasual{engine::kStepsPerSecond / 4, 1.7f, 0.35f, 0.7f, false};
     return p_skill == Skill::Ace ? kAce : kCasual;
 }

@@ -8,8 +8,8 @@ namespace velmora::drive {
 
 /// Drives the player's car with the keys, from what a player can see.
 ///
-/// Several times a second it imagines the next moments along each of a dozen lines across the road, and takes the one
-/// that keeps best to the tarmac, clear of the rivals and over the pickups that it cares for.
+/// Several times a second it imagines the next moments along each of twenty-odd lines across the road, and takes the
+/// one that keeps best to the tarmac, clear of the rivals and over the pickups that it cares for.
 class Autopilot {
 public:
     /// `Casual` reacts a quarter of a second late, steers more loosely, and goes for no pickup but fuel.

@@ -107,6 +107,15 @@ FieldInfo& FieldInfo::Positive() {
     return *this;
 }
 
+namespace {
+
+/// For a list, such as a range, whether every item is.
+bool IsPositive(const Node& p_value) {
+    return p_value.IsList() ? std::ranges::all_of(p_value.Items(), IsPositive) : p_value.AsFloat() > 0.0f;
+}
+
+}  // namespace
+
 TypeInfo::TypeInfo(const std::type_info& p_type) : m_name(ShortTypeName(p_type)) {}
 
 Member<FieldInfo> TypeInfo::FindField(void* p_self, std::string_view p_name) const {
@@ -131,7 +140,7 @@ void TypeInfo::Read(void* p_self, const Node& p_fields, const Scope& p_scope) co
         if (!field) {
             value.Fail(fmt::format("{} has no field \"{}\"; it has: {}", m_name, name, FieldNames()));
         }
-        if (field.info->MustBePositive() && value.AsFloat() <= 0.0f) {
+        if (field.info->MustBePositive() && !IsPositive(value)) {
             value.Fail(fmt::format("expected \"{}\" to be above 0", name));
         }
         field.info->Read(field.owner, value, p_scope);

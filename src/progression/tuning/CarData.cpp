@@ -5,9 +5,9 @@
 namespace velmora {
 
 void CarData::Describe(engine::Schema<CarData>& p_schema) {
-    p_schema.Field("max_speed_in_kph", &CarData::MaxSpeedInKPH);
-    p_schema.Field("zero_to_max_speed_in_seconds", &CarData::ZeroToMaxSpeedInSeconds);
-    p_schema.Field("max_fuel", &CarData::MaxFuel);
+    p_schema.Field("max_speed_in_kph", &CarData::MaxSpeedInKPH).Positive();
+    p_schema.Field("zero_to_max_speed_in_seconds", &CarData::ZeroToMaxSpeedInSeconds).Positive();
+    p_schema.Field("max_fuel", &CarData::MaxFuel).Positive();
     p_schema.Field("steering_accel_factor", &CarData::SteeringAccelFactor);
     p_schema.Field("drifting_accel_factor", &CarData::DriftingAccelFactor);
     p_schema.Field("gear_curve", &CarData::GearCurve);
@@ -35,7 +35,7 @@ void CollisionData::Describe(engine::Schema<CollisionData>& p_schema) {
 
 void FrictionDebuffData::Describe(engine::Schema<FrictionDebuffData>& p_schema) {
     p_schema.Field("max_speed_debuff_in_kph", &FrictionDebuffData::MaxSpeedDebuffInKPH);
-    p_schema.Field("zero_to_max_debuff_in_seconds", &FrictionDebuffData::ZeroToMaxDebuffInSeconds);
+    p_schema.Field("zero_to_max_debuff_in_seconds", &FrictionDebuffData::ZeroToMaxDebuffInSeconds).Positive();
     p_schema.Field("acceleration_curve", &FrictionDebuffData::AccelerationCurve);
     p_schema.Field("stabilization_speed", &FrictionDebuffData::StabilizationSpeed);
 }
@@ -50,7 +50,7 @@ void NitroEngineData::Describe(engine::Schema<NitroEngineData>& p_schema) {
     p_schema.Field("nitro_duration", &NitroEngineData::NitroDuration);
     p_schema.Field("max_speed_buff_in_kph", &NitroEngineData::MaxSpeedBuffInKPH);
     p_schema.Field("max_speed_while_using_boost", &NitroEngineData::MaxSpeedWhileUsingBoost);
-    p_schema.Field("zero_to_max_buff_in_seconds", &NitroEngineData::ZeroToMaxBuffInSeconds);
+    p_schema.Field("zero_to_max_buff_in_seconds", &NitroEngineData::ZeroToMaxBuffInSeconds).Positive();
     p_schema.Field("acceleration_curve", &NitroEngineData::AccelerationCurve);
     p_schema.Field("stabilization_speed", &NitroEngineData::StabilizationSpeed);
 }
@@ -58,7 +58,7 @@ void NitroEngineData::Describe(engine::Schema<NitroEngineData>& p_schema) {
 void SlopeEngineData::Describe(engine::Schema<SlopeEngineData>& p_schema) {
     p_schema.Field("max_speed_downhill_kph", &SlopeEngineData::MaxSpeedDownhillKPH);
     p_schema.Field("max_speed_uphill_kph", &SlopeEngineData::MaxSpeedUphillKPH);
-    p_schema.Field("time_until_max_speed", &SlopeEngineData::TimeUntilMaxSpeed);
+    p_schema.Field("time_until_max_speed", &SlopeEngineData::TimeUntilMaxSpeed).Positive();
     p_schema.Field("brake_force", &SlopeEngineData::BrakeForce);
     p_schema.Field("acceleration_curve", &SlopeEngineData::AccelerationCurve);
 }

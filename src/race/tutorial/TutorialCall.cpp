@@ -21,7 +21,7 @@ namespace {
 constexpr float kSecondsAfterLoad = 0.75f;
 
 engine::Handle<engine::Object> RaceUi() {
-    return GxApplication::Instance() ? GxApplication::Instance()->UI()->IngameUITransform() : nullptr;
+    return GxApplication::Instance()->UI()->IngameUITransform();
 }
 
 bool IsPlayerCar(const engine::Collider& p_collider) {
@@ -46,6 +46,14 @@ void TutorialCall::OnCreate() {
 }
 
 void TutorialCall::OnStart() {
+    Start(WaitForRace());
+}
+
+engine::Routine TutorialCall::WaitForRace() {
+    // The track's scene starts a step before the shared race scene is loaded on top of it.
+    while (!GxApplication::Instance()) {
+        co_await engine::NextFrame();
+    }
     if (RaceUi()) {
         OnReady();
     } else {

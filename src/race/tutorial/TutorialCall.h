@@ -23,6 +23,7 @@ protected:
     void CallIn();
 
 private:
+    engine::Routine WaitForRace();
     void CallOut();
 
     std::string m_animationCallIn;

@@ -28,7 +28,7 @@ void DescribeGroup(engine::Schema<T>& p_schema) {
     p_schema.Field("group_color", &RivalGroup::GroupColor);
     p_schema.Field("amount", &RivalGroup::Amount);
     p_schema.Field("speed_factor", &RivalGroup::SpeedFactor);
-    p_schema.Field("acceleration", &RivalGroup::Acceleration);
+    p_schema.Field("acceleration", &RivalGroup::Acceleration).Positive();
     p_schema.Field("hover_factor", &RivalGroup::HoverFactor);
     p_schema.Field("obstruct_passage", &RivalGroup::ObstructPassage);
     p_schema.Field("seed", &RivalGroup::Seed);

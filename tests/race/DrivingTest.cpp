@@ -1,0 +1,116 @@
+#include <nlohmann/json.hpp>
+#include "core/time/TimeManager.h"
+#include "progression/items/PlayerItemContainer.h"
+#include "race/rivals/EnemyCar.h"
+#include "road/view/TrackManager.h"
+#include "support/RaceTest.h"
+
+namespace velmora {
+namespace {
+
+using DrivingTest = RaceTest;
+
+TEST_F(DrivingTest, ThrottleAloneLeavesTheRoadInTheFirstCornerAndLoses) {
+    StartRace();
+    Drive("key Up down");
+    ASSERT_TRUE(StepUntil([] { return std::abs(Player().LastCurvature()) > 0.5f; }));
+    EXPECT_TRUE(StepUntil(
+        [] { return std::abs(Player().LateralOffset()) > GxApplication::Instance()->Track()->GetCurbBounds().y; },
+        6.0f));
+    Drive("until race finished 400");
+    EXPECT_GT(Game().PlayerPosition(), 15);
+}
+
+TEST_F(DrivingTest, TheAceWinsAndTheResultIsSaved) {
+    StartRace();
+    Drive("autopilot ace\nuntil race results 200");
+    EXPECT_EQ(Game().EndPlayerPosition, 1);
+    const auto record = PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(kRace);
+    EXPECT_EQ(record->BestPosition, 1);
+    EXPECT_GT(record->CoinsCollected, 0);
+    EXPECT_NEAR(record->BestTime, Player().LapTimes().TotalTime(), 0.001);
+    EXPECT_EQ(State()["tokens"], record->Score());
+}
+
+TEST_F(DrivingTest, ACasualDriverFinishesInTheFirstFive) {
+    StartRace();
+    Drive("autopilot casual\nuntil race finished 200");
+    EXPECT_THAT(Game().EndPlayerPosition, testing::AllOf(testing::Ge(1), testing::Le(5)));
+}
+
+TEST_F(DrivingTest, DirtAndNitroChangeTheSpeed) {
+    UseRivals(0);
+    StartRace();
+    Configuration().RunOnRails = true;
+    Player().DisableColliders();
+    StepSeconds(9.0f);
+    const float top = Player().MaxSpeedKPH();
+    ASSERT_NEAR(Player().CurrentSpeedKPH(), top, 26.0f);
+
+    const int uses = Player().PropertyManager().RemainingNitroUses();
+    Drive("key Space\nwait 1\nkey Space");
+    EXPECT_GT(Player().CurrentSpeedKPH(), top + 50.0f);
+    EXPECT_EQ(Player().PropertyManager().RemainingNitroUses(), uses - 1) << "a press while it burns is ignored";
+
+    StepSeconds(5.0f);
+    Player().ForceLateralOffset(10.0f);
+    StepSeconds(2.0f);
+    EXPECT_LT(Player().CurrentSpeedKPH(), top - 60.0f);
+    Player().ForceLateralOffset(0.0f);
+    StepSeconds(6.0f);
+    EXPECT_NEAR(Player().CurrentSpeedKPH(), top, 26.0f);
+}
+
+TEST_F(DrivingTest, WithoutFuelTheCarCoastsToAStopAndNothingIsScored) {
+    UseRivals(0);
+    StartRace();
+    Player().DisableColliders();
+    Configuration().RunOnRails = true;
+    Configuration().FuelDepletionRate = 20.0f;
+    ASSERT_TRUE(StepUntil([] { return Player().FuelTank().FuelState() == EFuelState::Empty; }));
+    StepSeconds(3.0f);
+    EXPECT_GT(Player().CurrentSpeedKPH(), 100.0f);
+    Drive("until race finished 12");
+    EXPECT_EQ(Player().CurrentSpeed(), 0.0f);
+    EXPECT_EQ(Game().EndPlayerPosition, 0);
+    EXPECT_EQ(PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(kRace)->BestPosition, 0);
+}
+
+TEST_F(DrivingTest, APauseStopsTheRaceAndARetryStartsItAfresh) {
+    StartRace();
+    Drive("key Up down\nwait 3\nkey Escape\nwait 0.5");
+    ASSERT_TRUE(TimeManager::isPaused());
+    const auto paused = State()["race"];
+    const float rivalTravelled = Rival(0).CurrentTravelled();
+    Drive("key Up up\nwait 2");
+    EXPECT_EQ(State()["race"], paused);
+    EXPECT_EQ(Rival(0).CurrentTravelled(), rivalTravelled);
+
+    GxApplication::Instance()->OnConfirmationClick(ConfirmationType::Retry);
+    Drive("until race countdown");
+    EXPECT_FALSE(TimeManager::isPaused());
+    EXPECT_EQ(State()["race"]["position"], 20);
+    EXPECT_EQ(State()["race"]["fuel"], 1.0);
+}
+
+TEST_F(DrivingTest, TheTutorialShowsEachLessonAndDrainsTheTankOnce) {
+    LoadRace("tutorial");
+    Drive("autopilot casual");
+    std::vector<std::string> shown;
+    float lowestFuel = 1.0f;
+    for (int second = 0; second < 150 && !Game().HasGameFinished(); ++second) {
+        Drive("wait 1");
+        lowestFuel = std::min(lowestFuel, Player().FuelTank().FuelLevelNormalized());
+        for (const char* lesson : {"accelerate", "steer", "coins", "nitro", "position", "fuel"}) {
+            if (engine::FindObject(fmt::format("prompt_{}", lesson)) && std::ranges::count(shown, lesson) == 0) {
+                shown.push_back(lesson);
+            }
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("accelerate", "steer", "coins", "nitro", "position", "fuel"));
+    EXPECT_LE(lowestFuel, 0.2f);
+    EXPECT_GE(Game().EndPlayerPosition, 1);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#include <set>
+#include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "progression/items/CarModel.h"
+#include "race/rivals/EnemyCar.h"
+#include "race/rivals/RubberBandingManager.h"
+#include "race/views/EnemyCarTrackView.h"
+#include "road/curve/CurvePosition.h"
+#include "road/view/TrackManager.h"
+#include "support/RaceTest.h"
+
+namespace velmora {
+namespace {
+
+using RivalsTest = RaceTest;
+using testing::HasSubstr;
+
+TEST_F(RivalsTest, TheGridIsStaggeredWithTheQuickestInFrontAndNobodyOverlaps) {
+    LoadRace();
+    ASSERT_EQ(Game().AllCars().size(), 20u);
+    EXPECT_EQ(Game().PlayerPosition(), 20);
+    const auto pace = [](const BaseCar& p_car) { return p_car.MaxSpeedKPH() / p_car.ZeroToMaxInSeconds(); };
+    for (int slot = 1; slot < 19; ++slot) {
+        EXPECT_GE(pace(Rival(slot - 1)), pace(Rival(slot)));
+        EXPECT_GT(Rival(slot - 1).CurrentTravelled(), Rival(slot).CurrentTravelled());
+    }
+    for (const auto& first : Game().AllCars()) {
+        for (const auto& second : Game().AllCars()) {
+            EXPECT_TRUE(first == second || !first->View()->Bounds().Intersects(second->View()->Bounds()));
+        }
+    }
+}
+
+TEST_F(RivalsTest, RivalsSpreadOutChangeLanesAndKeepToTheRoad) {
+    StartRace();
+    Drive("autopilot ace\nwait 6");
+    const float startOffset = Rival(3).LateralOffset();
+    float widestMove = 0.0f;
+    for (int second = 0; second < 30; ++second) {
+        Drive("wait 1");
+        widestMove = std::max(widestMove, std::abs(Rival(3).LateralOffset() - startOffset));
+        for (const auto& car : Game().AllCars()) {
+            EXPECT_LT(std::abs(car->LateralOffset()), 6.0f * TrackManager::OFFSET_PER_LANE);
+        }
+    }
+    EXPECT_GT(widestMove, 2.0f * TrackManager::OFFSET_PER_LANE);
+    EXPECT_GT(Game().AllCars().front()->CurrentTravelled() - Game().AllCars().back()->CurrentTravelled(), 0.05f);
+}
+
+TEST_F(RivalsTest, TheBandWaitsForAPlayerWhoIsBehindTheExpectedPlace) {
+    StartRace();
+    const RubberBandingManager& band = *GxApplication::Instance()->RubberBanding();
+    for (const auto& car : Game().AllCars()) {
+        car->Evaluator()->HandleOffsetChange(300.0f);
+    }
+    StepSeconds(1.0f);
+    EXPECT_EQ(band.GetRubberBandBonus(Rival(0)), 0.0f) << "not in the first seconds";
+    StepSeconds(4.0f);
+    EXPECT_LT(band.PlayerExpectedPosition(), band.PlayerPosition());
+    EXPECT_LT(band.GetRubberBandBonus(Rival(0)) / Rival(0).MaxSpeed(),
+              band.GetRubberBandBonus(Rival(18)) / Rival(18).MaxSpeed());
+    EXPECT_LT(band.GetRubberBandBonus(Rival(18)), 0.0f);
+}
+
+TEST_F(RivalsTest, RivalsNeverGetThePlayersModelAndNoneComesTwiceBeforeAllHave) {
+    LoadRace();
+    std::set<std::string> models;
+    for (int slot = 0; slot < 7; ++slot) {
+        models.insert(Rival(slot).View()->ModelTransform()->Name());
+    }
+    EXPECT_EQ(models.size(), 7u);
+    EXPECT_THAT(models, testing::Not(testing::Contains(testing::AnyOf(HasSubstr("cruiser"), HasSubstr("explorer")))));
+}
+
+TEST_F(RivalsTest, WithNoModelLeftToDealRivalsGetAListedOne) {
+    Launch();
+    const auto list = engine::Assets::Load<CarModelDataList>("CarModelDataList");
+    for (const auto& model : list->CarModels) {
+        list->PlayerOnlyCars.push_back(model->Name);
+    }
+    Drive("race san_francisco_01\nuntil race racing");
+    EXPECT_EQ(Game().AllCars().size(), 20u);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("No car model is left")));
+}
+
+/// Changes the race's shared tuning, which must be done before the race loads.
+class TunedRivalsTest : public RaceTest {
+protected:
+    void Tune(std::string_view p_fields) {
+        WriteContent("templates/race/managers.yaml", fmt::format(R"(
+use: race/resources
+GlobalConfiguration: {{{}}}
+EnemyCarManager:
+  enemy_data: tuning/rival_car
+  driver_data: tuning/rival_driver
+  default_enemy_spline_car: template:race/rival_follower
+  force_preexisting_enemy_cars: true
+children: [{{repeat: 3, name: follower, use: race/rival_follower}}]
+)",
+                                                                 p_fields));
+    }
+};
+
+TEST_F(TunedRivalsTest, WithoutRivalsTheHudShowsFirstPlace) {
+    Tune("no_enemy_cars: true, time_before_race_countdown: 2");
+    StartRace();
+    EXPECT_EQ(Game().AllCars().size(), 1u);
+    EXPECT_THAT(engine::CanvasProbe::VisibleTexts(), testing::Not(testing::Contains(HasSubstr("20"))));
+}
+
+TEST_F(TunedRivalsTest, FollowersBeyondTheListOfRivalsAreSkipped) {
+    UseRivals(2);
+    Tune("show_enemy_debug: true, time_before_race_countdown: 2");
+    StartRace();
+    StepSeconds(2.0f);
+    EXPECT_EQ(Game().AllCars().size(), 3u);
+    EXPECT_TRUE(engine::CanvasProbe::ShowsText("DriverState: Hovering"));
+}
+
+}  // namespace
+}  // namespace velmora
