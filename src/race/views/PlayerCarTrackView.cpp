@@ -73,9 +73,6 @@ void PlayerCarTrackView::InitializeModel(const engine::Object& p_template) {
 void PlayerCarTrackView::SetUpFormulaCar() {
     m_rainIsOn = StaticData::Marvek::RaceIsOnRainEnvironment;
     m_cockpitCamera = GetObject().GetInChildren<FirstPersonCameraController>();
-    if (m_cockpitCamera) {
-        m_controller->OnFirstPerson.Add(m_cockpitCamera.Get(), &FirstPersonCameraController::ToggleFirstPersonCamera);
-    }
     m_formulaCar->InitializePlayerPilot();
 }
 
