@@ -1,0 +1,347 @@
+#include "engine/base/Enum.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "progression/rules/PlayerItemValidator.h"
+#include "progression/storage/FilesFromDiskProvider.h"
+#include "progression/storage/ProfileJson.h"
+#include "progression/storage/UserProfilePersistenceManager.h"
+#include "support/ProfileTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// Longer than any chain that isn't stalled.
+constexpr int kStepsToSettle = 40;
+
+class SaveChainTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Restart("device");
+    }
+
+    void TearDown() override {
+        engine::InjectWriteFault(nullptr);
+        ProfileTest::TearDown();
+    }
+
+    /// As a new process would: nothing is remembered but the files.
+    void Restart(const std::string& p_device, const std::string& p_cloud = "cloud") {
+        engine::PlatformSettings settings = engine::Platform::Settings();
+        settings.dataFolder = TempFolder() / p_device;
+        settings.cloudFolder = TempFolder() / p_cloud;
+        engine::Platform::Configure(settings);
+        engine::Preferences::Forget();
+        m_manager = std::make_unique<UserProfilePersistenceManager>();
+    }
+
+    static UserProfile ProfileWith(const std::vector<std::string>& p_wonRaces) {
+        UserProfile profile;
+        for (const std::string& raceId : p_wonRaces) {
+            profile.Races.push_back(Result(raceId, 1, 10));
+        }
+        return profile;
+    }
+
+    void Save(const UserProfile& p_profile) {
+        m_manager->SaveProfile(p_profile, nullptr);
+        Step(kStepsToSettle);
+    }
+
+    std::shared_ptr<UserProfile> Load() {
+        std::shared_ptr<UserProfile> loaded;
+        m_manager->LoadProfile([&](const auto& p_profile) { loaded = p_profile; });
+        Step(kStepsToSettle);
+        return loaded;
+    }
+
+    std::vector<std::string> LocalRaces() { return IdsOf(m_manager->LoadLocalProfile()->Races); }
+
+    std::vector<std::string> CloudRaces() {
+        GooglePlayPersistenceProvider cloud;
+        std::shared_ptr<UserProfile> loaded;
+        cloud.Load([&](const auto& p_profile) { loaded = p_profile; });
+        Step(kStepsToSettle);
+        return loaded ? IdsOf(loaded->Races) : std::vector<std::string>{"unreadable"};
+    }
+
+    static void Overwrite(const std::filesystem::path& p_path, std::string_view p_text) {
+        ASSERT_TRUE(engine::WriteFileAtomically(p_path, p_text));
+    }
+
+    static std::string SetAsideCopyOf(const std::filesystem::path& p_path) {
+        return engine::ReadFile(p_path.string() + ".damaged-1").value_or("none");
+    }
+
+    static std::filesystem::path PreferencesPath() { return engine::Platform::DataFolder() / "preferences.json"; }
+    static std::filesystem::path SlotPath() { return engine::Platform::CloudFolder() / "velmora_cloud_save"; }
+    static std::filesystem::path ExtraDataPath() { return FilesFromDiskProvider::GetCorrectPath("extrauserdata.json"); }
+
+    std::unique_ptr<UserProfilePersistenceManager> m_manager;
+};
+
+TEST_F(SaveChainTest, SignedOutSaveRaisesTheRevisionAndStaysLocal) {
+    EXPECT_THAT(Load()->Races, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(PreferencesPath()));
+
+    Save(ProfileWith({"a"}));
+    Restart("device");
+
+    EXPECT_EQ(Load()->RevisionNumber, 1);
+    EXPECT_THAT(LocalRaces(), ElementsAre("a"));
+    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
+}
+
+TEST_F(SaveChainTest, TwoDevicesKeepEverythingThatTheOtherWon) {
+    SignIn();
+    UserProfile desk = ProfileWith({"a"});
+    desk.Cars = {RecordOf<PlayerCarModel>("fury")};
+    Save(desk);
+    Restart("laptop");
+    UserProfile laptop = ProfileWith({"b"});
+    laptop.Upgrades = {RecordOf<PlayerUpgrade>("upgrade_turbo")};
+    laptop.UnlockedCarSkins = {"fury_c2"};
+    Save(laptop);
+
+    for (const char* device : {"device", "laptop"}) {
+        Restart(device);
+        const auto loaded = Load();
+        EXPECT_THAT(IdsOf(loaded->Races), UnorderedElementsAre("a", "b")) << device;
+        EXPECT_THAT(IdsOf(loaded->Cars), ElementsAre("fury"));
+        EXPECT_THAT(IdsOf(loaded->Upgrades), ElementsAre("upgrade_turbo"));
+        EXPECT_THAT(loaded->UnlockedCarSkins, ElementsAre("fury_c2"));
+        EXPECT_EQ(loaded->LastSyncRevisionNumber, loaded->RevisionNumber);
+        EXPECT_THAT(LocalRaces(), UnorderedElementsAre("a", "b"));
+    }
+}
+
+TEST_F(SaveChainTest, FailureAtAnyStepOfAnyWriteLeavesTheOldOrTheNewProgress) {
+    SignIn();
+    const auto isOldOrNew = testing::AnyOf(ElementsAre("old"), UnorderedElementsAre("old", "new"));
+    int failingStep = 0;
+    for (bool failed = true; failed; ++failingStep) {
+        // Once as a passing fault, and once as a crash after which nothing more is written.
+        for (const bool isCrash : {false, true}) {
+            const std::string folder = fmt::format("{}_{}", failingStep, isCrash);
+            SCOPED_TRACE(folder);
+            Restart(folder, folder + "_cloud");
+            Save(ProfileWith({"old"}));
+
+            int step = 0;
+            engine::InjectWriteFault([&](engine::WriteStep, const std::filesystem::path&) {
+                const int current = step++;
+                return isCrash ? current >= failingStep : current == failingStep;
+            });
+            Save(ProfileWith({"old", "new"}));
+            engine::InjectWriteFault(nullptr);
+            failed = step > failingStep;
+
+            Restart(folder, folder + "_cloud");
+            EXPECT_THAT(LocalRaces(), isOldOrNew);
+            EXPECT_THAT(CloudRaces(), isOldOrNew);
+        }
+    }
+    EXPECT_GT(failingStep, 16) << "a signed-in save has four writes of several steps each";
+}
+
+TEST_F(SaveChainTest, SlotIsNotWrittenUnlessItWasRead) {
+    SignIn();
+    Save(ProfileWith({"cloud"}));
+    for (const Request request : {Request::Open, Request::Read}) {
+        Restart("other");
+        Services().InjectFault(request, Fault::Fail);
+        EXPECT_TRUE(Load());
+        Save(ProfileWith({"local"}));
+        Services().InjectFault(request, Fault::None);
+
+        EXPECT_THAT(LocalRaces(), ElementsAre("local"));
+        EXPECT_THAT(CloudRaces(), ElementsAre("cloud"));
+    }
+}
+
+TEST_F(SaveChainTest, OverlappingSavesAreLocalAtOnceAndEachIsAnsweredOnce) {
+    SignIn();
+    for (const Request stalled : {Request::Open, Request::Read, Request::Commit}) {
+        const std::string folder(engine::EnumName(stalled));
+        SCOPED_TRACE(folder);
+        Restart(folder, folder + "_cloud");
+        Services().InjectFault(stalled, Fault::Stall);
+        std::vector<std::string> won;
+        std::vector<std::string> answered;
+        for (const std::string raceId : {"a", "b", "c"}) {
+            won.push_back(raceId);
+            m_manager->SaveProfile(ProfileWith(won),
+                                   [&, raceId](const auto& p_stored) { answered.push_back(p_stored ? raceId : ""); });
+            Step(kStepsToSettle);
+            EXPECT_EQ(LocalRaces(), won);
+        }
+        EXPECT_THAT(answered, IsEmpty());
+
+        Services().InjectFault(stalled, Fault::None);
+        for (int step = 0; step < kStepsToSettle; ++step) {
+            Step();
+            ASSERT_EQ(LocalRaces(), won) << "an older profile was stored over a newer one";
+        }
+        EXPECT_EQ(answered, won);
+        EXPECT_EQ(CloudRaces(), won);
+    }
+}
+
+TEST_F(SaveChainTest, LoadThatASaveOvertakesStillBringsTheSlotsProgress) {
+    SignIn();
+    Save(ProfileWith({"cloud"}));
+    Restart("other");
+    Services().InjectFault(Request::Commit, Fault::Stall);
+    std::shared_ptr<UserProfile> loaded;
+    m_manager->LoadProfile([&](const auto& p_profile) { loaded = p_profile; });
+    Step(kStepsToSettle);
+    Save(ProfileWith({"local"}));
+    Services().InjectFault(Request::Commit, Fault::None);
+    Step(kStepsToSettle);
+
+    EXPECT_THAT(IdsOf(loaded->Races), UnorderedElementsAre("cloud", "local"));
+}
+
+TEST_F(SaveChainTest, ResetBehindARunningSaveClearsBothStores) {
+    SignIn();
+    for (const Request stalled : {Request::Read, Request::Commit}) {
+        Save(ProfileWith({"a"}));
+        Services().InjectFault(stalled, Fault::Stall);
+        Save(ProfileWith({"a", "b"}));
+        m_manager->ResetData();
+        EXPECT_THAT(LocalRaces(), IsEmpty());
+        Save(ProfileWith({"after"}));
+        Services().InjectFault(stalled, Fault::None);
+        Step(kStepsToSettle);
+
+        EXPECT_THAT(LocalRaces(), ElementsAre("after"));
+        EXPECT_THAT(CloudRaces(), ElementsAre("after"));
+    }
+}
+
+TEST_F(SaveChainTest, UnreadableProfileIsSetAsideAndThePreviousOneIsUsed) {
+    Save(ProfileWith({"good"}));
+    engine::Preferences::SetString("user_profile", R"({"MusicOn":null,"clue":1})");
+    ASSERT_TRUE(engine::Preferences::Save());
+    Restart("device");
+
+    EXPECT_THAT(IdsOf(Load()->Races), ElementsAre("good"));
+    Save(ProfileWith({"good", "later"}));
+    EXPECT_THAT(SetAsideCopyOf(PreferencesPath()), testing::HasSubstr("clue"));
+}
+
+TEST_F(SaveChainTest, UnreadableExtraDataIsSetAsideAndThePreviousOneIsUsed) {
+    ExtraUserData extra = ExtraUserData::Load();
+    extra.LastDailyChallengeNumber = 7;
+    ASSERT_TRUE(ExtraUserData::Save(extra));
+    extra.LastDailyChallengeNumber = 8;
+    ASSERT_TRUE(ExtraUserData::Save(extra));
+    Overwrite(ExtraDataPath(), "{torn");
+
+    EXPECT_EQ(ExtraUserData::Load().LastDailyChallengeNumber, 7);
+    EXPECT_EQ(SetAsideCopyOf(ExtraDataPath()), "{torn");
+
+    Overwrite(ExtraDataPath(), R"({"LastDailyChallengeNumber":9,"ChallengeRaces":[{"BestTime":Infinity.0}]})");
+    EXPECT_EQ(ExtraUserData::Load().ChallengeRaces.at(0)->BestTime, 0.0);
+}
+
+TEST_F(SaveChainTest, TruncatedOrMangledFilesNeverStopALoad) {
+    SignIn();
+    Save(ProfileWith({"a"}));
+    const std::string preferences = engine::ReadFile(PreferencesPath()).value();
+    const std::string slot = engine::ReadFile(SlotPath()).value();
+    engine::Random random(1);
+    const auto damage = [&](std::string p_text, int p_round) {
+        const auto place = static_cast<std::size_t>(p_round < 1 ? 0 : random.Range(0, static_cast<int>(p_text.size())));
+        if (p_round % 3 == 0) {
+            return p_text.substr(0, place);
+        }
+        p_text[place] = static_cast<char>(random.Next());
+        return p_text;
+    };
+
+    for (int round = 0; round < 24; ++round) {
+        const std::string folder = fmt::format("round_{}", round);
+        Restart(folder, folder + "_cloud");
+        Overwrite(PreferencesPath(), damage(preferences, round));
+        Overwrite(SlotPath(), damage(slot, round));
+        ASSERT_TRUE(Load()) << round;
+        Save(ProfileWith({"fresh"}));
+        EXPECT_THAT(CloudRaces(), testing::Contains("fresh")) << round;
+    }
+}
+
+TEST_F(SaveChainTest, SavedIdsThatTheContentLacksAreIgnoredButKept) {
+    UserProfile old = ProfileWith({"san_francisco_01", "atlantis_01"});
+    old.Cups = {RecordOf<PlayerCup>("77_atlantis")};
+    old.Cars = {RecordOf<PlayerCarModel>("submarine")};
+    old.Upgrades = {RecordOf<PlayerUpgrade>("upgrade_snorkel")};
+    old.LastPlayedCup = old.LastUnlockedCup = "77_atlantis";
+    old.CongratsPending = {"77_atlantis"};
+    old.LastChosenCar = "submarine";
+    Save(old);
+
+    LoadProfile();
+    EXPECT_EQ(Profile().LastPlayedCup, "01_california");
+    EXPECT_EQ(Profile().LastChosenCar, "");
+    EXPECT_FALSE(Persistence().ShouldLoadCongratsScene());
+    PlayerItemValidator::Validate(false);
+
+    EXPECT_EQ(Profile().NumberOfTokens, 10);
+    EXPECT_THAT(IdsOf(PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerCarModel>()), ElementsAre("cruiser"));
+    EXPECT_THAT(PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerUpgrade>(), IsEmpty());
+    EXPECT_THAT(LocalRaces(), testing::Contains("atlantis_01"));
+}
+
+TEST_F(SaveChainTest, CommitBeforeTheFirstLoadWritesNothing) {
+    Persistence().CommitProfile();
+    Persistence().SaveCurrent();
+    Step(kStepsToSettle);
+
+    EXPECT_FALSE(engine::Preferences::Has("user_profile"));
+    EXPECT_FALSE(std::filesystem::exists(ExtraDataPath()));
+}
+
+TEST_F(SaveChainTest, LaterSignInMergesTheSlotWithUnsavedProgress) {
+    SignIn();
+    Save(ProfileWith({"atacama_01"}));
+    Services().SignOut();
+    Restart("other");
+    LoadProfile();
+    Persistence().AddPlayerRaceToUserProfile(Result("santiago_01", 1), true);
+    Persistence().AddPendingCongrats("02_chile");
+    Persistence().SetChallengeUnlockAsSeem("day_3");
+    Persistence().SetMusic(false);
+
+    SocialManager::Instance().Authenticate();
+    StepSeconds(1.5f);
+
+    EXPECT_THAT(IdsOf(PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerRace>()),
+                UnorderedElementsAre("atacama_01", "santiago_01"));
+    EXPECT_EQ(Persistence().GetPendingCongrats(), "02_chile");
+    EXPECT_TRUE(Persistence().HasUserSeemChallengeUnlock("day_3"));
+    EXPECT_FALSE(Profile().MusicOn);
+}
+
+TEST_F(SaveChainTest, NewChallengeSeasonForgetsResultsButNotSkins) {
+    LoadProfile();
+    ExtraUserData& extra = Persistence().ExtraData;
+    extra.ResetSaveIfNeeded(5);
+    extra.ChallengeRaces.push_back(std::make_shared<PlayerChallengeRace>());
+    extra.UnlockedCarSkins = {"fury_c2"};
+
+    extra.ResetSaveIfNeeded(4);
+    EXPECT_EQ(extra.ChallengeRaces.size(), 1u);
+    extra.ResetSaveIfNeeded(6);
+
+    EXPECT_THAT(ExtraUserData::Load().ChallengeRaces, IsEmpty());
+    EXPECT_THAT(m_manager->LoadLocalProfile()->UnlockedCarSkins, ElementsAre("fury_c2"));
+}
+
+}  // namespace
+}  // namespace velmora
