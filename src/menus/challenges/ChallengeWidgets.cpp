@@ -1,28 +1,17 @@
 #include "menus/challenges/ChallengeWidgets.h"
 
-#include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
-#include "progression/profile/UserProfilePersistence.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr int kLastPlace = 20;
-constexpr float kMetresPerKilometre = 1000.0f;
-constexpr float kKilometresPerMile = 1.6f;
-
-template <class Kind>
-void ShowOnly(const std::map<Kind, engine::Handle<engine::Object>>& p_icons, Kind p_shown) {
-    for (const auto& [kind, icon] : p_icons) {
-        icon->SetActive(kind == p_shown);
-    }
-}
 
 }  // namespace
 
@@ -61,13 +50,10 @@ void RaceButtonWeeklyChallenges::SetupRaceButton(std::string_view p_raceName, in
 void SelectedRaceWeeklyChallenges::Describe(engine::Schema<SelectedRaceWeeklyChallenges>& p_schema) {
     using Self = SelectedRaceWeeklyChallenges;
     p_schema.Field("race_name_title", &Self::m_raceNameTitle).Required();
-    p_schema.Field("track_line", &Self::m_trackLine).Required();
+    p_schema.Field("track", &Self::m_track).Required();
     p_schema.Field("city_badge", &Self::m_cityBadge).Required();
-    p_schema.Field("number_of_laps", &Self::m_numberOfLaps).Required();
-    p_schema.Field("track_distance", &Self::m_trackDistance).Required();
-    p_schema.Field("distance_unit", &Self::m_distanceUnit).Required();
-    p_schema.Field("time_of_day_icons", &Self::m_timeOfDayIcons);
-    p_schema.Field("weather_icons", &Self::m_weatherIcons);
+    p_schema.Field("information", &Self::m_information).Required();
+    p_schema.Field("conditions", &Self::m_conditions);
     p_schema.Field("trophies", &Self::m_trophies).Required();
     p_schema.Field("gold_color_bar", &Self::m_goldColorBar).Required();
     p_schema.Field("podium_color_bar", &Self::m_podiumColorBar).Required();
@@ -83,30 +69,8 @@ void SelectedRaceWeeklyChallenges::SetupRaceTrackValues(std::string_view p_raceI
     }
     m_raceNameTitle->SetText(TextLocalization::Localize(race->ItemName));
     m_cityBadge->SetTexture(engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", race->CityId)));
-
-    const engine::Quat turn = engine::AngleAxis(static_cast<float>(race->MinimapRotation), engine::kForward);
-    std::vector<engine::Vec2> outline;
-    for (const engine::Vec3& point : race->MinimapPoints) {
-        outline.emplace_back(turn * point);
-    }
-    m_trackLine->SetPoints(std::move(outline));
-    SetRaceInformation(p_laps, race->RaceDistance);
-}
-
-void SelectedRaceWeeklyChallenges::SetRaceInformation(int p_laps, float p_metres) {
-    const auto showDistance = [this](float p_distance, std::string_view p_unitKey) {
-        m_trackDistance->SetText(engine::Format("{0:0.0}", p_distance));
-        m_distanceUnit->SetText(TextLocalization::Localize(p_unitKey));
-    };
-    m_numberOfLaps->SetText(std::to_string(p_laps));
-    switch (UserProfilePersistence::Instance().GetUserProfile()->FavoriteSpeedUnit) {
-        case SpeedConverterUtils::SpeedUnit::KilometersPerHour:
-            return showDistance(p_metres / kMetresPerKilometre, "kilometers_abbreviation");
-        case SpeedConverterUtils::SpeedUnit::MilesPerHour:
-            return showDistance(p_metres / kMetresPerKilometre / kKilometresPerMile, "miles_abbreviation");
-        default:
-            return showDistance(p_metres, "meters_abbreviation");
-    }
+    m_track.Show(*race);
+    m_information.SetRaceInformation(p_laps, race->RaceDistance);
 }
 
 void SelectedRaceWeeklyChallenges::SetupRaceButton(int p_bestPosition, double p_bestSeconds) {
@@ -122,11 +86,6 @@ void SelectedRaceWeeklyChallenges::SetupRaceButton(int p_bestPosition, double p_
     m_goldColorBar->SetActive(p_bestPosition == 1);
     m_podiumColorBar->SetActive(p_bestPosition == 2 || p_bestPosition == 3);
     m_plainColorBar->SetActive(!isPlaced || p_bestPosition > 3);
-}
-
-void SelectedRaceWeeklyChallenges::SetWeatherConditions(const RaceConditions& p_conditions) {
-    ShowOnly(m_timeOfDayIcons, p_conditions.TimeOfDay);
-    ShowOnly(m_weatherIcons, p_conditions.Weather);
 }
 
 void PrizeBarWeeklyChallenges::Describe(engine::Schema<PrizeBarWeeklyChallenges>& p_schema) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "menus/map/RaceCardParts.h"
 #include "menus/race_ui/RaceTexts.h"
 #include "road/weather/RaceConditions.h"
 
 namespace engine {
 class Image;
-class Polyline;
 class Text;
 }  // namespace engine
 
@@ -54,19 +52,14 @@ public:
     /// An id that is no race of the world tour changes nothing.
     void SetupRaceTrackValues(std::string_view p_raceItemId, int p_laps);
     void SetupRaceButton(int p_bestPosition, double p_bestSeconds);
-    void SetWeatherConditions(const RaceConditions& p_conditions);
+    void SetWeatherConditions(const RaceConditions& p_conditions) { m_conditions.SetConditions(p_conditions); }
 
 private:
-    void SetRaceInformation(int p_laps, float p_metres);
-
     engine::Handle<engine::Text> m_raceNameTitle;
-    engine::Handle<engine::Polyline> m_trackLine;
+    TrackOutline m_track;
     engine::Handle<engine::Image> m_cityBadge;
-    engine::Handle<engine::Text> m_numberOfLaps;
-    engine::Handle<engine::Text> m_trackDistance;
-    engine::Handle<engine::Text> m_distanceUnit;
-    std::map<ETimeOfDay, engine::Handle<engine::Object>> m_timeOfDayIcons;
-    std::map<EWeather, engine::Handle<engine::Object>> m_weatherIcons;
+    RaceInformation m_information;
+    ConditionIcons m_conditions;
 
     Trophies m_trophies;
     engine::Handle<engine::Object> m_goldColorBar;

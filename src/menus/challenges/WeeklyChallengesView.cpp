@@ -188,7 +188,8 @@ void WeeklyChallengesView::OnNextButtonClick() {
 }
 
 void WeeklyChallengesView::OnRaceButtonClick() {
-    if (!std::exchange(m_alreadyClickedRace, true)) {
+    const bool isCarLocked = UserProfilePersistence::Instance().GetLastChosenCar().empty();
+    if (!isCarLocked && !std::exchange(m_alreadyClickedRace, true)) {
         LoadingManager::LoadChallengeRace(
             GameItemContainer::WorldTourInstance().GetRaceById(StaticData::ChallengeRaceToLoad));
     }

@@ -13,6 +13,7 @@ void ChangeStateComponent::Describe(engine::Schema<ChangeStateComponent>& p_sche
     p_schema.Field("dispatch_click", &ChangeStateComponent::m_dispatchClick);
     p_schema.Field("dispatch_on_enable", &ChangeStateComponent::m_dispatchOnEnable);
     p_schema.Field("force_state_sync", &ChangeStateComponent::m_forceStateSync);
+    p_schema.Method("Execute", &ChangeStateComponent::Execute);
 }
 
 void ChangeStateComponent::OnCreate() {

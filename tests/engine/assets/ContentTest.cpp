@@ -154,5 +154,18 @@ TEST_F(Content, EachFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST_F(Content, ObjectsHandedToATemplateRepeatWithTheirOwnNames) {
+    WriteContent("templates/shelf.yaml", "params: {content: []}\nchildren: [$content]");
+    const Object& shelf = LoadScene(R"(
+- use: shelf
+  with:
+    content:
+      - {each: [{book: atlas, kept: true}, {book: diary, kept: ~}], if: $kept, name: $book})")
+                              .Root()
+                              .Child(0);
+    ASSERT_EQ(shelf.ChildCount(), 1);
+    EXPECT_EQ(shelf.Child(0).Name(), "atlas");
+}
+
 }  // namespace
 }  // namespace engine

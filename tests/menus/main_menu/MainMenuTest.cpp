@@ -1,0 +1,68 @@
+#include "engine/base/Strings.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "progression/StaticData.h"
+#include "progression/localization/TextLocalization.h"
+#include "race/modes/GameMode.h"
+#include "support/MenuTest.h"
+#include "ui/screens/UIStateManager.h"
+
+namespace velmora {
+namespace {
+
+using MainMenuTest = MenuTest;
+
+TEST_F(MainMenuTest, QuittingNeedsItsOwnButton) {
+    OpenMainMenu();
+    Press("Right Escape Escape");
+    EXPECT_EQ(Focus(), "challenges_tile") << "the popup gives the focus back";
+    Press("Escape Return");
+    EXPECT_FALSE(engine::Platform::IsQuitRequested());
+    EXPECT_EQ(UIStateManager::GetTopActiveState(), "MAIN_MENU");
+    Press("Escape Left");
+    engine::InputFeed::SetKey(engine::Key::Return, true);
+    Step();
+    EXPECT_TRUE(engine::Platform::IsQuitRequested());
+}
+
+TEST_F(MainMenuTest, OnceOfferedTheCampaignsWrapAndScroll) {
+    const std::string scene = engine::ReadFile(SourceFolder() / "content/scenes/UI.yaml").value();
+    WriteContent("scenes/UI.yaml", engine::ReplaceAll(scene, ": false}", ": true}"));
+    OpenMainMenu();
+    Press("Right Right Return Left");
+    EXPECT_EQ(Focus(), "lumbrae");
+    EXPECT_NEAR(Find("strip").Get<engine::Box>()->At().x, -425.0f, 1.0f);
+    Press("Return");
+    EXPECT_EQ(StaticData::SelectedGameMode(), GameModeType::Lumbrae);
+    Press("Escape");
+    EXPECT_EQ(StaticData::SelectedGameMode(), GameModeType::WorldTour);
+    EXPECT_EQ(Focus(), "campaigns_tile");
+}
+
+TEST_F(MainMenuTest, EveryScreensWordsFitInEveryLanguage) {
+    OpenMainMenu();
+    const auto expectFit = [this](std::string_view p_screen) {
+        StepSeconds(0.3f);
+        EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty())
+            << p_screen << " in " << TextLocalization::CurrentLanguage();
+        EXPECT_FALSE(Shows("*")) << "a text is missing on " << p_screen;
+    };
+    for (const std::string& language : TextLocalization::AvailableLanguages()) {
+        TextLocalization::SelectLanguage(language);
+        for (const char* state : {"WEEKLY_CHALLENGES", "WEEKLY_CHALLENGES_PRIZE", "MAIN_MENU", "MAIN_MENU_QUIT"}) {
+            UIStateManager::ChangeState(state);
+            expectFit(state);
+        }
+        UIStateManager::HidePopup();
+        for (const char* panel : {"settings/options", "settings/language", "settings/units", "settings/controls"}) {
+            Find(panel).SetActive(true);
+            expectFit(panel);
+            Find(panel).SetActive(false);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
