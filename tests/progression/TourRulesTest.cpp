@@ -1,4 +1,6 @@
 #include "engine/assets/CheckReport.h"
+#include "engine/platform/Files.h"
+#include "menus/challenges/ChallengeOverrideContent.h"
 #include "progression/StaticData.h"
 #include "progression/checks/ContentChecks.h"
 #include "progression/rules/PlayerItemUtils.h"
@@ -209,6 +211,24 @@ cities:
                               ":6: \"04_death_valley\" is a bonus city", "\"01_atacama\" opens at"}) {
         EXPECT_THAT(report.Faults(), Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(TourRulesTest, CheckFindsACoinThatTheRaceDoesNotCount) {
+    const std::string track = engine::ReadFile(SourceFolder() / "content/tracks/atacama_02.yaml").value();
+    WriteContent("tracks/atacama_02.yaml", track + "props: [[50, road/coin]]\n");
+    engine::CheckReport report;
+    CheckCoinsOfRace(*engine::Scenes::Build("atacama_01"), report);
+    CheckCoinsOfRace(*engine::Scenes::Build("atacama_02"), report);
+    EXPECT_THAT(report.Faults(), ElementsAre(HasSubstr("the track of \"atacama_02\" places")));
+}
+
+TEST_F(TourRulesTest, CheckFindsAChallengeWithMoreRivalsThanItsRace) {
+    ChallengePool pool;
+    pool.Races.emplace_back().BaseRaceId = "atacama_01";
+    pool.Races.back().Rivals.emplace_back().Amount = 20;
+    engine::CheckReport report;
+    pool.Check(report);
+    EXPECT_THAT(report.Faults(), Contains(HasSubstr("more rivals than its base race")));
 }
 
 TEST_F(TourRulesTest, CheckRefusesAnIdThatTwoItemsShare) {

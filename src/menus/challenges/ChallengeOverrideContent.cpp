@@ -12,6 +12,8 @@
 #include "race/stats/UpgradeManager.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/tracks/TrackAssets.h"
+#include "road/tracks/TrackFile.h"
+#include "road/tracks/TrackScene.h"
 
 namespace velmora {
 
@@ -20,6 +22,19 @@ namespace {
 constexpr std::string_view AvailableUpgrades[] = {
     "upgrade_turbo",       "upgrade_exhaust", "upgrade_engine",     "upgrade_differentials",  "upgrade_gearbox",
     "upgrade_fuel_system", "upgrade_nitro",   "upgrade_suspension", "upgrade_rims_and_tires", "upgrade_body_kit"};
+
+int CountRivals(const std::vector<RivalGroup>& p_groups) {
+    int count = 0;
+    for (const RivalGroup& group : p_groups) {
+        count += group.Amount;
+    }
+    return count;
+}
+
+int CountRivalsOfTrack(const std::string& p_raceId) {
+    const engine::Node preset = engine::Assets::Load<TrackFile>(p_raceId)->Source().Require("rivals");
+    return CountRivals(engine::Assets::Load<RivalPreset>("rivals/" + preset.AsString(), preset.Where())->Groups);
+}
 
 /// Gives the scene's holder of rival groups exactly these groups.
 void ReplaceRivals(const std::vector<RivalGroup>& p_groups, RaceDataManager& p_raceData) {
@@ -122,6 +137,8 @@ void ChallengePool::Check(engine::CheckReport& p_report) const {
         };
         if (!GameItemContainer::WorldTourInstance().GetRaceById(race.BaseRaceId)) {
             report("race", race.BaseRaceId);
+        } else if (CountRivals(race.Rivals) > CountRivalsOfTrack(race.BaseRaceId)) {
+            p_report.Add(Where(), fmt::format("the challenge '{}' has more rivals than its base race", race.Name));
         }
         if (!race.Animation.empty() && !LoadTrackClip(race.Animation)) {
             report("animation", race.Animation);
