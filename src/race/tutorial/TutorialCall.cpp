@@ -1,6 +1,7 @@
 #include "race/tutorial/TutorialCall.h"
 
 #include "core/roots/GxApplication.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
@@ -37,6 +38,15 @@ void TutorialCall::Describe(engine::Schema<TutorialCall>& p_schema) {
     p_schema.Field("delay_before_call_in", &TutorialCall::m_delayBeforeCallIn);
     p_schema.Field("delay_before_call_out", &TutorialCall::m_delayBeforeCallOut);
     p_schema.Field("call_once", &TutorialCall::m_callOnce);
+}
+
+void TutorialCall::Check(engine::CheckReport& p_report) const {
+    const CallManager calls(*engine::Assets::LoadTemplate("race_ui/in_game_ui"));
+    for (const std::string& name : {m_animationCallIn, m_animationCallOut}) {
+        if (!name.empty() && !calls.Has(name)) {
+            p_report.Add(Where(), fmt::format("no trigger of the race's canvas is called \"{}\"", name));
+        }
+    }
 }
 
 void TutorialCall::OnCreate() {

@@ -10,6 +10,8 @@ class TutorialCall : public engine::Component {
 public:
     static void Describe(engine::Schema<TutorialCall>& p_schema);
 
+    void Check(engine::CheckReport& p_report) const override;
+
 protected:
     explicit TutorialCall(bool p_callOnce) : m_callOnce(p_callOnce) {}
 

@@ -9,7 +9,6 @@
 #include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/UiEvents.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
@@ -133,9 +132,9 @@ void HudView::OnCreate() {
 }
 
 void HudView::Check(engine::CheckReport& p_report) const {
-    const auto triggers = GetObject().Parent()->GetAllInChildren<engine::EventTrigger>(engine::Search::IncludeInactive);
+    const CallManager calls(*GetObject().Parent());
     for (const std::string_view call : kCallsMade) {
-        if (std::ranges::none_of(triggers, [&](const auto& p_trigger) { return p_trigger->Name() == call; })) {
+        if (!calls.Has(call)) {
             p_report.Add(Where(), fmt::format("the race makes the call \"{}\", but no trigger has that name", call));
         }
     }
