@@ -112,20 +112,29 @@ std::optional<microseconds> Exchange(int p_socket, const Deadline& p_deadline) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<microseconds> QueryClockOffset(const std::string& p_host, int p_port, std::chrono::milliseconds p_timeout,
-                                             std::stop_token p_stop) {
-    const Deadline deadline{std::chrono::steady_clock::now() + p_timeout, std::move(p_stop)};
-    const Address address = Resolve(p_host, p_port, deadline);
-    const int socket = address ? ::socket(address->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0) : -1;
+std::optional<microseconds> Ask(const addrinfo& p_address, const Deadline& p_deadline) {
+    const int socket = ::socket(p_address.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (socket < 0) {
         return std::nullopt;
     }
     // A connected socket takes datagrams from that server alone.
-    const bool connected = ::connect(socket, address->ai_addr, address->ai_addrlen) == 0;
-    const std::optional<microseconds> offset = connected ? Exchange(socket, deadline) : std::nullopt;
+    const bool connected = ::connect(socket, p_address.ai_addr, p_address.ai_addrlen) == 0;
+    const std::optional<microseconds> offset = connected ? Exchange(socket, p_deadline) : std::nullopt;
     ::close(socket);
+    return offset;
+}
+
+}  // namespace
+
+std::optional<microseconds> QueryClockOffset(const std::string& p_host, int p_port, std::chrono::milliseconds p_timeout,
+                                             std::stop_token p_stop) {
+    const auto newDeadline = [&] { return Deadline{std::chrono::steady_clock::now() + p_timeout, p_stop}; };
+    const Address addresses = Resolve(p_host, p_port, newDeadline());
+    std::optional<microseconds> offset;
+    for (const addrinfo* address = addresses.get(); address && !offset && !p_stop.stop_requested();
+         address = address->ai_next) {
+        offset = Ask(*address, newDeadline());
+    }
     return offset;
 }
 
