@@ -2,6 +2,7 @@
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "support/MenuTest.h"
+#include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/FocusCheck.h"
 #include "ui/navigation/UINavContext.h"
@@ -124,6 +125,18 @@ TEST_F(NavigationTest, TheFirstAnswerDisarmsTheOther) {
     Step();
     Find("no_button").Get<engine::Button>()->Click();
     EXPECT_THAT(m_calls, ElementsAre("yes"));
+}
+
+TEST_F(NavigationTest, AConnectionThatNeverAnswersFailsAndLeaves) {
+    OpenMainMenu();
+    LoadScene("- {use: dialogs/connection}");
+    ConnectionFeedbackManager::ShowSmallFeedback();
+    StepSeconds(ConnectionFeedbackManager::TIMEOUT - 0.2f);
+    EXPECT_TRUE(Shows("Starting engines"));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Shows("Playing offline"));
+    StepSeconds(2.0f);
+    EXPECT_FALSE(Shows("Playing offline"));
 }
 
 TEST_F(NavigationTest, AScrollContextWithOneChildRestsAtItsStart) {

@@ -55,6 +55,7 @@ void WeeklyChallengesView::Describe(engine::Schema<WeeklyChallengesView>& p_sche
     p_schema.Field("prize_skin_checkmark", &Self::m_prizeSkinCheckmark).Required();
     p_schema.Field("prize_skin_magnifying_glass", &Self::m_prizeSkinMagnifyingGlass).Required();
     p_schema.Field("next_button", &Self::m_nextButton).Required();
+    p_schema.Field("prize_button", &Self::m_prizeButton).Required();
     p_schema.Method("OnRaceButtonClick", &Self::OnRaceButtonClick);
     p_schema.Method("OnPrizeButtonClick", &Self::OnPrizeButtonClick);
 }
@@ -150,6 +151,7 @@ void WeeklyChallengesView::SelectRace(int p_index) {
     }
     SelectedButton = selected->Get<engine::Button>();
     m_nextButton->Get<GamepadInputNav>()->GamepadUpClicked = SelectedButton;
+    m_prizeButton->Get<GamepadInputNav>()->GamepadLeftClicked = SelectedButton;
 }
 
 void WeeklyChallengesView::OfferCallToAction() {

@@ -51,6 +51,7 @@ private:
     engine::Handle<engine::Object> m_prizeSkinCheckmark;
     engine::Handle<engine::Object> m_prizeSkinMagnifyingGlass;
     engine::Handle<engine::Button> m_nextButton;
+    engine::Handle<engine::Button> m_prizeButton;
 
     std::vector<engine::Handle<RaceButtonWeeklyChallenges>> m_raceButtons;
     int m_selectedRaceIndex = -1;

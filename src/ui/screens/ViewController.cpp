@@ -73,8 +73,11 @@ void ViewController::OnBackButtonPressed(std::string_view p_logMessage) {
 engine::Routine ViewController::GoBack() {
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();
-    Sonvale::Play("sfx_ui_backmenu");
-    OnBackButtonClick();
+    // A button may have led away meanwhile, and going back then would show two screens at once.
+    if (TakesInput()) {
+        Sonvale::Play("sfx_ui_backmenu");
+        OnBackButtonClick();
+    }
 }
 
 void PopUpViewController::OnBackButtonClick() {

@@ -1,5 +1,7 @@
 #include "core/roots/GxApplication.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Input.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/DailyChallengesController.h"
 #include "menus/challenges/SubtractiveRandom.h"
@@ -111,6 +113,26 @@ TEST_F(DailyChallengesTest, TheFirstUnfinishedRaceIsOfferedAndAChoiceIsKept) {
     Press("Down Down Return Return Escape");
     EXPECT_EQ(Focus(), "race_4");
     EXPECT_EQ(StaticData::ChallengeRaceIndex, 3);
+}
+
+TEST_F(DailyChallengesTest, AClickAfterManyShowingsReadsTheRecordAsItIsNow) {
+    OpenWithPlaces({});
+    for (int showing = 0; showing < 3; ++showing) {
+        Press("Escape Return");
+    }
+    Profile().ExtraData.ChallengeRaces.clear();
+    Record(2)->BestPosition = 17;
+    Drive("click race_3");
+    EXPECT_EQ(Find("details/record/fact/row/place/number").Get<engine::Text>()->GetText(), "17");
+}
+
+TEST_F(DailyChallengesTest, BackAndNextInOneMomentLeadToOneScreen) {
+    OpenWithPlaces({});
+    Press("Return");
+    engine::InputFeed::SetKey(engine::Key::Escape, true);
+    Step();
+    Press("Return");
+    EXPECT_NE(Shows("World tour"), Find("menus/cars").IsActiveSelf());
 }
 
 TEST_F(DailyChallengesTest, ThreeWinsBringOneReminder) {
