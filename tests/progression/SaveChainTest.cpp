@@ -298,6 +298,19 @@ TEST_F(SaveChainTest, SavedIdsThatTheContentLacksAreIgnoredButKept) {
     EXPECT_THAT(LocalRaces(), testing::Contains("atlantis_01"));
 }
 
+TEST_F(SaveChainTest, RecordsWithMangledIdsLockNothing) {
+    UserProfile mangled = ProfileWith({"san_francisco_01"});
+    mangled.Races[0]->BaseGameItemId = "atacama_01";
+    mangled.Cities = {RecordOf<PlayerCity>("tutorial")};
+    Save(mangled);
+
+    LoadProfile();
+    PlayerItemValidator::Validate(false);
+
+    EXPECT_THAT(IdsOf(PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerRace>()),
+                testing::IsSupersetOf({"tutorial", "san_francisco_01"}));
+}
+
 TEST_F(SaveChainTest, CommitBeforeTheFirstLoadWritesNothing) {
     Persistence().CommitProfile();
     Persistence().SaveCurrent();

@@ -181,11 +181,6 @@ std::shared_ptr<GameItemContainer> GameItemContainer::GetLoadedGameItemContainer
     }
 }
 
-bool GameItemContainer::IsKnownId(std::string_view p_itemId) {
-    return WorldTourInstance().GetGameItem(p_itemId) || LumbraeInstance().GetGameItem(p_itemId) ||
-           QuellinDLCInstance().GetGameItem(p_itemId) || MarvekInstance().GetGameItem(p_itemId);
-}
-
 int GameItemContainer::GetIndexOfCup(const std::shared_ptr<Cup>& p_cup) {
     return p_cup ? Lists::IndexOf(Instance().m_cups, p_cup) : 0;
 }

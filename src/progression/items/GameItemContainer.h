@@ -57,8 +57,12 @@ public:
     static GameItemContainer& MarvekInstance();
     /// Null when it is missing or broken.
     static std::shared_ptr<GameItemContainer> GetLoadedGameItemContainerFromResources(std::string_view p_name);
-    /// Whether any mode has an item with this id.
-    static bool IsKnownId(std::string_view p_itemId);
+    /// Whether any mode has an item of this kind with this id.
+    template <class T>
+    static bool IsKnownId(std::string_view p_itemId) {
+        return WorldTourInstance().GetGameItem<T>(p_itemId) || LumbraeInstance().GetGameItem<T>(p_itemId) ||
+               QuellinDLCInstance().GetGameItem<T>(p_itemId) || MarvekInstance().GetGameItem<T>(p_itemId);
+    }
 
     /// The cup's place among the current container's; 0 for null, and -1 for a cup of another.
     static int GetIndexOfCup(const std::shared_ptr<Cup>& p_cup);

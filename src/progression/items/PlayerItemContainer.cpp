@@ -16,20 +16,20 @@ PlayerItemContainer& PlayerItemContainer::Instance() {
 void PlayerItemContainer::UpdateContainer() {
     m_items.clear();
     if (const std::shared_ptr<UserProfile>& profile = UserProfilePersistence::Instance().GetUserProfile()) {
-        AddRecords(profile->Cups, "Cup");
-        AddRecords(profile->Cities, "Cities");
-        AddRecords(profile->Races, "Races");
-        AddRecords(profile->Cars, "Cars");
-        AddRecords(profile->Upgrades, "Upgrades");
+        AddRecords<Cup>(profile->Cups, "Cup");
+        AddRecords<City>(profile->Cities, "Cities");
+        AddRecords<Race>(profile->Races, "Races");
+        AddRecords<CarModel>(profile->Cars, "Cars");
+        AddRecords<Upgrade>(profile->Upgrades, "Upgrades");
     }
     AddAddOnCars();
 }
 
-template <class T>
+template <class Item, class T>
 void PlayerItemContainer::AddRecords(const std::vector<std::shared_ptr<T>>& p_records, std::string_view p_listName) {
     for (std::size_t index = 0; index < p_records.size(); ++index) {
         const std::shared_ptr<T>& record = p_records[index];
-        if (!record || !GameItemContainer::IsKnownId(record->BaseGameItemId)) {
+        if (!record || !GameItemContainer::IsKnownId<Item>(record->BaseGameItemId)) {
             continue;
         }
         if (GetPlayerItem(record->ItemId)) {

@@ -50,7 +50,7 @@ public:
 private:
     PlayerItemContainer() { UpdateContainer(); }
 
-    template <class T>
+    template <class Item, class T>
     void AddRecords(const std::vector<std::shared_ptr<T>>& p_records, std::string_view p_listName);
     void AddAddOnCars();
 

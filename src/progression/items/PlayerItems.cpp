@@ -9,7 +9,7 @@
 namespace velmora {
 
 PlayerItem::PlayerItem(const GameItem& p_item)
-    : ItemId(p_item.ItemId + "_player"), ItemName(p_item.ItemName + "_player"), BaseGameItemId(p_item.ItemId) {}
+    : ItemId(p_item.ItemId + kIdSuffix), ItemName(p_item.ItemName + kIdSuffix), BaseGameItemId(p_item.ItemId) {}
 
 int PlayerRace::Score() const {
     return AddCounters(AddCounters(TokensCollected, CoinsCollected), FuelRemaining);

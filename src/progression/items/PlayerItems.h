@@ -8,6 +8,8 @@ struct GameItem;
 
 /// The player's record of one game item. That it exists means that the item is open, or owned.
 struct PlayerItem {
+    static constexpr const char* kIdSuffix = "_player";
+
     PlayerItem() = default;
     explicit PlayerItem(const GameItem& p_item);
     virtual ~PlayerItem() = default;

@@ -12,6 +12,7 @@
 #include "menus/challenges/DailyChallengesController.h"
 #include "progression/Lists.h"
 #include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/localization/TextLocalization.h"
@@ -133,7 +134,7 @@ void UserProfilePersistence::ForgetUnknownChoices() {
         }
     }
     std::erase_if(m_profile->CongratsPending, isNoCup);
-    if (!GameItemContainer::IsKnownId(m_profile->LastChosenCar)) {
+    if (!GameItemContainer::IsKnownId<CarModel>(m_profile->LastChosenCar)) {
         m_profile->LastChosenCar.clear();
     }
 }

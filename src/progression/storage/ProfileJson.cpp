@@ -385,6 +385,14 @@ struct Reader {
     }
 };
 
+/// A record whose two ids disagree would take another's place in the index, and lock that item for good.
+template <class Record>
+void RestoreIds(const std::vector<std::shared_ptr<Record>>& p_records) {
+    for (const std::shared_ptr<Record>& record : p_records) {
+        record->ItemId = record->BaseGameItemId + PlayerItem::kIdSuffix;
+    }
+}
+
 template <class T>
 bool TryRead(std::string_view p_text, Times p_times, T& p_record) {
     const std::optional<Value> json = SaveJson::Parse(p_text);
@@ -413,6 +421,11 @@ std::shared_ptr<UserProfile> ReadProfile(std::string_view p_text, Times p_times)
     if (!TryRead(p_text, p_times, *profile)) {
         return nullptr;
     }
+    RestoreIds(profile->Cities);
+    RestoreIds(profile->Races);
+    RestoreIds(profile->Cups);
+    RestoreIds(profile->Upgrades);
+    RestoreIds(profile->Cars);
     // The save may be older than some of the add-ons' content.
     profile->LumbraeSaveData->CreateNewSaveData();
     profile->QuellinDLCSaveData->CreateNewSaveData();
