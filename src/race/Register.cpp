@@ -19,6 +19,7 @@
 #include "race/rivals/EnemyDebugInfo.h"
 #include "race/rivals/EnemyDriver.h"
 #include "race/rivals/RubberBandingManager.h"
+#include "race/stats/Car.h"
 #include "race/stats/UpgradeManager.h"
 #include "race/tutorial/TutorialCall.h"
 #include "race/views/EnemyCarTrackView.h"
@@ -27,7 +28,7 @@
 namespace velmora {
 
 void RegisterRace(engine::Registry& p_registry) {
-    p_registry.Add<GameManager, GlobalConfiguration, ResourceMapper, UpgradeManager, GameModeDependentComponent>();
+    p_registry.Add<GameManager, GlobalConfiguration, ResourceMapper, UpgradeManager, GameModeDependentComponent, Car>();
     p_registry.Add<InputHandler, GamepadListener>();
     p_registry.Add<CarModelManager, EnemyCarManager, EnemyCarSplineController, EnemyDebugInfo, EnemyDriver,
                    EnemyVisibilityVerifier, RubberBandingManager>();

@@ -64,7 +64,9 @@ void UpgradeManager::OnStart() {
     } else if (mode == GameModeType::QuellinDLC) {
         PopulateWithQuellinDLCCurrentRace();
     } else if (IsDriverCampaign(mode)) {
-        PopulateWithMarvek(*MarvekUpgradeApplier::GetCard(StaticData::Marvek::SelectedCardIndex));
+        if (const auto card = MarvekUpgradeApplier::GetCard(StaticData::Marvek::SelectedCardIndex)) {
+            PopulateWithMarvek(*card);
+        }
     } else if (m_activateDebugUpgrades || mode == GameModeType::Challenge) {
         PopulateWithFlags(m_debugSelection);
     } else {
