@@ -87,6 +87,10 @@ bool LoadingManager::IsLoading() {
     return s_instance && s_instance->m_load.IsRunning();
 }
 
+bool LoadingManager::HoldsInput() {
+    return IsLoading() && !s_instance->m_isLeaving;
+}
+
 void LoadingManager::AddListener(engine::Callback<> p_onLoadStart, engine::Callback<> p_onLoadFinish) {
     if (HasInstance()) {
         s_instance->m_onStartLoadEvent.Add(std::move(p_onLoadStart));
@@ -193,6 +197,7 @@ LoadingManager::Steps LoadingManager::ChooseCongratulationSteps() {
 }
 
 void LoadingManager::BeginLoad(Steps p_steps, float p_delay) {
+    m_isLeaving = false;
     m_load.Stop();  // two loads side by side would unload each other's scenes
     StaticData::IsLoadingCredits = false;
     m_load = Start(RunLoad(std::move(p_steps), p_delay));
@@ -236,6 +241,10 @@ engine::Routine LoadingManager::CallEventAndHideLoadingAnimation() {
     }
 
     m_onFinishLoadEvent.Raise();
+    // The new scene takes input from here on. Dropping its request would strand the player, because asking has
+    // already hidden the menus.
+    m_isBusy = false;
+    m_isLeaving = true;
     m_loadingAnimator->ResetTrigger("load_in");  // left over when this load took over from another
     m_loadingAnimator->SetTrigger("load_out");
     co_await engine::Seconds(kLoadAnimationSeconds);

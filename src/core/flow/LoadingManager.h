@@ -35,6 +35,8 @@ public:
     static EProjectScene LoadedScene();
     /// From any request, the main menu's included, until the loading screen has gone.
     static bool IsLoading();
+    /// As `IsLoading`, but only until the loading screen starts to leave: what lies behind it must not be worked blind.
+    static bool HoldsInput();
 
     /// The first is called as the loading screen comes in, the second just before it goes out. Either may be empty.
     static void AddListener(engine::Callback<> p_onLoadStart, engine::Callback<> p_onLoadFinish);
@@ -70,7 +72,8 @@ private:
     engine::Event<> m_onStartLoadEvent;
     engine::Event<> m_onFinishLoadEvent;
     engine::Operation m_load;
-    bool m_isBusy = false;  // set by `LoadScene` alone, and cleared by the end of any load
+    bool m_isBusy = false;  // set by `LoadScene` alone, and cleared as any load uncovers its scene
+    bool m_isLeaving = false;
 
     static inline engine::Handle<LoadingManager> s_instance;
 };

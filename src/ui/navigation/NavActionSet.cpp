@@ -1,5 +1,6 @@
 #include "ui/navigation/NavActionSet.h"
 
+#include "core/flow/LoadingManager.h"
 #include "engine/base/Time.h"
 #include "race/input/InputSourceManager.h"
 
@@ -33,7 +34,7 @@ void NavActionSet::RemoveListener(INavListener& p_listener) {
 
 void NavActionSet::CheckActions() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (!input || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
+    if (!input || LoadingManager::HoldsInput() || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
         return;
     }
     for (const auto& [button, wasPressed] : kQuestions) {

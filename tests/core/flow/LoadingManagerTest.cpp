@@ -58,6 +58,14 @@ TEST_F(LoadingManagerTest, ListenersHearOneStartAndOneFinishAndARequestMeanwhile
     EXPECT_EQ(heard, "start finish");
 }
 
+TEST_F(LoadingManagerTest, AnImpatientPlayerIsNotStrandedBetweenScreens) {
+    for (int press = 0; press < 200 && engine::Scenes::Active().Name() != "map"; ++press) {
+        Drive("key Return");
+    }
+    EXPECT_EQ(Arrive(), "map");
+    EXPECT_FALSE(Shows("CHOOSE A RACE"));
+}
+
 TEST_F(LoadingManagerTest, TheMainMenuTakesOverFromARaceLoadAtAnyPoint) {
     Select("san_francisco_01");
     for (const int steps : {1, 34, 38, 50, 70}) {
