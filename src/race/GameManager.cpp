@@ -165,6 +165,7 @@ void GameManager::LateUpdate() {
 void GameManager::Activate() {
     m_hasGameStarted = true;
     m_playerCar->SetIsActive(true);
+    engine::LogInfo("[GameManager] The race has started");
     onGameStart.Raise();
 
     const GameModeType mode = StaticData::SelectedGameMode();

@@ -4,6 +4,7 @@
 #include "core/flow/LoadSteps.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
@@ -133,6 +134,12 @@ engine::Routine LoadingManager::WaitForCarMeshes() {
         co_await engine::Seconds(kPollSeconds);
     } while (CarMeshesFromBundleAmount > 0);
     TrulyFinished();
+}
+
+// The loading screen stops the pointer, and this stops the keys. A screen that was left during a load would have its
+// request dropped, and the player would face an empty one.
+void LoadingManager::LateUpdate() {
+    engine::Input::IgnorePresses(IsLoading());
 }
 
 void LoadingManager::InternalLoadScene(EProjectScene p_scene, float p_delay, bool p_showNextRace) {

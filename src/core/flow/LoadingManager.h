@@ -54,6 +54,7 @@ private:
     using Steps = engine::Routine;
 
     void OnCreate() override;
+    void LateUpdate() override;
 
     void InternalLoadScene(EProjectScene p_scene, float p_delay, bool p_showNextRace);
     Steps ChooseSteps(EProjectScene p_scene, bool p_showNextRace);

@@ -66,6 +66,7 @@ struct InputState {
     std::vector<Touch> reportedTouches;
     Vec3 acceleration{0.0f};
 
+    bool ignoresPresses = false;
     bool anythingPressed = false;
     InputDevice lastUsed = InputDevice::None;
 };
@@ -138,7 +139,7 @@ bool Input::IsHeld(Key p_key) {
 }
 
 bool Input::WasPressed(Key p_key) {
-    return g_input.keys[p_key].WasPressed();
+    return g_input.keys[p_key].WasPressed() && !g_input.ignoresPresses;
 }
 
 bool Input::WasReleased(Key p_key) {
@@ -154,7 +155,7 @@ bool Input::IsHeld(PadButton p_button) {
 }
 
 bool Input::WasPressed(PadButton p_button) {
-    return g_input.buttons[p_button].WasPressed();
+    return g_input.buttons[p_button].WasPressed() && !g_input.ignoresPresses;
 }
 
 bool Input::WasReleased(PadButton p_button) {
@@ -167,7 +168,11 @@ float Input::GetPadAxis(PadAxis p_axis) {
 }
 
 bool Input::WasAnythingPressed() {
-    return g_input.anythingPressed;
+    return g_input.anythingPressed && !g_input.ignoresPresses;
+}
+
+void Input::IgnorePresses(bool p_ignore) {
+    g_input.ignoresPresses = p_ignore;
 }
 
 InputDevice Input::LastUsedDevice() {

@@ -65,6 +65,9 @@ public:
     /// What was last pressed or touched, this step included.
     static InputDevice LastUsedDevice();
 
+    /// While this is on, no key or gamepad button counts as having gone down. What is held still reads as held.
+    static void IgnorePresses(bool p_ignore);
+
     static float GetAxisRaw(Axis p_axis);
     /// Rises and falls at 3 a second, and snaps through 0 on a reversal.
     static float GetAxis(Axis p_axis);

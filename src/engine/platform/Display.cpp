@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
@@ -93,6 +94,7 @@ void Display::MeasureScreen() {
     SDL_GL_GetDrawableSize(m_video->window, &width, &height);
     SDL_GetWindowSize(m_video->window, &widthInPoints, nullptr);
     m_pixelsPerPoint = widthInPoints > 0 ? static_cast<float>(width) / static_cast<float>(widthInPoints) : 1.0f;
+    LogInfo("The screen is {}x{} pixels", width, height);
     Screen::Resize(width, height);
     Screen::SetDpi(kStandardDpi * m_pixelsPerPoint);
 }

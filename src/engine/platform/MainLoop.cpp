@@ -25,7 +25,7 @@ bool IsFullscreenKey(const SDL_Event& p_event) {
 void TakeWindowEvent(const SDL_WindowEvent& p_event, Application& p_application, Display& p_display) {
     if (p_event.event == SDL_WINDOWEVENT_FOCUS_GAINED || p_event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         p_application.SetFocused(p_event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-    } else {
+    } else if (p_event.event == SDL_WINDOWEVENT_SIZE_CHANGED || p_event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
         p_display.MeasureScreen();
     }
 }
