@@ -1,0 +1,111 @@
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/flow/LoadingManager.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "support/GameTest.h"
+
+namespace velmora {
+namespace {
+
+/// Plays as a person would: it looks at the screen, and acts through the keys and the mouse alone.
+class WholeTour : public GameTest {
+protected:
+    static const GameItemContainer& Items() { return GameItemContainer::WorldTourInstance(); }
+
+    void Press(std::string_view p_key) { Drive(fmt::format("key {}\nwait 1.2", p_key)); }
+
+    /// Does something until the goal is reached, and fails when that takes more tries than it could need.
+    void Repeat(const std::function<void()>& p_action, const std::function<bool()>& p_goal, int p_tries = 12) {
+        for (; !p_goal(); --p_tries) {
+            if (p_tries == 0) {
+                throw std::runtime_error("stuck at " + State().dump());
+            }
+            p_action();
+        }
+    }
+
+    /// Confirms results and celebrations, and closes dialogs, until the map has been at rest for a while.
+    void GoOnToTheMap() {
+        constexpr int kLooksAtRest = 3;
+        int looksAtRest = 0;
+        const auto look = [&] {
+            const nlohmann::ordered_json state = State();
+            const std::string focus = state["focus"];
+            m_scenesSeen.insert(state["scene"].get<std::string>());
+            if (LoadingManager::IsLoading() || state["scene"] != "map") {
+                looksAtRest = 0;
+                Press("Return");
+            } else if (focus.empty() || engine::Contains(focus, "dialog")) {
+                looksAtRest = 0;
+                Press("Escape");
+            } else {
+                ++looksAtRest;
+                Drive("wait 1");
+            }
+        };
+        Repeat(
+            look, [&] { return looksAtRest == kLooksAtRest; }, 200);
+    }
+
+    void ChooseRace(const Race& p_race) {
+        if (engine::CanvasProbe::ShowsText("Choose a race")) {
+            Press("Escape");
+            GoOnToTheMap();
+        }
+        const auto canClick = [](std::string_view p_path) {
+            return engine::CanvasProbe::AimAt(p_path).Point.has_value();
+        };
+        const std::string city = p_race.CupId + "/" + p_race.CityId;
+        Repeat([&] { Drive("click previous_cup\nwait 1"); },
+               [&] { return canClick(city) || !canClick("previous_cup"); });
+        Repeat([&] { Drive("click next_cup\nwait 1"); }, [&] { return canClick(city); });
+        Drive("click " + city);
+        GoOnToTheMap();
+        Repeat([&] { Press(StaticData::GetRace()->ItemId < p_race.ItemId ? "Right" : "Left"); },
+               [&] { return StaticData::GetRace()->ItemId == p_race.ItemId; });
+        Drive("click to_cars\nuntil text \"Choose a car\" 2\nwait 1");
+    }
+
+    void ChooseFastestCar() {
+        const auto owned = Items().GetItemsOfType<CarModel>(
+            [](const CarModel& p_car) { return UserProfilePersistence::Instance().HasCarUnlocked(p_car.ItemId); });
+        const std::string fastest = std::ranges::max(owned, {}, &CarModel::MaxSpeedInKPH)->ItemId;
+        for (std::size_t turn = 0; turn < owned.size() && StaticData::CarId != fastest; ++turn) {
+            Press("Left");
+        }
+        Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; });
+    }
+
+    std::set<std::string> m_scenesSeen;
+};
+
+TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
+    Launch();
+    GoOnToTheMap();
+    const auto races =
+        Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
+    ASSERT_GE(races.size(), 32u);
+
+    for (const std::shared_ptr<Race>& race : races) {
+        SCOPED_TRACE(race->ItemId);
+        ChooseRace(*race);
+        ChooseFastestCar();
+        Drive(fmt::format("click start_race\nuntil scene {}\nautopilot ace\nuntil race results 240\nautopilot off",
+                          race->ItemId));
+        EXPECT_EQ(State()["race"]["position"], 1) << "in " << StaticData::CarId;
+        GoOnToTheMap();
+    }
+
+    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf({"01_congratulations_california", "02_congratulations_chile",
+                                                       "03_congratulations_brazil", "credits", "game_over"}));
+    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora
