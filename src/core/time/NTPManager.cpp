@@ -40,15 +40,22 @@ void Publish(std::chrono::microseconds p_offset) {
 void AskServers(std::stop_token p_stop, std::vector<std::string> p_servers, int p_port,
                 std::chrono::milliseconds p_timeout) {
     for (const std::string& server : p_servers) {
-        if (const auto offset = engine::QueryClockOffset(server, p_port, p_timeout, p_stop)) {
-            NTPManager::Log(fmt::format("Server: {} offset {}", server, *offset));
-            Publish(*offset);
-            return;
+        const std::vector<std::string> addresses = engine::ResolveHost(server, p_timeout, p_stop);
+        if (addresses.empty()) {
+            NTPManager::Log("Not able to get address for server: " + server);
+        }
+        for (const std::string& address : addresses) {
+            if (const auto offset = engine::QueryClockOffset(address, p_port, p_timeout, p_stop)) {
+                NTPManager::Log(fmt::format("Server: {} {} offset {}", server, address, *offset));
+                Publish(*offset);
+                return;
+            }
+            NTPManager::Log(fmt::format("One NTP server did not return, checking next one, Server: {} {} offset ",
+                                        server, address));
         }
         if (p_stop.stop_requested()) {
             return;
         }
-        NTPManager::Log("One NTP server did not return, checking next one, Server: " + server);
     }
     engine::LogInfo("Not able to get NTP time");
 }

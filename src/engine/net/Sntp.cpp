@@ -38,22 +38,24 @@ struct Deadline {
     bool HasPassed() const { return stop.stop_requested() || std::chrono::steady_clock::now() >= end; }
 };
 
-/// The system's resolver can't be interrupted, so it gets a thread of its own that nobody waits for.
-Address Resolve(const std::string& p_host, int p_port, const Deadline& p_deadline) {
-    std::packaged_task<Address()> lookUp([p_host, p_port] {
-        const addrinfo hints{.ai_socktype = SOCK_DGRAM};
-        addrinfo* found = nullptr;
-        const bool resolved = ::getaddrinfo(p_host.c_str(), std::to_string(p_port).c_str(), &hints, &found) == 0;
-        return resolved ? Address(found, ::freeaddrinfo) : nullptr;
-    });
-    std::future<Address> address = lookUp.get_future();
-    std::thread(std::move(lookUp)).detach();
-    while (address.wait_for(kPollInterval) != std::future_status::ready) {
-        if (p_deadline.HasPassed()) {
-            return nullptr;
+Address LookUp(const std::string& p_host, int p_port, int p_flags) {
+    const addrinfo hints{.ai_flags = p_flags, .ai_socktype = SOCK_DGRAM};
+    addrinfo* found = nullptr;
+    const bool resolved = ::getaddrinfo(p_host.c_str(), std::to_string(p_port).c_str(), &hints, &found) == 0;
+    return resolved ? Address(found, ::freeaddrinfo) : nullptr;
+}
+
+std::vector<std::string> NumericAddressesOf(const std::string& p_host) {
+    std::vector<std::string> addresses;
+    const Address found = LookUp(p_host, kSntpPort, 0);
+    for (const addrinfo* address = found.get(); address; address = address->ai_next) {
+        std::array<char, NI_MAXHOST> text{};
+        if (::getnameinfo(address->ai_addr, address->ai_addrlen, text.data(), text.size(), nullptr, 0,
+                          NI_NUMERICHOST) == 0) {
+            addresses.emplace_back(text.data());
         }
     }
-    return address.get();
+    return addresses;
 }
 
 std::uint64_t Field(const Packet& p_packet, std::size_t p_offset) {
@@ -126,16 +128,25 @@ std::optional<microseconds> Ask(const addrinfo& p_address, const Deadline& p_dea
 
 }  // namespace
 
-std::optional<microseconds> QueryClockOffset(const std::string& p_host, int p_port, std::chrono::milliseconds p_timeout,
-                                             std::stop_token p_stop) {
-    const auto newDeadline = [&] { return Deadline{std::chrono::steady_clock::now() + p_timeout, p_stop}; };
-    const Address addresses = Resolve(p_host, p_port, newDeadline());
-    std::optional<microseconds> offset;
-    for (const addrinfo* address = addresses.get(); address && !offset && !p_stop.stop_requested();
-         address = address->ai_next) {
-        offset = Ask(*address, newDeadline());
+std::vector<std::string> ResolveHost(const std::string& p_host, std::chrono::milliseconds p_timeout,
+                                     std::stop_token p_stop) {
+    const Deadline deadline{std::chrono::steady_clock::now() + p_timeout, p_stop};
+    // The system's resolver can't be interrupted, so it gets a thread of its own that nobody waits for.
+    std::packaged_task lookUp([p_host] { return NumericAddressesOf(p_host); });
+    std::future<std::vector<std::string>> addresses = lookUp.get_future();
+    std::thread(std::move(lookUp)).detach();
+    while (addresses.wait_for(kPollInterval) != std::future_status::ready) {
+        if (deadline.HasPassed()) {
+            return {};
+        }
     }
-    return offset;
+    return addresses.get();
+}
+
+std::optional<microseconds> QueryClockOffset(const std::string& p_address, int p_port,
+                                             std::chrono::milliseconds p_timeout, std::stop_token p_stop) {
+    const Address address = LookUp(p_address, p_port, AI_NUMERICHOST);
+    return address ? Ask(*address, {std::chrono::steady_clock::now() + p_timeout, p_stop}) : std::nullopt;
 }
 
 }  // namespace engine
