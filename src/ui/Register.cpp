@@ -6,12 +6,12 @@
 #include "ui/debugger/StateDebugger.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
-#include "ui/navigation/FlowActions.h"
 #include "ui/navigation/FocusCheck.h"
-#include "ui/navigation/ScreenActions.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
-#include "ui/navigation/WidgetActions.h"
+#include "ui/navigation/actions/FlowActions.h"
+#include "ui/navigation/actions/ScreenActions.h"
+#include "ui/navigation/actions/WidgetActions.h"
 #include "ui/screens/GamepadInputNav.h"
 #include "ui/screens/ViewController.h"
 #include "ui/state/AbstractView.h"
@@ -20,11 +20,14 @@
 #include "ui/state/ViewAnimatorComponent.h"
 #include "ui/widgets/ButtonHelpers.h"
 #include "ui/widgets/GraphicHelpers.h"
+#include "ui/widgets/Markers.h"
+#include "ui/widgets/ModelWindow.h"
 #include "ui/widgets/ObjectHelpers.h"
 #include "ui/widgets/ScreenOrientation.h"
 #include "ui/widgets/ScrollRectSnap.h"
 #include "ui/widgets/SkewModifier.h"
 #include "ui/widgets/UIAnimationComponent.h"
+#include "ui/widgets/UISetMesh.h"
 
 namespace velmora {
 
@@ -58,12 +61,15 @@ void RegisterNavigation(engine::Registry& p_registry) {
 }
 
 void RegisterWidgets(engine::Registry& p_registry) {
-    p_registry.Add<ScrollRectSnap, UIAnimationComponent>();
+    p_registry.Add<ScrollRectSnap, UIAnimationComponent, UISetMesh>();
     p_registry.Add<OldButtonToKestrixButton, ToggleHighlightHelper, ControllerPressToStart, PressToLeaveShareFrame>();
     p_registry
         .Add<CroppedStretchHelper, ModelWindow, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
-    p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject, EnableOnlyIfBrennix>();
+    p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject>();
     p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher>();
+    p_registry.Add<EnableOnlyIfBrennix, DisableIfBrennix, BrennixScenes, BrennixUINavActionGroupOverride>();
+    p_registry.Add<ConsoleManager, DisableIfDisableGamepad, DeletePreferences, GeometryForceUpdater, OnlineRemover,
+                   TakeScreenshot>();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
                         "{{layer: 5, state_list: [POPUP]}}], {}}}\n  name: ui\n  Canvas: {{}}\n  children: {}",
                         p_settings, p_children));
         Step();
-        Machine().OnAfterViewStateChange.Add(
+        Machine().OnAfterViewStateChange.Unrecorded().Add(
             [this](const StateChange& p_change) { m_changes.push_back(p_change.Previous + ">" + p_change.Next); });
     }
 
@@ -110,6 +110,53 @@ TEST_F(UIStateTest, ShowingDuringAnOutroCompletesItFirst) {
     StepSeconds(1.0f);
     EXPECT_THAT(reports, ElementsAre(false, true));
     EXPECT_EQ(Find("screen").Get<engine::Animator>()->CurrentState().name, "entering");
+}
+
+TEST_F(UIStateTest, AValidatorMayRefuseAStateOrPutAnotherInItsPlace) {
+    struct Doorman : IUIStateValidator {
+        bool ValidateState(std::span<const std::string>, std::string& p_state) override {
+            p_state = p_state == "A" ? "B" : p_state;
+            return p_state != "C";
+        }
+    };
+    Load();
+    TakeWarnings();
+    Machine().SetUIStateValidator(std::make_shared<Doorman>());
+    Machine().SetUIStateValidator(nullptr);
+    Machine().ChangeState("A");
+    Machine().ChangeState("C");
+    EXPECT_THAT(m_changes, ElementsAre("NONE>B"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("uiStateValidator can't be null.", "STATE NOT VALID: C"));
+}
+
+TEST_F(UIStateTest, AControllerStopsListeningWhenDisabledAndGoesWithItsLastView) {
+    Load("[{name: screen, EmptyView: {}, ViewConfiguration: {show_on_state_list: [A]}}]");
+    const engine::Handle<BaseController> controller = Machine().FindController<BaseController>();
+    controller->DisableController();
+    Machine().ChangeState("A");
+    EXPECT_FALSE(IsOn("screen"));
+
+    controller->AddListeners();
+    Machine().ChangeState("B");
+    Machine().ChangeState("A");
+    EXPECT_TRUE(IsOn("screen"));
+
+    engine::Destroy(Find("screen"));
+    Step();
+    LoadScene("- {name: elsewhere}");
+    EXPECT_FALSE(controller);
+}
+
+TEST_F(UIStateTest, TheListenersOfAStateChangeAreRecordedUntilTheyLeave) {
+    Fenwold::Debugging::DebugListenersEditorStrategy record;
+    StateChangeEvent event("Change", record);
+    engine::Object& listener = engine::Object::Create("listener");
+    event.Add(
+        &listener, [](const StateChange&) {}, "OnChange");
+    event.Unrecorded().Add([](const StateChange&) {});
+    EXPECT_THAT(*record.GetItems(), ElementsAre(testing::FieldsAre("Change", "Object", "OnChange", 1)));
+    event.RemoveAll(listener, "OnChange");
+    EXPECT_TRUE(record.GetItems()->empty());
 }
 
 TEST_F(UIStateTest, BackButtonsReturnToWhereThePlayerCameFrom) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/Box.h"
+#include "engine/canvas/Canvas.h"
 #include "support/MenuTest.h"
 #include "ui/widgets/CallManager.h"
 #include "ui/widgets/ScrollRectSnap.h"
@@ -98,6 +99,30 @@ TEST_F(WidgetsTest, NamedCallsHideABannerUnlessItIsCalledBack) {
     EXPECT_TRUE(Find("banner").IsActiveSelf());
     StepSeconds(0.2f);
     EXPECT_FALSE(Find("banner").IsActiveSelf());
+}
+
+TEST_F(WidgetsTest, AMeshIsPaintedInItsBoxAndCutOnlyIfItAsks) {
+    LoadScene(R"(
+- name: canvas
+  Canvas: {}
+  children:
+    - Box: {size: 50}
+      name: window
+      Mask: {}
+      children:
+        - {name: cut, scale: 100, UISetMesh: {mesh: quad, color: [1, 0, 0], use_rect_clipping: true}}
+        - {name: whole, scale: 100, UISetMesh: {mesh: quad}}
+        - {name: empty, UISetMesh: {}})");
+    engine::Painter painter;
+    painter.Begin({1920.0f, 1080.0f});
+    Find("canvas").Get<engine::Canvas>()->Paint(painter);
+
+    ASSERT_EQ(painter.Batches().size(), 2u);
+    EXPECT_TRUE(painter.Batches()[0].Scissor);
+    EXPECT_FALSE(painter.Batches()[1].Scissor);
+    const engine::Vertex2D& corner = painter.Vertices().front();
+    EXPECT_EQ(glm::abs(corner.Position - engine::Vec2(960.0f, 540.0f)), engine::Vec2(50.0f));
+    EXPECT_EQ(corner.Tint.g, 0.0f);
 }
 
 TEST_F(WidgetsTest, ASkewMovesTheEdgesAndNotTheMiddle) {

@@ -21,6 +21,9 @@ public:
     /// The width of one screen pixel in the graphic's units.
     float Pixel() const { return 1.0f / m_graphic.Place.PixelsPerUnit(); }
 
+    /// Lets what the graphic flushes from now on reach beyond the masks above it.
+    void IgnoreMasks() { m_painter.SetScissor(std::nullopt); }
+
     /// `p_uv` counts from the picture's bottom-left corner.
     void AddQuad(const Rect& p_area, const Rect& p_uv, const Color& p_tint);
     /// A convex polygon, anticlockwise. Its edges fade over one pixel, since software drawing has no multisampling.

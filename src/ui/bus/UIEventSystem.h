@@ -6,19 +6,15 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "framework/util/Singleton.h"
 
 namespace Fenwold::UI::Base {
 
 /// Named events between the parts of a screen that know nothing of each other.
-class UIEventSystem {
+class UIEventSystem : public Pattern::Singleton::Singleton<UIEventSystem> {
 public:
     using Parameters = std::span<const std::any>;
     using UIEventListener = engine::Callback<const std::string&, Parameters>;
-
-    static UIEventSystem& Instance() {
-        static UIEventSystem instance;
-        return instance;
-    }
 
     /// Null unless the first parameter is of that type.
     template <class Value>
@@ -41,6 +37,7 @@ public:
     }
 
 private:
+    friend Singleton;
     UIEventSystem() = default;
 
     std::map<std::string, engine::Event<const std::string&, Parameters>> m_eventMap;

@@ -1,5 +1,6 @@
 #include "ui/debugger/StateDebugger.h"
 
+#include "engine/assets/CheckReport.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -25,11 +26,21 @@ Part& ShowCopy(engine::Handle<Part>& p_slot, const Part& p_template) {
 
 void StateDebugComponent::Describe(engine::Schema<StateDebugComponent>& p_schema) {
     p_schema.Field("state_toggle", &StateDebugComponent::m_stateToggle).Required();
-    p_schema.Field("button_text", &StateDebugComponent::m_buttonText).Required();
+    p_schema.Field("button_text", &StateDebugComponent::m_buttonText);
+    p_schema.Field("on_button_text_change", &StateDebugComponent::m_onButtonTextChange);
+}
+
+void StateDebugComponent::Check(engine::CheckReport& p_report) const {
+    if (!m_buttonText && m_onButtonTextChange.IsEmpty()) {
+        p_report.Add(Where(), "State Text not serialized");
+    }
 }
 
 void StateDebugComponent::Config(int p_layer, const std::string& p_text, bool p_isCurrent) {
-    m_buttonText->SetText(p_text);
+    if (m_buttonText) {
+        m_buttonText->SetText(p_text);
+    }
+    m_onButtonTextChange.Invoke(p_text);
     m_stateToggle->onValueChanged.RemoveAll(*this);
     m_stateToggle->SetOnWithoutNotifying(p_isCurrent);
     m_stateToggle->onValueChanged.Add(this, [this, p_layer, p_text](bool p_on) {
@@ -49,6 +60,7 @@ void DisableLayerDebugComponent::OnPressed(int p_layer, const std::string& /*p_t
 
 void LayerDebugComponent::Describe(engine::Schema<LayerDebugComponent>& p_schema) {
     p_schema.Field("title_text", &LayerDebugComponent::m_titleText);
+    p_schema.Field("on_title_change", &LayerDebugComponent::m_onTitleChange);
     p_schema.Field("disable_layer_toggle", &LayerDebugComponent::m_disableLayerToggle).Required();
     p_schema.Field("state_template", &LayerDebugComponent::m_stateTemplate).Required();
 }
@@ -58,15 +70,33 @@ void LayerDebugComponent::Config(int p_layer, const std::vector<std::string>& p_
     if (m_titleText) {
         m_titleText->SetText(title);
     }
+    m_onTitleChange.Invoke(title);
     m_disableLayerToggle->Config(p_layer, title, std::ranges::count(p_states, p_current) == 0);
     for (const std::string& state : p_states) {
         ShowCopy(m_stateToggles[state], *m_stateTemplate).Config(p_layer, state, state == p_current);
     }
 }
 
+void LayerDebugComponent::ClearStates() {
+    for (const auto& [state, toggle] : m_stateToggles) {
+        toggle->GetObject().SetActive(false);
+    }
+}
+
+void LayerDebugComponent::Check(engine::CheckReport& p_report) const {
+    if (!m_titleText && m_onTitleChange.IsEmpty()) {
+        p_report.Add(Where(), "Title not serialized");
+    }
+}
+
 StateDebuggerController::StateDebuggerController() {
     // After the base's own listener, so that the view already counts as shown in the change that opens it.
     UIManager::Instance()->OnAfterViewStateChange.Add(this, [this](const Base::StateChange&) { PopulateView(); });
+}
+
+void StateDebuggerController::DisableController() {
+    BaseController::DisableController();
+    UIManager::Instance()->OnAfterViewStateChange.RemoveAll(*this);
 }
 
 void StateDebuggerController::ShowMe() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Action.h"
 #include "ui/state/AbstractView.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class Toggle;
 
 namespace Fenwold::UI::Debugger {
 
+/// Calls that are given a text.
+using StringEvent = engine::ActionWith<std::string>;
+
 /// Base of the panel's toggles.
 class StateDebugComponent : public engine::Component {
 public:
@@ -22,6 +26,7 @@ public:
 
     /// Changes no UI state.
     void Config(int p_layer, const std::string& p_text, bool p_isCurrent);
+    void Check(engine::CheckReport& p_report) const override;
 
 protected:
     virtual void OnPressed(int p_layer, const std::string& p_text) = 0;
@@ -29,6 +34,7 @@ protected:
 private:
     engine::Handle<engine::Toggle> m_stateToggle;
     engine::Handle<engine::Text> m_buttonText;
+    StringEvent m_onButtonTextChange;
 };
 
 /// Enters the state that it is labelled with.
@@ -49,9 +55,13 @@ public:
     static void Describe(engine::Schema<LayerDebugComponent>& p_schema);
 
     void Config(int p_layer, const std::vector<std::string>& p_states, std::string_view p_current);
+    /// Hides every state's toggle.
+    void ClearStates();
+    void Check(engine::CheckReport& p_report) const override;
 
 private:
     engine::Handle<engine::Text> m_titleText;
+    StringEvent m_onTitleChange;
     engine::Handle<DisableLayerDebugComponent> m_disableLayerToggle;
     engine::Handle<ChangeStateDebugComponent> m_stateTemplate;  // switched off
     std::map<std::string, engine::Handle<ChangeStateDebugComponent>> m_stateToggles;
@@ -64,6 +74,7 @@ public:
 
     static void ShowMe();
     static void HideMe();
+    void DisableController() override;
     void RegisterView(Base::AbstractView& p_view) override;
 
 private:

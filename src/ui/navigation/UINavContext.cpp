@@ -145,15 +145,19 @@ void UINavContext::OnNavButton(NavButton p_button) {
 void UINavContext::MoveFocus(NavButton p_direction) {
     switch (p_direction) {
         case NavButton::Up:
-            return ControlGrid().PreviousRow();
+            ControlGrid().PreviousRow();
+            break;
         case NavButton::Down:
-            return ControlGrid().NextRow();
+            ControlGrid().NextRow();
+            break;
         case NavButton::Left:
-            return ControlGrid().PreviousControl(m_invertWrapAroundOrder);
+            ControlGrid().PreviousControl(m_invertWrapAroundOrder);
+            break;
         case NavButton::Right:
-            return ControlGrid().NextControl(m_invertWrapAroundOrder);
+            ControlGrid().NextControl(m_invertWrapAroundOrder);
+            break;
         default:
-            return;
+            break;
     }
 }
 

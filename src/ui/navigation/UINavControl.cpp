@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"
-#include "ui/navigation/WidgetActions.h"
+#include "ui/navigation/actions/WidgetActions.h"
 
 namespace velmora {
 

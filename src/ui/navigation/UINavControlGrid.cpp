@@ -6,6 +6,11 @@ engine::Handle<UINavControl> UINavControlRow::At(int p_index) const {
     return p_index >= 0 && p_index < Size() ? m_controls[static_cast<std::size_t>(p_index)] : nullptr;
 }
 
+void UINavControlRow::Clear() {
+    m_controls.clear();
+    m_currentControl = 0;
+}
+
 bool UINavControlRow::HasAvailableControls() const {
     return std::ranges::any_of(m_controls, [](const auto& p_control) { return p_control && p_control->IsAvailable(); });
 }
@@ -30,7 +35,7 @@ void UINavControlRow::SetCurrentIndex(int p_index) {
         engine::LogWarning("[UINavControlRow] Invalid index: {} - using {} instead.", p_index, m_currentControl);
     }
     if (!ActiveControl()) {
-        Navigate(-1);
+        NavigateBackwards();
     }
 }
 
@@ -56,7 +61,7 @@ bool UINavControlRow::Navigate(int p_direction) {
 void UINavControlRow::Begin() {
     m_currentControl = 0;
     if (!ActiveControl()) {
-        Navigate(1);
+        NavigateForwards();
     }
 }
 
@@ -131,19 +136,27 @@ void UINavControlGrid::SetActiveControl(engine::Handle<UINavControl> p_control) 
     ReportFocusChange(before);
 }
 
-void UINavControlGrid::MoveSideways(int p_direction, bool p_invertWrapOrder) {
+void UINavControlGrid::SetRowIndex(int p_index) {
+    if (p_index >= 0 && !m_rows.empty()) {
+        CurrentRow().SetCurrentIndex(p_index);
+    }
+}
+
+engine::Handle<UINavControl> UINavControlGrid::MoveSideways(int p_direction, bool p_invertWrapOrder) {
     if (const engine::Handle<UINavControl> before = ActiveControl()) {
         StepSideways(p_direction, p_invertWrapOrder);
         ReportFocusChange(before);
     }
+    return ActiveControl();
 }
 
-void UINavControlGrid::MoveUpright(int p_direction) {
+engine::Handle<UINavControl> UINavControlGrid::MoveUpright(int p_direction) {
     if (RowCount() > 1) {
         const engine::Handle<UINavControl> before = ActiveControl();
         StepUpright(p_direction);
         ReportFocusChange(before);
     }
+    return ActiveControl();
 }
 
 void UINavControlGrid::StepSideways(int p_direction, bool p_invertWrapOrder) {
@@ -161,7 +174,7 @@ void UINavControlGrid::StepSideways(int p_direction, bool p_invertWrapOrder) {
 void UINavControlGrid::StepUpright(int p_direction) {
     const int column = CurrentRow().CurrentIndex();
     GoToNeighbouringRow(p_direction);
-    CurrentRow().SetCurrentIndex(column);
+    SetRowIndex(column);
 }
 
 void UINavControlGrid::GoToNeighbouringRow(int p_direction) {
@@ -196,7 +209,7 @@ void UINavControlTable::StepUpright(int p_direction) {
         const bool isPastEdge = next < 0 || next >= RowCount();
         m_currentRow = isPastEdge && !m_wrapRows ? start : (next + RowCount()) % RowCount();
     } while (m_currentRow != start && !(CurrentRow().HasAvailableControls() && CurrentRow().At(column)));
-    CurrentRow().SetCurrentIndex(column);
+    SetRowIndex(column);
 }
 
 }  // namespace velmora

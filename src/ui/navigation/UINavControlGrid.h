@@ -17,6 +17,10 @@ public:
     explicit UINavControlRow(NavControls p_controls = {}) : m_controls(std::move(p_controls)) {}
 
     const NavControls& Controls() const { return m_controls; }
+    void Add(const NavControls& p_controls) {
+        m_controls.insert(m_controls.end(), p_controls.begin(), p_controls.end());
+    }
+    void Clear();
     int Size() const { return static_cast<int>(m_controls.size()); }
     engine::Handle<UINavControl> At(int p_index) const;
     bool HasAvailableControls() const;
@@ -32,6 +36,8 @@ public:
 
     /// To the next filled slot on that side (-1 or 1). Answers whether it went round the row's end.
     bool Navigate(int p_direction);
+    bool NavigateBackwards() { return Navigate(-1); }
+    bool NavigateForwards() { return Navigate(1); }
     void Begin();
     void End();
 
@@ -64,12 +70,15 @@ public:
     engine::Handle<UINavControl> ActiveControl() const;
     /// A control that is in no row changes nothing.
     void SetActiveControl(engine::Handle<UINavControl> p_control);
+    /// Moves to a slot of the current row, without reporting it. A negative index changes nothing.
+    void SetRowIndex(int p_index);
 
-    /// `p_invertWrapOrder` enters the neighbouring row from its other end.
-    void PreviousControl(bool p_invertWrapOrder) { MoveSideways(-1, p_invertWrapOrder); }
-    void NextControl(bool p_invertWrapOrder) { MoveSideways(1, p_invertWrapOrder); }
-    void PreviousRow() { MoveUpright(-1); }
-    void NextRow() { MoveUpright(1); }
+    /// The four moves answer the control that then has the focus. `p_invertWrapOrder` enters the neighbouring row from
+    /// its other end.
+    engine::Handle<UINavControl> PreviousControl(bool p_invertWrapOrder) { return MoveSideways(-1, p_invertWrapOrder); }
+    engine::Handle<UINavControl> NextControl(bool p_invertWrapOrder) { return MoveSideways(1, p_invertWrapOrder); }
+    engine::Handle<UINavControl> PreviousRow() { return MoveUpright(-1); }
+    engine::Handle<UINavControl> NextRow() { return MoveUpright(1); }
 
     engine::Event<UINavControl&> OnControlActivation;
     engine::Event<UINavControl&> OnControlDeactivation;
@@ -85,8 +94,8 @@ protected:
     int m_currentRow = 0;
 
 private:
-    void MoveSideways(int p_direction, bool p_invertWrapOrder);
-    void MoveUpright(int p_direction);
+    engine::Handle<UINavControl> MoveSideways(int p_direction, bool p_invertWrapOrder);
+    engine::Handle<UINavControl> MoveUpright(int p_direction);
     void GoToNeighbouringRow(int p_direction);
     void ReportFocusChange(engine::Handle<UINavControl> p_before) const;
 };

@@ -49,8 +49,8 @@ Components::ViewAnimatorComponent& AbstractView::ViewAnimator() {
         if (!m_viewAnimator) {
             m_viewAnimator = GetObject().Add<Components::ViewAnimatorComponent>();
         }
-        m_viewAnimator->IntroAnimationStarting.Add(this, [this] { ToggleViewActive(true); });
-        m_viewAnimator->OutroAnimationFinished.Add(this, [this] { ToggleViewActive(false); });
+        m_viewAnimator->IntroAnimationStarting.Add(this, &AbstractView::EnableView);
+        m_viewAnimator->OutroAnimationFinished.Add(this, &AbstractView::DisableView);
     }
     return *m_viewAnimator;
 }
@@ -67,20 +67,37 @@ bool AbstractView::ShowsOnAny(std::span<const std::string> p_states) const {
     return std::ranges::any_of(p_states, [this](const std::string& p_state) { return ShowsOn(p_state); });
 }
 
+bool AbstractView::ShouldShow(const StateChange& p_change) const {
+    return Configuration().ShowOnStateList.empty() ||
+           (!ShowsOn(p_change.Previous) && ShowsOn(p_change.Next) && !IsVisible());
+}
+
+bool AbstractView::ShouldHide(const StateChange& p_change) const {
+    return IsVisible() && ShowsOn(p_change.Previous) && !ShowsOn(p_change.Next);
+}
+
+bool AbstractView::ShouldHideIfAllStatesDisabled(std::span<const std::string> p_remainingStates,
+                                                 const StateChange& p_change) const {
+    return ShouldHide(p_change) && !ShowsOnAny(p_remainingStates);
+}
+
+bool AbstractView::ShouldTransition(const StateChange& p_change) const {
+    return Configuration().ShowOnStateList.empty() ||
+           (IsVisible() && ShowsOn(p_change.Previous) && ShowsOn(p_change.Next));
+}
+
 void AbstractView::TryToShow(const StateChange& p_change) {
-    const bool isEntered = !ShowsOn(p_change.Previous) && ShowsOn(p_change.Next) && !IsVisible();
-    if (isEntered || Configuration().ShowOnStateList.empty()) {
+    if (ShouldShow(p_change)) {
         m_context = p_change.Context;
         Show(p_change);
     }
 }
 
 void AbstractView::TryToHide(std::span<const std::string> p_remainingStates, const StateChange& p_change) {
-    const bool isShownByPrevious = IsVisible() && ShowsOn(p_change.Previous);
-    const bool isKeptByOtherLayer = Configuration().OnlyDisableWhenExitingAllStates && ShowsOnAny(p_remainingStates);
-    if (isShownByPrevious && !ShowsOn(p_change.Next) && !isKeptByOtherLayer) {
+    if (Configuration().OnlyDisableWhenExitingAllStates ? ShouldHideIfAllStatesDisabled(p_remainingStates, p_change)
+                                                        : ShouldHide(p_change)) {
         Hide(p_change);
-    } else if ((isShownByPrevious && ShowsOn(p_change.Next)) || Configuration().ShowOnStateList.empty()) {
+    } else if (ShouldTransition(p_change)) {
         if (p_change.Context) {
             m_context = p_change.Context;
         }
@@ -125,7 +142,7 @@ void AbstractView::ToggleViewActive(bool p_active) {
             SetInLimbo(!p_active);
             break;
     }
-    VisibilityChange.Raise(*this, p_active);
+    InvokeVisibilityChange(p_active);
 }
 
 void AbstractView::SetInLimbo(bool p_inLimbo) {

@@ -43,13 +43,21 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    virtual void InvokeVisibilityChange(bool p_isVisible) { VisibilityChange.Raise(*this, p_isVisible); }
 
 private:
     Components::ViewAnimatorComponent& ViewAnimator();
     bool ShowsOn(std::string_view p_state) const;
     bool ShowsOnAny(std::span<const std::string> p_states) const;
+    bool ShouldShow(const StateChange& p_change) const;
+    bool ShouldHide(const StateChange& p_change) const;
+    bool ShouldHideIfAllStatesDisabled(std::span<const std::string> p_remainingStates,
+                                       const StateChange& p_change) const;
+    bool ShouldTransition(const StateChange& p_change) const;
     void Show(const StateChange& p_change);
     void Hide(const StateChange& p_change);
+    void EnableView() { ToggleViewActive(true); }
+    void DisableView() { ToggleViewActive(false); }
     void ToggleViewActive(bool p_active);
     void SetInLimbo(bool p_inLimbo);
 

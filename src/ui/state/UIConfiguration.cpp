@@ -15,6 +15,11 @@ bool IsTracingLoad() {
     return Debugger::UIDebugStateManager::Instance().IsDebugEnabled(Debugger::EUIDebugState::ConfigurationLoad);
 }
 
+std::vector<std::string> AfterEmptyState(std::vector<std::string> p_states) {
+    p_states.emplace(p_states.begin(), EmptyStateName);
+    return p_states;
+}
+
 }  // namespace
 
 void StateEntry::Describe(engine::Schema<StateEntry>& p_schema) {
@@ -123,6 +128,14 @@ std::vector<std::string> UIConfiguration::GetPossibleStatesInLayer(int p_layer) 
         }
     }
     return states;
+}
+
+std::vector<std::string> UIConfiguration::GetAllPossibleStates() const {
+    return AfterEmptyState(GetPossibleStates());
+}
+
+std::vector<std::string> UIConfiguration::GetAllPossibleStatesInLayer(int p_layer) const {
+    return AfterEmptyState(GetPossibleStatesInLayer(p_layer));
 }
 
 void UIConfiguration::Check(engine::CheckReport& p_report) const {

@@ -36,6 +36,9 @@ public:
     std::vector<int> GetPossibleLayers() const;
     std::vector<std::string> GetPossibleStates() const;
     std::vector<std::string> GetPossibleStatesInLayer(int p_layer) const;
+    /// The same two lists, after "NONE".
+    std::vector<std::string> GetAllPossibleStates() const;
+    std::vector<std::string> GetAllPossibleStatesInLayer(int p_layer) const;
 
     void Check(engine::CheckReport& p_report) const override;
 

@@ -107,8 +107,12 @@ void UIManager::DisableLayer(int p_layer, ContextRef p_context) {
 
 std::vector<std::string> UIManager::CurrentStates() const {
     std::vector<std::string> states;
-    std::ranges::remove_copy(m_currentStates, std::back_inserter(states), std::string());
+    GetCurrentStatesNonAlloc(states);
     return states;
+}
+
+void UIManager::GetCurrentStatesNonAlloc(std::vector<std::string>& p_states) const {
+    std::ranges::remove_copy(m_currentStates, std::back_inserter(p_states), std::string());
 }
 
 bool UIManager::IsCurrent(std::string_view p_state) const {
@@ -155,7 +159,13 @@ void UIManager::CheckAllRegisteredViews() {
 
 void UIManager::CheckRegisteredViews() {
     CheckAllRegisteredViews();
-    std::erase_if(m_controllers, [](const auto& p_entry) { return !p_entry.second->HasRegisteredView(); });
+    const auto isIdle = [](const auto& p_entry) { return !p_entry.second->HasRegisteredView(); };
+    for (const auto& entry : m_controllers) {
+        if (isIdle(entry)) {
+            entry.second->DisableController();
+        }
+    }
+    std::erase_if(m_controllers, isIdle);
 }
 
 void UIManager::Update() {

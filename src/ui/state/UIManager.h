@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,25 +9,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/state/StateChange.h"
 
 namespace Fenwold::UI::Base {
 
 class AbstractView;
 class BaseController;
-
-/// What a state change may carry to the views that it shows. Two contexts are equal only if they are the same one.
-using UIContext = std::map<std::string, std::string>;
-using ContextRef = std::shared_ptr<const UIContext>;
-
-/// The previous state of a layer that had none, and the next state of one that is cleared.
-inline constexpr std::string_view EmptyStateName = "NONE";
-
-struct StateChange {
-    std::string Previous;
-    std::string Next;
-    int Layer = 0;
-    ContextRef Context;
-};
 
 /// May refuse a state change, or put another state in the place of the requested one.
 class IUIStateValidator {
@@ -46,6 +32,9 @@ public:
 /// The UI's state machine: one current state on each layer, announced before and after each change. It outlives
 /// scenes, and so do its states. A listener may request another change, which then runs inside the first.
 class UIManager : public engine::Component {
+    // First, since the events write to it.
+    std::unique_ptr<Debugging::IDebugListenersStrategy> m_debugListeners = Debugging::MakeDebugListenersStrategy();
+
 public:
     static constexpr int MaxLayerCount = 32;
     static constexpr int DebugLayerIndex = 31;
@@ -74,6 +63,8 @@ public:
     std::span<const std::string> OrderedStates() const { return m_currentStates; }
     /// Without the empty layers.
     std::vector<std::string> CurrentStates() const;
+    /// Appends them to a list of the caller's.
+    void GetCurrentStatesNonAlloc(std::vector<std::string>& p_states) const;
     bool IsCurrent(std::string_view p_state) const;
     std::vector<std::pair<std::string, ContextRef>> CurrentStateContextMap() const;
 
@@ -107,8 +98,13 @@ public:
     /// Also drops the controllers that are left without any.
     void CheckRegisteredViews();
 
-    engine::Event<const StateChange&> OnBeforeViewStateChange;
-    engine::Event<const StateChange&> OnAfterViewStateChange;
+    /// Who listens to the two events; null outside a development build.
+    const std::vector<Debugging::DebugListenerItem>* GetCurrentListeners() const {
+        return m_debugListeners->GetItems();
+    }
+
+    StateChangeEvent OnBeforeViewStateChange{"OnBeforeViewStateChange", *m_debugListeners};
+    StateChangeEvent OnAfterViewStateChange{"OnAfterViewStateChange", *m_debugListeners};
 
 private:
     struct Cooldown {

@@ -36,7 +36,7 @@ engine::Routine ViewAnimatorComponent::RunIntro(PlayAnimationParameters p_change
     if (!IsAlive()) {
         co_return;
     }
-    IntroAnimationStarting.Raise();
+    OnIntroAnimationStarting();
     if (GetObject().IsActiveInHierarchy()) {
         PlayTransition(Configuration().TransitionIntroTriggers, p_change);
     } else {
@@ -72,7 +72,7 @@ bool ViewAnimatorComponent::PlayTransition(const std::vector<Config::StateTrigge
 void ViewAnimatorComponent::FinishOutro() {
     // Cleared first, because the view answers by switching this object off, which would report the end again.
     AbortOutro();
-    OutroAnimationFinished.Raise();
+    OnOutroAnimationFinished();
 }
 
 void ViewAnimatorComponent::AbortIntro() {

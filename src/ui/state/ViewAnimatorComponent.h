@@ -27,6 +27,10 @@ public:
     engine::Event<> IntroAnimationStarting;
     engine::Event<> OutroAnimationFinished;
 
+protected:
+    virtual void OnIntroAnimationStarting() { IntroAnimationStarting.Raise(); }
+    virtual void OnOutroAnimationFinished() { OutroAnimationFinished.Raise(); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -4,8 +4,6 @@
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "engine/text/Font.h"
@@ -22,16 +20,6 @@ void CroppedStretchHelper::UpdateStretch() {
     if (const engine::Vec2 size = box.Size(); m_referenceTransform && size.x > 0.0f) {
         box.SetSize(size * (m_referenceTransform->Size().x / size.x));
     }
-}
-
-void ModelWindow::Describe(engine::Schema<ModelWindow>& p_schema) {
-    p_schema.Field("camera", &ModelWindow::m_camera).Required();
-}
-
-void ModelWindow::LateUpdate() {
-    const engine::Rect area = Get<engine::Box>()->ScreenArea();
-    const engine::Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
-    m_camera->Viewport = {area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y};
 }
 
 void ChangeFontOnStart::Describe(engine::Schema<ChangeFontOnStart>& p_schema) {

@@ -7,7 +7,6 @@
 
 namespace engine {
 class Box;
-class Camera;
 class Font;
 }  // namespace engine
 
@@ -25,18 +24,6 @@ private:
     void OnStart() override { UpdateStretch(); }
 
     engine::Handle<engine::Box> m_referenceTransform;
-};
-
-/// Shows models among the widgets: it keeps a camera's picture inside its own box.
-class ModelWindow : public engine::Component {
-public:
-    static void Describe(engine::Schema<ModelWindow>& p_schema);
-
-private:
-    void OnEnable() override { LateUpdate(); }
-    void LateUpdate() override;
-
-    engine::Handle<engine::Camera> m_camera;
 };
 
 /// Gives its text another font.

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 
 namespace velmora {
@@ -44,12 +43,6 @@ void TimedDeactivatableObject::Describe(engine::Schema<TimedDeactivatableObject>
 engine::Routine TimedDeactivatableObject::Deactivate(float p_seconds) {
     co_await engine::Seconds(p_seconds);
     GetObject().SetActive(false);
-}
-
-void EnableOnlyIfBrennix::OnCreate() {
-    if (!StaticData::IsBrennixBuild()) {
-        GetObject().SetActive(false);
-    }
 }
 
 }  // namespace velmora

@@ -53,10 +53,4 @@ private:
     engine::Routine Deactivate(float p_seconds);
 };
 
-/// Marks an object that only the publisher's edition shows.
-class EnableOnlyIfBrennix : public engine::Component {
-private:
-    void OnCreate() override;
-};
-
 }  // namespace velmora

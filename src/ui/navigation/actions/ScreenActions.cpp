@@ -1,4 +1,4 @@
-#include "ui/navigation/ScreenActions.h"
+#include "ui/navigation/actions/ScreenActions.h"
 
 #include "engine/scene/Schema.h"
 #include "menus/cars/CarSelectionView.h"

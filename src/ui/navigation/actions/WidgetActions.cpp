@@ -1,4 +1,4 @@
-#include "ui/navigation/WidgetActions.h"
+#include "ui/navigation/actions/WidgetActions.h"
 
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"

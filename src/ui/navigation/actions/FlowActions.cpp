@@ -1,4 +1,4 @@
-#include "ui/navigation/FlowActions.h"
+#include "ui/navigation/actions/FlowActions.h"
 
 #include "audio/library/Sonvale.h"
 #include "core/flow/LoadingManager.h"
