@@ -9,6 +9,7 @@
 #include "engine/scene/Schema.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/rules/PlayerItemValidator.h"
+#include "services/remote_log/LogglyOutputHandler.h"
 #include "services/social/SocialManager.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 
@@ -48,6 +49,7 @@ void SplashScreenManager::Update() {
 
 engine::Routine SplashScreenManager::RunStartUp() {
     co_await engine::Seconds(kOpeningSeconds);
+    LogglyOutputHandler::SetCurrentOperation(LogglyEntry::LoggedOperation::SplashScreenAuthentication);
     ConnectionFeedbackManager::ShowFullscreenFeedback();
 
     if (engine::Preferences::GetInt("DoSocialAuth", 1) > 0 && !SocialManager::Instance().IsAuthenticated()) {
@@ -58,6 +60,7 @@ engine::Routine SplashScreenManager::RunStartUp() {
     co_await LoadProfile();
 
     ConnectionFeedbackManager::ReportConnectionResult(m_signInResult.value_or(false));
+    LogglyOutputHandler::FinishOperation(true);
     co_await engine::Seconds(kClosingSeconds);
 
     ShowTitle();

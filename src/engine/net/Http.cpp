@@ -154,6 +154,19 @@ bool Http::IsBusy() {
     return !g_transfers.empty();
 }
 
+bool Http::IsWebAddress(std::string_view p_address) {
+    const std::string scheme = ToLower(p_address.substr(0, p_address.find("://")));
+    return (scheme == "http" || scheme == "https") && Contains(p_address, "://") &&
+           std::ranges::none_of(p_address, [](unsigned char p_character) { return p_character <= ' '; });
+}
+
+std::optional<UtcTime> Http::ParseDate(const std::string& p_text) {
+    // A server may name any year, and a later one than this would overflow the clock's microseconds.
+    constexpr auto kLatest = std::chrono::floor<std::chrono::seconds>(UtcTime::max());
+    const std::chrono::sys_seconds date{std::chrono::seconds(curl_getdate(p_text.c_str(), nullptr))};
+    return date.time_since_epoch().count() >= 0 && date <= kLatest ? std::optional<UtcTime>(date) : std::nullopt;
+}
+
 void Http::Poll() {
     if (g_transfers.empty()) {
         return;

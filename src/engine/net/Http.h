@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Time.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ public:
     /// As a form post's body: "a=1&b=two%20words".
     static std::string EncodeForm(const HttpFields& p_fields);
     static bool IsBusy();
+
+    /// Whether it starts with http:// or https://, and holds no space or control character.
+    static bool IsWebAddress(std::string_view p_address);
+    /// Reads a header's date, "Sun, 01 Mar 2026 12:00:00 GMT".
+    static std::optional<UtcTime> ParseDate(const std::string& p_text);
 
     /// For the main loop.
     static void Poll();

@@ -82,7 +82,19 @@ Display::Display(const std::string& p_title) : m_video(std::make_unique<Video>()
 
 Display::~Display() = default;
 
+void Display::SaveCaptures() {
+    for (const std::filesystem::path& file : std::exchange(s_captures, {})) {
+        try {
+            std::filesystem::create_directories(file.parent_path());
+            m_renderer->Capture(Screen::Width(), Screen::Height()).SavePng(file);
+        } catch (const std::runtime_error& error) {
+            LogWarning("the screen was not captured: {}", error.what());
+        }
+    }
+}
+
 void Display::Present() {
+    SaveCaptures();
     m_renderer->Draw(Screen::Width(), Screen::Height());
     SDL_GL_SwapWindow(m_video->window);
 }

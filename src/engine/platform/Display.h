@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,8 @@ public:
     Renderer& GetRenderer() { return *m_renderer; }
     /// Draws a frame and shows it, which waits for the display.
     void Present();
+    /// Saves the next frame that is presented as a PNG file. A failure is logged as a warning.
+    static void RequestCapture(std::filesystem::path p_file) { s_captures.push_back(std::move(p_file)); }
 
     /// Passes the window's size in pixels and its density on to `Screen`.
     void MeasureScreen();
@@ -35,6 +39,10 @@ public:
 
 private:
     struct Video;
+
+    void SaveCaptures();
+
+    static inline std::vector<std::filesystem::path> s_captures;
 
     std::unique_ptr<Video> m_video;
     std::unique_ptr<Renderer> m_renderer;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 namespace {
@@ -20,12 +20,6 @@ fs::path DefaultDataFolder() {
     const fs::path dataHome = Platform::Environment("XDG_DATA_HOME").value_or("");
     const fs::path home = Platform::Environment("HOME").value_or(".");
     return (dataHome.is_absolute() ? dataHome : home / ".local" / "share") / "velmora";
-}
-
-bool IsWebAddress(const std::string& p_address) {
-    const std::string scheme = ToLower(p_address.substr(0, 8));
-    return (scheme.starts_with("http://") || scheme.starts_with("https://")) &&
-           std::ranges::none_of(p_address, [](unsigned char p_character) { return p_character <= ' '; });
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ std::optional<std::string> Platform::Environment(const char* p_name) {
 }
 
 bool Platform::OpenLink(const std::string& p_address) {
-    if (!IsWebAddress(p_address)) {
+    if (!Http::IsWebAddress(p_address)) {
         LogWarning("only http and https links are opened, not \"{}\"", p_address);
         return false;
     }

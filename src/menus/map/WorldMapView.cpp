@@ -22,6 +22,7 @@
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/modes/GameMode.h"
+#include "services/rating/ReviewHandler.h"
 #include "services/social/SocialManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/UINavContext.h"
@@ -126,6 +127,7 @@ void WorldMapView::OnStart() {
     MapPopups::CheckBonusUnlockMessages(*m_snap);
     MapPopups::CheckTutorialMessages();
     MapPopups::CheckCallToActionPopUpMessages();
+    AskForReview::TryToQueueReviewPopup();
     persistence.CommitProfile();
 }
 

@@ -80,6 +80,13 @@ void ModalManager::AddCallToActionModal(std::string p_title, std::string p_descr
                       std::move(p_picture)});
 }
 
+void ModalManager::AddOwnDialog(UINavContextId p_context, int p_priority, engine::Callback<> p_onShow) {
+    AddMessageToList({.Priority = p_priority,
+                      .Type = ModalType::Own,
+                      .OnBeforeMessage = std::move(p_onShow),
+                      .OwnContext = p_context});
+}
+
 void ModalManager::AddMessageToList(ModalMessage p_message) {
     if (s_instance) {
         std::vector<ModalMessage>& messages = s_instance->m_messages;
@@ -108,7 +115,8 @@ engine::Routine ModalManager::RunQueue() {
         while (!m_messages.empty()) {
             ModalMessage next = std::move(m_messages.front());
             m_messages.erase(m_messages.begin());
-            co_await Present(next);
+            engine::Routine turn = next.Type == ModalType::Own ? GiveTurn(next) : Present(next);
+            co_await std::move(turn);
         }
         SwitchOff();
         co_await engine::NextFrame();
@@ -123,11 +131,7 @@ engine::Routine ModalManager::Present(ModalMessage p_message) {
     m_focus = Start(HoldFocus(&layout == &m_dialog ? UINavContextId::PopupGeneric : UINavContextId::CallToActionPopUp));
 
     if (p_message.OnBeforeMessage) {
-        m_receivedMessage = false;
-        p_message.OnBeforeMessage();
-        while (!m_receivedMessage && p_message.OnBeforeMessage) {
-            co_await engine::NextFrame();
-        }
+        co_await AwaitAcknowledgement(p_message.OnBeforeMessage);
     }
 
     if (!std::exchange(m_showingBackground, true)) {
@@ -138,7 +142,7 @@ engine::Routine ModalManager::Present(ModalMessage p_message) {
     co_await AwaitAnswer(p_message);
 
     layout.Animation->PlayBackward(MODAL_ANIM);
-    if (m_messages.empty()) {
+    if (m_messages.empty() || m_messages.front().Type == ModalType::Own) {
         if (m_backgroundDelay.IsDone()) {
             layout.Animation->PlayBackward(BG_ANIM);
         }
@@ -146,6 +150,21 @@ engine::Routine ModalManager::Present(ModalMessage p_message) {
         m_showingBackground = false;
     }
     while (layout.Animation->IsPlaying(MODAL_ANIM) || (!m_showingBackground && layout.Animation->IsPlaying(BG_ANIM))) {
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine ModalManager::GiveTurn(ModalMessage p_message) {
+    SwitchOff();
+    m_focus = Start(HoldFocus(p_message.OwnContext));
+    co_await AwaitAcknowledgement(p_message.OnBeforeMessage);
+    ReleaseFocus();
+}
+
+engine::Routine ModalManager::AwaitAcknowledgement(engine::Callback<> p_call) {
+    m_receivedMessage = false;
+    p_call();
+    while (!m_receivedMessage && p_call) {
         co_await engine::NextFrame();
     }
 }
@@ -210,10 +229,14 @@ const ModalManager::Layout& ModalManager::SwitchLayoutOn(bool p_callToAction) {
 void ModalManager::SwitchOff() {
     if (const Layout* shown = std::exchange(m_shownLayout, nullptr)) {
         shown->Root->SetActive(false);
-        m_focus.Stop();
-        if (const engine::Handle<UINavContextManager> navigation = UINavContextManager::Instance()) {
-            navigation->RevertContext();
-        }
+        ReleaseFocus();
+    }
+}
+
+void ModalManager::ReleaseFocus() {
+    m_focus.Stop();
+    if (const engine::Handle<UINavContextManager> navigation = UINavContextManager::Instance()) {
+        navigation->RevertContext();
     }
 }
 

@@ -27,6 +27,7 @@ public:
     static constexpr int NormalPriority = 1;
     static constexpr int TutorialPriority = 2;
     static constexpr int RatePriority = 100;
+    static constexpr int PromotionPriority = 200;
     /// It is this priority, not the message's type, that chooses the layout with the picture.
     static constexpr int CallToActionPriority = std::numeric_limits<int>::max();
 
@@ -41,12 +42,15 @@ public:
     static void AddCallToActionModal(std::string p_title, std::string p_description, std::string p_buttonText,
                                      engine::Callback<> p_onButton, engine::Callback<> p_onClose, int p_priority,
                                      engine::Callback<> p_onBeforeShow, std::shared_ptr<engine::Texture> p_picture);
+    /// For a dialog with a look of its own: when its turn comes it is called and its context gets the focus, until it
+    /// calls `Acknowledge`.
+    static void AddOwnDialog(UINavContextId p_context, int p_priority, engine::Callback<> p_onShow);
     static void Acknowledge();
     /// Messages may show from ten frames after this call.
     static void ActivateSystem();
 
 private:
-    enum class ModalType { YesNo, Ok, CallToAction };
+    enum class ModalType { YesNo, Ok, CallToAction, Own };
 
     struct ModalMessage {
         int Priority = 0;
@@ -58,6 +62,7 @@ private:
         engine::Callback<> OnNo{};
         std::string ButtonText{};
         std::shared_ptr<engine::Texture> ImageTexture{};
+        UINavContextId OwnContext = UINavContextId::None;
     };
 
     /// What the two layouts have in common. Their clip players have the clips "pop_up_in" and "pop_up_bg_in".
@@ -77,11 +82,14 @@ private:
 
     engine::Routine RunQueue();
     engine::Routine Present(ModalMessage p_message);
+    engine::Routine GiveTurn(ModalMessage p_message);
+    engine::Routine AwaitAcknowledgement(engine::Callback<> p_call);
     engine::Routine AwaitAnswer(ModalMessage p_message);
     engine::Routine HoldFocus(UINavContextId p_id);
     engine::Routine ShowBackground();
     const Layout& SwitchLayoutOn(bool p_callToAction);
     void SwitchOff();
+    void ReleaseFocus();
     void Fill(const Layout& p_layout, const ModalMessage& p_message);
     void Arm(engine::EventTrigger& p_button, engine::Callback<> p_answer);
 

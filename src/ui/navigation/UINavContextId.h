@@ -29,6 +29,7 @@ enum class UINavContextId {
     MarvekCareerResults = 23,
     MarvekChampionshipResults = 24,
     RaceSelectionEvent = 25,
+    PromotionBanner = 26,
 };
 
 }  // namespace velmora

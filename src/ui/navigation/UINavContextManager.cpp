@@ -17,7 +17,8 @@ UINavContextId IdOf(const engine::Handle<UINavContext>& p_context) {
 }
 
 bool IsPopup(const UINavContext& p_context) {
-    return p_context.Id() == UINavContextId::PopupGeneric || p_context.Id() == UINavContextId::CallToActionPopUp;
+    return p_context.Id() == UINavContextId::PopupGeneric || p_context.Id() == UINavContextId::CallToActionPopUp ||
+           p_context.Id() == UINavContextId::PromotionBanner;
 }
 
 }  // namespace
