@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Races the autopilot on every track, over several seeds, and prints the results as a Markdown table.
+"""Has an autopilot play the world tour from a new profile, once for each seed, and prints Markdown tables.
 
-Each cup is driven without upgrades, in the car that such a driver is likely to have won by then.
+It plays as a person would: in the fastest car that it has won, with the first upgrade on each offer, repeating a race
+that did not open the next one, and going back to its worst result when it is short of tokens.
 """
 
 import argparse
@@ -9,63 +10,147 @@ import json
 import re
 import statistics
 import subprocess
+import tempfile
+from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-CAR_BY_CUP = {
-    "ace": {"02_chile": "westbound", "03_brazil": "fury"},
-    "casual": {"02_chile": "dustdriver", "03_brazil": "haze"},
-}
-STARTER_CAR = "cruiser"
+DATA = ROOT / "content/data"
+LAST_QUALIFYING_PLACE = 5
+OUT_OF_FUEL = 99
+MOST_ATTEMPTS = 6
 
 
-def list_races():
-    for cup in sorted((ROOT / "content/data/cups").glob("*.yaml")):
-        for races in re.findall(r"races: \[(.*?)\]", cup.read_text(), re.S):
-            for race in races.split(","):
-                yield cup.stem, race.strip()
+@dataclass
+class City:
+    cup: str
+    name: str
+    cost: int  # its own or its cup's, whichever is higher
+    is_bonus: bool
+    races: list
 
 
-def drive(race, car, skill, seed):
-    script = f"race {race} {car}\nautopilot {skill}\nuntil race finished 400\nstate\n"
-    run = subprocess.run([ROOT / "build/velmora-drive", "--seed", str(seed), "-"],
-                         input=script, capture_output=True, text=True)
-    if run.returncode != 0:
-        raise SystemExit(f"{race}, {skill}, seed {seed}: {run.stderr}")
-    state = json.loads(run.stdout)
-    return state["race"] | {"tokens": state["tokens"]}
+@dataclass
+class Result:
+    car: str
+    place: int
+    seconds: float
+    lowest_fuel: float
+    hits: int
 
 
-def describe(results):
-    def mean(key):
-        return statistics.mean(result[key] for result in results)
+def token_cost(text):
+    found = re.search(r"token_cost: (\d+)", text)
+    return int(found[1]) if found else 0
 
-    places = " ".join("dry" if result["speed_kph"] == 0 else str(result["position"]) for result in results)
-    return f"{places} | {mean('time'):.0f} | {mean('fuel'):.0%} | {mean('collisions'):.0f} | {mean('tokens'):.0f}"
+
+def list_cities():
+    for cup in sorted((DATA / "cups").glob("[0-9]*.yaml")):
+        head, *cities = cup.read_text().split("  - id: ")
+        for text in cities:
+            races = re.search(r"races: \[(.*?)\]", text, re.S)[1].replace(",", " ").split()
+            yield City(cup.stem, text.split()[0], max(token_cost(head), token_cost(text)), "is_bonus" in text, races)
+
+
+def top_speeds():
+    text = (DATA / "CarModelDataList.yaml").read_text()
+    return {car: int(speed) for car, speed in re.findall(r"- id: (\w+).*?max_speed_in_kph: (\d+)", text, re.S)}
+
+
+class Tour:
+    """One profile's way through the cities."""
+
+    def __init__(self, skill, seed, folder):
+        self.skill, self.seed, self.folder = skill, seed, Path(folder)
+        self.results = defaultdict(list)
+        self.tokens_on_arrival = {}
+        self.tokens = 0
+        self.car = "cruiser"
+
+    def play(self, cities):
+        for city in cities:
+            self.tokens_on_arrival[city.name] = self.tokens
+            while self.tokens < city.cost:
+                self.race(self.worst_race())
+            for race in city.races:
+                while self.race(race, city.is_bonus).place > LAST_QUALIFYING_PLACE and race != city.races[-1]:
+                    pass
+
+    def worst_race(self):
+        return max(self.results, key=lambda race: (-len(self.results[race]), self.results[race][-1].place))
+
+    def race(self, race, may_win_upgrade=False):
+        if len(self.results[race]) == MOST_ATTEMPTS:
+            raise SystemExit(f"seed {self.seed} is stuck at {race} with {self.tokens} tokens")
+        script = f"race {race} {self.car}\nautopilot {self.skill}\nuntil race racing\n"
+        script += "wait 2\nstate\n" * 70 + "until race results 300\nstate\n"
+        script += "wait 2\nkey Return\n" * 8 if may_win_upgrade else ""
+        states = self.drive(script)
+        racing = [state["race"] for state in states]
+        last = racing[-1]
+        place = OUT_OF_FUEL if last["fuel"] == 0 and last["speed_kph"] == 0 else last["position"]
+        result = Result(self.car, place, last["time"], min(state["fuel"] for state in racing), last["collisions"])
+        self.results[race].append(result)
+        self.read_profile()
+        return result
+
+    def drive(self, script):
+        seed = self.seed * 1000 + sum(map(len, self.results.values()))
+        run = subprocess.run([ROOT / "build/velmora-drive", "--seed", str(seed), "--data-dir", self.folder, "-"],
+                             input=script, capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"{script.splitlines()[0]}, seed {seed}: {run.stderr}")
+        return [json.loads(line) for line in run.stdout.splitlines()]
+
+    def read_profile(self):
+        profile = json.loads(json.loads((self.folder / "preferences.json").read_text())["user_profile"])
+        self.tokens = profile["NumberOfTokens"]
+        self.upgrades = len(profile["Upgrades"])
+        self.car = max((car["BaseGameItemId"] for car in profile["Cars"]), key=top_speeds().get)
+
+
+def print_races(cities, tours):
+    print("| race | cars | places, by seed | seconds | lowest fuel | hits |\n|---|---|---|---|---|---|")
+    for race in (race for city in cities for race in city.races):
+        attempts = [tour.results[race] for tour in tours]
+        results = [result for attempt in attempts for result in attempt]
+        places = " ".join(">".join("dry" if result.place == OUT_OF_FUEL else str(result.place) for result in attempt)
+                          for attempt in attempts)
+        cars = ", ".join(sorted({result.car for result in results}))
+        seconds = [result.seconds for result in results]
+        print(f"| {race} | {cars} | {places} | {min(seconds):.0f}-{max(seconds):.0f} "
+              f"| {min(result.lowest_fuel for result in results):.0%} "
+              f"| {statistics.mean(result.hits for result in results):.0f} |")
+
+
+def print_tokens(cities, tours):
+    print("\n| city | cost | tokens on arrival, by seed |\n|---|---|---|")
+    for city in cities:
+        tokens = " ".join(str(tour.tokens_on_arrival[city.name]) for tour in tours)
+        print(f"| {city.cup} / {city.name} | {city.cost} | {tokens} |")
+    print("\nAt the end:", ", ".join(f"{tour.tokens} tokens and {tour.upgrades} upgrades" for tour in tours))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--seeds", type=int, default=3)
+    parser.add_argument("--skill", default="casual", choices=["casual", "ace"])
+    parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--car", help="drive this car everywhere")
-    parser.add_argument("--only", default="", help="a pattern for the race ids")
-    parser.add_argument("--skills", nargs="+", default=list(CAR_BY_CUP), choices=CAR_BY_CUP)
     options = parser.parse_args()
+    cities = list(list_cities())
+
+    def play(seed):
+        with tempfile.TemporaryDirectory() as folder:
+            tour = Tour(options.skill, seed, folder)
+            tour.play(cities)
+        return tour
 
     with ThreadPoolExecutor(options.jobs) as pool:
-        def start(cup, race, skill):
-            car = options.car or CAR_BY_CUP[skill].get(cup, STARTER_CAR)
-            return [pool.submit(drive, race, car, skill, seed + 1) for seed in range(options.seeds)]
-
-        rows = [(race, [start(cup, race, skill) for skill in options.skills])
-                for cup, race in list_races() if re.search(options.only, race)]
-        print("| race |" + "".join(f" {skill}: places | s | fuel left | hits | tokens |" for skill in options.skills))
-        print("|---|" + "---|" * 5 * len(options.skills))
-        for race, skills in rows:
-            cells = [describe([run.result() for run in runs]) for runs in skills]
-            print(f"| {race} | {' | '.join(cells)} |", flush=True)
+        tours = list(pool.map(play, range(1, options.seeds + 1)))
+    print_races(cities, tours)
+    print_tokens(cities, tours)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "audio/library/Sonvale.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
+#include "core/flow/LoadingManager.h"
 #include "core/roots/ComponentFactory.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
@@ -14,6 +15,7 @@
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "progression/tuning/CarMotorSoundsDataList.h"
 #include "race/GlobalConfiguration.h"
 #include "race/GridPositioningCalulator.h"
 #include "race/ResourceMapper.h"
@@ -84,7 +86,9 @@ engine::Routine GameManager::TakeLapCount() {
 
 void GameManager::InitializePlayerCar() {
     const std::shared_ptr<CarModel> model = GxApplication::Instance()->GetCarModelManager()->GetPlayerModel();
+    const auto motor = ResourceMapper::Instance()->MotorSoundsData()->GetMotorSoundsForMotorType(model->MotorType);
     m_playerCar->SetBaseData(*ResourceMapper::Instance()->BasePlayerData());
+    m_playerCar->SetMotorData(motor.MotorSounds, model->MinMotorPitch, model->MaxMotorPitch, motor.EngineMixerGroup);
     m_playerCar->SetCarModel(model);
     m_playerCar->InitializeEngine();
     m_playerCar->InitializeModel(*model->ModelPrefab);
@@ -108,14 +112,28 @@ void GameManager::StartGame() {
 }
 
 void GameManager::ConfigureCarPositions() {
+    SetAllCars(GxApplication::Instance()->EnemyCars()->EnemyCars(), *m_playerCar);
+}
+
+void GameManager::SetAllCars(std::span<const std::unique_ptr<EnemyCar>> p_rivals, BaseCar& p_player) {
     const auto append = [this](BaseCar& p_car) {
         p_car.SetRacePosition(static_cast<int>(m_allCars.size()));
         m_allCars.emplace_back(p_car);
     };
-    for (const std::unique_ptr<EnemyCar>& rival : GxApplication::Instance()->EnemyCars()->EnemyCars()) {
+    m_allCars.clear();
+    for (const std::unique_ptr<EnemyCar>& rival : p_rivals) {
         append(*rival);
     }
-    append(*m_playerCar);
+    append(p_player);
+}
+
+void GameManager::SetOrder(const std::map<int, engine::Handle<BaseCar>>& p_cars, bool p_resetList) {
+    if (p_resetList) {
+        m_allCars.assign(p_cars.size(), nullptr);
+    }
+    for (const auto& [position, car] : p_cars) {
+        m_allCars.at(static_cast<std::size_t>(position)) = car;
+    }
 }
 
 void GameManager::PlacePlayerOnGrid() {
@@ -150,10 +168,14 @@ void GameManager::UpdateCountdown() {
             Activate();
         }
     } else if (m_timeElapsed > GxApplication::Instance()->Configuration()->TimeBeforeRaceCountdown) {
-        m_timeElapsed = 0.0f;
-        m_startCountdown = true;
-        Hud().StartCountdown();
+        BeginCountdown();
     }
+}
+
+void GameManager::BeginCountdown() {
+    m_timeElapsed = 0.0f;
+    m_startCountdown = true;
+    Hud().StartCountdown();
 }
 
 void GameManager::LateUpdate() {
@@ -176,6 +198,26 @@ void GameManager::Activate() {
     if (mode == GameModeType::MarvekCareer && PradellsMarkInGame::Instance()) {
         PradellsMarkInGame::Instance()->SetPradellsMarks();
     }
+}
+
+engine::Routine GameManager::ActivateAfterFrames(int p_frames) {
+    for (int frame = 0; frame < p_frames; ++frame) {
+        co_await engine::NextFrame();
+    }
+    Activate();
+}
+
+engine::Routine GameManager::StartGameCR() {
+    m_startTimers = false;
+    co_await engine::Seconds(GxApplication::Instance()->Configuration()->TimeBeforeRaceCountdown);
+    BeginCountdown();
+    co_await engine::Seconds(kCountdownSeconds);
+    Activate();
+}
+
+engine::Routine GameManager::RestartAfterSeconds(float p_seconds) {
+    co_await engine::Seconds(p_seconds);
+    LoadingManager::LoadScene(EProjectScene::Game);
 }
 
 void GameManager::HandlePlayerLapChange(int p_newLap) {
@@ -224,6 +266,10 @@ BaseCar* GameManager::GetCarAtPosition(int p_index) const {
         return nullptr;
     }
     return m_allCars[static_cast<std::size_t>(p_index)].Get();
+}
+
+BaseCar* GameManager::GetNextCar(int p_racePosition) const {
+    return p_racePosition > 0 ? GetCarAtPosition(p_racePosition - 1) : nullptr;
 }
 
 void GameManager::SwitchCarPosition(BaseCar& p_carThatPassed, BaseCar& p_carThatWasPassed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,9 @@ namespace velmora {
 
 class BaseCar;
 class CurveSampler;
+class EnemyCar;
+struct MarvekCareerSaveData;
+struct MarvekChampionshipSaveData;
 class PlayerCar;
 struct DLCCampaignSaveData;
 struct PlayerRace;
@@ -48,6 +52,10 @@ public:
     void StartGame();
     /// Ends the countdown.
     void Activate();
+    /// Other ways into and out of a race, for a scene that does without the grid's timers.
+    engine::Routine ActivateAfterFrames(int p_frames);
+    engine::Routine StartGameCR();
+    engine::Routine RestartAfterSeconds(float p_seconds);
     void FinishGame();
     void RetryOrQuitGame() { FinishGame(); }
     /// A results screen has opened: reports the achievements and stops the cars.
@@ -65,6 +73,12 @@ public:
     std::span<const engine::Handle<BaseCar>> AllCars() const { return m_allCars; }
     /// From 0. Logs, and answers null, when there is no such position.
     BaseCar* GetCarAtPosition(int p_index) const;
+    /// The car ahead of that position; null for the leader's.
+    BaseCar* GetNextCar(int p_racePosition) const;
+    /// Starts a new order: the rivals as listed, then the player.
+    void SetAllCars(std::span<const std::unique_ptr<EnemyCar>> p_rivals, BaseCar& p_player);
+    /// Writes these cars into the order, each at its key.
+    void SetOrder(const std::map<int, engine::Handle<BaseCar>>& p_cars, bool p_resetList);
     void SwitchCarPosition(BaseCar& p_carThatPassed, BaseCar& p_carThatWasPassed);
     /// From 1.
     int PlayerPosition() const;
@@ -89,6 +103,7 @@ private:
 
     engine::Routine TakeLapCount();
     void UpdateCountdown();
+    void BeginCountdown();
     void ConfigureCarPositions();
     void PlacePlayerOnGrid();
     void HandlePlayerLapChange(int p_newLap);
@@ -105,7 +120,9 @@ private:
     void SaveCampaignResult();
     void SetDLCRaceSaveData(DLCCampaignSaveData& p_saveData);
     void MarvekCareerRaceEnd();
+    void SetMarvekCareerRaceSaveData(MarvekCareerSaveData& p_saveData);
     void MarvekChampionshipRaceEnd(bool p_outOfFuel);
+    void SetMarvekChampionshipRaceSaveData(MarvekChampionshipSaveData& p_saveData);
     void OnLapChangeMarvekCareer(int p_newLap);
     void OnAllBoostCoinsMarvekCareer();
 

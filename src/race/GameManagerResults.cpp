@@ -37,9 +37,8 @@ UserProfile& Profile() {
     return *UserProfilePersistence::Instance().GetUserProfile();
 }
 
-std::shared_ptr<PlayerRace> RecordOfSelectedRace() {
-    const std::shared_ptr<Race>& race = StaticData::GetRace();
-    return race ? PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(race->ItemId) : nullptr;
+std::shared_ptr<PlayerRace> GetPlayerRace(const std::shared_ptr<Race>& p_race) {
+    return p_race ? PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_race->ItemId) : nullptr;
 }
 
 bool ScoresFuel(const Race& p_race) {
@@ -96,7 +95,7 @@ void GameManager::OnGameEnd() {
 
 std::shared_ptr<PlayerRace> GameManager::FindRecordToScore() {
     if (StaticData::SelectedGameMode() != GameModeType::Challenge) {
-        return RecordOfSelectedRace();
+        return GetPlayerRace(StaticData::GetRace());
     }
     const DailyChallengesController& challenges = *DailyChallengesController::Instance();
     const WeeklyChallengeRaceInfo& challenge = challenges.SelectedRace();
@@ -154,7 +153,7 @@ void GameManager::NotifyResultsShown() {
 }
 
 void GameManager::ReportAchievements() const {
-    const std::shared_ptr<PlayerRace> record = RecordOfSelectedRace();
+    const std::shared_ptr<PlayerRace> record = GetPlayerRace(StaticData::GetRace());
     if (!record || IsTutorialId(record->BaseGameItemId)) {
         return;
     }
@@ -205,20 +204,29 @@ void GameManager::MarvekCareerRaceEnd() {
     PradellsMarkController::RegisterEvent<PradellsMarks::CollisionPradellsMark>(
         PradellsMarks::CollisionEventData(m_collisions));
 
-    const std::string& raceId = StaticData::GetRace()->ItemId;
-    MarvekCareerSaveData& saveData = *Profile().MarvekCareerSaveData;
-    const std::shared_ptr<PlayerRace> record = saveData.GetRaceData(raceId);
-    UpdateBestTime(*record);
-    saveData.SetRaceData(raceId, EndPlayerPosition, record->BestTime, m_numberOfCoinsCollected);
+    SetMarvekCareerRaceSaveData(*Profile().MarvekCareerSaveData);
     PradellsMarkController::FinishedRace();
+    UserProfilePersistence::Instance().CommitProfile();
+}
+
+void GameManager::SetMarvekCareerRaceSaveData(MarvekCareerSaveData& p_saveData) {
+    const std::string& raceId = StaticData::GetRace()->ItemId;
+    const std::shared_ptr<PlayerRace> record = p_saveData.GetRaceData(raceId);
+    UpdateBestTime(*record);
+    p_saveData.SetRaceData(raceId, EndPlayerPosition, record->BestTime, m_numberOfCoinsCollected);
+    ValidateAndCommit();
+}
+
+void GameManager::SetMarvekChampionshipRaceSaveData(MarvekChampionshipSaveData& p_saveData) {
+    // Out of fuel, the position is 0. Storing that is what marks the race as played.
+    p_saveData.SetRaceData(StaticData::GetRace()->ItemId, EndPlayerPosition);
     ValidateAndCommit();
 }
 
 void GameManager::MarvekChampionshipRaceEnd(bool p_outOfFuel) {
     const std::string& raceId = StaticData::GetRace()->ItemId;
     const std::shared_ptr<MarvekChampionshipSaveData> saveData = Profile().MarvekChampionshipSaveData;
-    // Out of fuel, the position is 0. Storing that is what marks the race as played.
-    saveData->SetRaceData(raceId, EndPlayerPosition);
+    SetMarvekChampionshipRaceSaveData(*saveData);
     StaticData::Marvek::OutOfFuel = p_outOfFuel;
 
     for (const engine::Handle<BaseCar>& car : m_allCars) {

@@ -42,6 +42,9 @@ void GlobalConfiguration::Describe(engine::Schema<GlobalConfiguration>& p_schema
     p_schema.Field("retro_yaw_angle_snap", &GlobalConfiguration::RetroYawAngleSnap);
     p_schema.Field("retro_roll_angle_snap", &GlobalConfiguration::RetroRollAngleSnap);
     p_schema.Field("retro_pitch_angle_snap", &GlobalConfiguration::RetroPitchAngleSnap);
+    p_schema.Field("drift_rotation_factor", &GlobalConfiguration::DriftRotationFactor);
+    p_schema.Field("should_lerp_props", &GlobalConfiguration::ShouldLerpProps);
+    p_schema.Field("prop_lerp_curve", &GlobalConfiguration::PropLerpCurve);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -63,6 +64,11 @@ public:
     float RetroYawAngleSnap = 4.5f;
     float RetroRollAngleSnap = 4.5f;
     float RetroPitchAngleSnap = 4.5f;
+
+    /// Scenes may set these, but nothing reads them: each view has its own factor, and props are never eased.
+    float DriftRotationFactor = 1.5f;
+    bool ShouldLerpProps = true;
+    engine::Curve PropLerpCurve;
 };
 
 }  // namespace velmora

@@ -32,7 +32,7 @@ void ResourceMapper::Describe(engine::Schema<ResourceMapper>& p_schema) {
     p_schema.Field("car_model_list", &ResourceMapper::m_carModelList).Required();
     p_schema.Field("marvek_car_model_list", &ResourceMapper::m_marvekCarModelList);
     p_schema.Field("base_player_data", &ResourceMapper::m_basePlayerData).Required();
-    p_schema.Field("motor_sounds_data", &ResourceMapper::m_motorSoundsData);
+    p_schema.Field("motor_sounds_data", &ResourceMapper::m_motorSoundsData).Required();
     p_schema.Field("drift_friction_data", &ResourceMapper::m_driftFrictionData).Required();
     p_schema.Field("base_slope_engine_data", &ResourceMapper::m_baseSlopeEngineData).Required();
     p_schema.Field("player_collision_data", &ResourceMapper::m_playerCollisionData).Required();

@@ -1,4 +1,6 @@
 #include "engine/assets/Assets.h"
+#include "engine/scene/Values.h"
+#include "progression/items/CarModel.h"
 #include "progression/tuning/CarData.h"
 #include "race/GlobalConfiguration.h"
 #include "race/cars/CarFuelTank.h"
@@ -7,6 +9,7 @@
 #include "race/engines/Engine.h"
 #include "race/engines/GearBox.h"
 #include "race/views/TurnRotationHelper.h"
+#include "road/view/LaneTextures.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -115,6 +118,16 @@ TEST_F(CarPartsTest, TuningThatWouldDivideByZeroIsRefused) {
         WriteContent(fmt::format("data/{}.yaml", field), fmt::format("{{base: tuning/player_car, {}: 0}}", field));
         EXPECT_THROW(engine::Assets::Load<CarData>(field), engine::ContentError) << field;
     }
+    const std::string_view car =
+        "type: CarModelDataList\ncar_models: [{id: cruiser, nitro_data: tuning/nitro, tank_capacity: ";
+    WriteContent("data/full.yaml", fmt::format("{}1}}]", car));
+    WriteContent("data/empty.yaml", fmt::format("{}0}}]", car));
+    EXPECT_NO_THROW(engine::Assets::Load<CarModelDataList>("full"));
+    EXPECT_THROW(engine::Assets::Load<CarModelDataList>("empty"), engine::ContentError);
+
+    EXPECT_NO_THROW(engine::ReadAs<TrackTextureInfo>(engine::Node::Parse("{number_of_lanes: 2}", "lanes")));
+    EXPECT_THROW(engine::ReadAs<TrackTextureInfo>(engine::Node::Parse("{number_of_lanes: 0}", "lanes")),
+                 engine::ContentError);
 }
 
 }  // namespace

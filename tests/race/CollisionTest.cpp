@@ -1,4 +1,5 @@
 #include "core/time/TimeManager.h"
+#include "race/effects/CarAnimationController.h"
 #include "race/rivals/EnemyCar.h"
 #include "race/views/EnemyCarTrackView.h"
 #include "road/curve/CurvePosition.h"
@@ -71,6 +72,19 @@ TEST_F(CollisionTest, PassingARivalSwapsThePlacesAndIsAnnounced) {
     EXPECT_THAT(heard, testing::ElementsAre(1, 0));
     EXPECT_EQ(Game().GetCarAtPosition(1), &Rival(0));
     EXPECT_FALSE(Rival(0).IsInSight());
+}
+
+TEST_F(CollisionTest, SceneryBesideTheRoadSpinsTheCarAndCapsItsSpeed) {
+    Rival(0).Evaluator()->HandleOffsetChange(300.0f);
+    StepSeconds(5.0f);
+    bool hasHit = false;
+    Player().onCollision.Add({[&hasHit](float) { hasHit = true; }});
+    Configuration().RunOnRails = false;
+    Drive("key Up down\nkey Right down");
+    ASSERT_TRUE(StepUntil([&] { return hasHit; }, 40.0f));
+    EXPECT_LT(Player().CurrentSpeedKPH(), 110.0f);
+    EXPECT_TRUE(Player().View()->AnimController()->IsPlayingOneOf({ECarAnimation::SpinLeft, ECarAnimation::SpinRight}));
+    EXPECT_EQ(Game().Collisions(), 0) << "only cars count";
 }
 
 TEST_F(CollisionTest, OneContactCollectsAPickupOnce) {

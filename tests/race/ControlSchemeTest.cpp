@@ -55,6 +55,16 @@ class ControlSchemeTest : public RaceTest, public testing::WithParamInterface<Co
 protected:
     ControlSchemeTest() { Settings().device = GetParam().device; }
 
+    void LoadWithScheme() {
+        Launch();
+        if (std::string_view(GetParam().throttle).starts_with("pad")) {
+            Drive("pad connect");
+        }
+        Drive("wait 2");
+        UserProfilePersistence::Instance().SetInputType(GetParam().scheme);
+        LoadRace();
+    }
+
     /// Touches say which finger, so that one can steer while another holds the throttle.
     void Hold(std::string_view p_line, int p_finger) {
         Drive(p_line.starts_with("touch") ? fmt::format("{} {}", p_line, p_finger) : std::string(p_line));
@@ -80,13 +90,7 @@ TEST_P(ControlSchemeTest, AcceleratesSteersBoostsAndBrakes) {
     const Controls& controls = GetParam();
     const std::string_view throttle = controls.throttle;
     UseRivals(0);
-    Launch();
-    if (throttle.starts_with("pad")) {
-        Drive("pad connect");
-    }
-    Drive("wait 2");
-    UserProfilePersistence::Instance().SetInputType(controls.scheme);
-    LoadRace();
+    LoadWithScheme();
     Configuration().BaseCurveForce = 0.0f;
     Drive("until race racing\nwait 0.5");
     EXPECT_EQ(Player().CurrentSpeed() > 0.0f, throttle.empty());
@@ -105,6 +109,14 @@ TEST_P(ControlSchemeTest, AcceleratesSteersBoostsAndBrakes) {
     throttle.empty() ? Hold(controls.brake, 0) : Release(throttle, 0);
     Drive("wait 9");
     EXPECT_EQ(Player().CurrentSpeed(), 0.0f);
+}
+
+TEST_P(ControlSchemeTest, TheAutopilotKeepsToTheRoadThroughTheFirstCorners) {
+    UseRivals(0);
+    LoadWithScheme();
+    Drive("autopilot ace\nuntil race racing\nwait 20");
+    EXPECT_GT(Player().CurrentTravelled(), 0.4f);
+    EXPECT_GT(Player().NormalizedSpeed(), 0.85f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ControlSchemeTest, testing::ValuesIn(kControls),

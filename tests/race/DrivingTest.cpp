@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 #include "core/time/TimeManager.h"
+#include "progression/StaticData.h"
+#include "progression/items/GameItems.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "race/rivals/EnemyCar.h"
+#include "race/views/ICarTrackView.h"
 #include "road/view/TrackManager.h"
 #include "support/RaceTest.h"
 
@@ -59,6 +62,53 @@ TEST_F(DrivingTest, DirtAndNitroChangeTheSpeed) {
     Player().ForceLateralOffset(0.0f);
     StepSeconds(6.0f);
     EXPECT_NEAR(Player().CurrentSpeedKPH(), top, 26.0f);
+}
+
+TEST_F(DrivingTest, FlamesAndBrakeLightsFollowTheControls) {
+    UseRivals(0);
+    StartRace();
+    const auto shows = [](std::string_view p_part) {
+        return Player().View()->ModelTransform()->Find("root/sub_root")->Find(p_part)->IsActiveSelf();
+    };
+    EXPECT_TRUE(shows("brake_lights"));
+    Drive("key Up down\nwait 0.5\nkey Space\nwait 0.5");
+    EXPECT_FALSE(shows("brake_lights"));
+    EXPECT_TRUE(shows("nitro/flames"));
+
+    Player().PropertyManager().SetRemainingNitroUses(0);
+    Drive("wait 3\nkey Space");
+    EXPECT_FALSE(shows("nitro/flames"));
+    EXPECT_TRUE(shows("nitro/smoke"));
+}
+
+TEST_F(DrivingTest, AllBoostCoinsGiveOneFreeNitro) {
+    UseRivals(0);
+    StartRace();
+    StaticData::CoinType = CoinTypeEnum::Boost;
+    const int uses = Player().PropertyManager().RemainingNitroUses();
+    while (Game().NumberOfCoinsCollected() < StaticData::GetRace()->NumberOfCoins) {
+        Game().RegisterCollectedCoin();
+    }
+    Player().OnCoinCollect.Raise();
+    EXPECT_TRUE(Player().IsNitroOn());
+    EXPECT_EQ(Player().PropertyManager().RemainingNitroUses(), uses);
+    Drive("wait 3\nkey Space");
+    EXPECT_EQ(Player().PropertyManager().RemainingNitroUses(), uses - 1);
+}
+
+TEST_F(DrivingTest, HardSteeringAtSpeedBecomesADriftThatCostsSpeed) {
+    UseRivals(0);
+    StartRace();
+    Configuration().RunOnRails = true;
+    Player().SetTutorialMaxOffset();
+    StepSeconds(8.0f);
+    Drive("key Left down");
+    EXPECT_FALSE(Player().IsDrifting());
+    Drive("wait 3");
+    EXPECT_TRUE(Player().IsDrifting());
+    EXPECT_LT(Player().GetCarEngine()->DriftTractionEngine().CurrentSpeedKPH(), -20.0f);
+    Drive("key Left up\nwait 1");
+    EXPECT_EQ(Player().GetCarEngine()->DriftTractionEngine().CurrentSpeed(), 0.0f);
 }
 
 TEST_F(DrivingTest, WithoutFuelTheCarCoastsToAStopAndNothingIsScored) {

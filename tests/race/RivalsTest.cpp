@@ -48,18 +48,22 @@ TEST_F(RivalsTest, RivalsSpreadOutChangeLanesAndKeepToTheRoad) {
 }
 
 TEST_F(RivalsTest, TheBandWaitsForAPlayerWhoIsBehindTheExpectedPlace) {
+    WriteContent("data/rivals/novice.yaml", R"(
+type: RivalPreset
+reference_player_speed: 380
+banding: {rubber_band_positions: [[0, 2], [1, 2]], buff_factor_by_position: 0.01, min_speed_factor: 0.79}
+groups: [{amount: 19, speed_factor: [0.9, 0.9], acceleration: [6, 6]}]
+)");
     StartRace();
-    const RubberBandingManager& band = *GxApplication::Instance()->RubberBanding();
-    for (const auto& car : Game().AllCars()) {
-        car->Evaluator()->HandleOffsetChange(300.0f);
-    }
+    const auto bonusShare = [](int p_position) {
+        const BaseCar& car = *Game().GetCarAtPosition(p_position);
+        return GxApplication::Instance()->RubberBanding()->GetRubberBandBonus(car) / car.MaxSpeed();
+    };
     StepSeconds(1.0f);
-    EXPECT_EQ(band.GetRubberBandBonus(Rival(0)), 0.0f) << "not in the first seconds";
+    EXPECT_EQ(bonusShare(0), 0.0f) << "not in the first seconds";
     StepSeconds(4.0f);
-    EXPECT_LT(band.PlayerExpectedPosition(), band.PlayerPosition());
-    EXPECT_LT(band.GetRubberBandBonus(Rival(0)) / Rival(0).MaxSpeed(),
-              band.GetRubberBandBonus(Rival(18)) / Rival(18).MaxSpeed());
-    EXPECT_LT(band.GetRubberBandBonus(Rival(18)), 0.0f);
+    EXPECT_NEAR(bonusShare(18), -0.18f * 1.015f, 0.0001f) << "18 places late, and one behind this rival";
+    EXPECT_NEAR(bonusShare(0), -0.21f, 0.0001f) << "the leader would wait more, but for the limit";
 }
 
 TEST_F(RivalsTest, RivalsNeverGetThePlayersModelAndNoneComesTwiceBeforeAllHave) {

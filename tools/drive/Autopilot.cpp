@@ -2,8 +2,6 @@
 
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
-#include "engine/input/Input.h"
-#include "progression/StaticData.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
 
@@ -21,8 +19,6 @@ struct Autopilot::Style {
 
 namespace {
 
-using engine::Key;
-
 constexpr int kStepsBetweenPlans = 4;
 constexpr float kLineSpacingMeters = 0.5f;
 
@@ -32,7 +28,6 @@ constexpr float kImaginedStepSeconds = 0.05f;
 constexpr float kDiscount = 0.955f;
 constexpr float kImaginedBrakingSeconds = 0.35f;
 constexpr float kBrakingPerSecond = 36.0f;  // metres a second
-constexpr float kWheelTravelPerSecond = 3.0f;
 /// Rivals are expected to go on sideways for this long at most.
 constexpr float kRivalSwerveSeconds = 0.9f;
 /// The picture passes a little faster than the car drives.
@@ -74,13 +69,13 @@ const Autopilot::Style& Autopilot::StyleOf(Skill p_skill) {
 Autopilot::Autopilot(Skill p_skill) : m_style(StyleOf(p_skill)) {}
 
 Autopilot::~Autopilot() {
-    LetGo();
+    m_hands.LetGo();
 }
 
 void Autopilot::Step() {
     PlayerCar* const car = RacingCar();
     if (!car) {
-        LetGo();
+        m_hands.LetGo();
         return;
     }
     if (m_car.Get() != car) {
@@ -96,7 +91,7 @@ void Autopilot::Step() {
     }
     const float wheel = WheelFor(sight, m_plan.line, 0.0f, sight.offset, sight.offsetRate);
     m_commandsOnTheirWay.push_back({sight.speed > 0.0f ? wheel : 0.0f, m_plan.brakes, WantsNitro(sight)});
-    PressKeys(m_commandsOnTheirWay.front());
+    m_hands.Work(m_commandsOnTheirWay.front());
     m_commandsOnTheirWay.erase(m_commandsOnTheirWay.begin());
 }
 
@@ -124,7 +119,7 @@ float Autopilot::Imagine(const RoadSight& p_sight, const Plan& p_plan) const {
     float speed = p_sight.speed;
     float offset = p_sight.offset;
     float offsetRate = p_sight.offsetRate;
-    float wheel = m_wheel;
+    float wheel = m_hands.Wheel();
     float steering = engine::Clamp((offsetRate - p_sight.At(0.0f).push * speed) / p_sight.turningStrength, -1.0f, 1.0f);
     float depth = 0.0f;
     float cost = p_plan.brakes ? kBrakingCost : 0.0f;
@@ -137,7 +132,7 @@ float Autopilot::Imagine(const RoadSight& p_sight, const Plan& p_plan) const {
         }
         const float wanted = WheelFor(p_sight, p_plan.line, depth, offset, offsetRate);
         wheel = engine::MoveTowards(wanted * wheel < 0.0f ? 0.0f : wheel, wanted,
-                                    kWheelTravelPerSecond * kImaginedStepSeconds);
+                                    Hands::kWheelTravelPerSecond * kImaginedStepSeconds);
         steering = engine::Lerp(steering, wheel, kImaginedStepSeconds / p_sight.steeringLag);
         offsetRate = steering * p_sight.turningStrength + p_sight.At(depth).push * speed;
         offset += offsetRate * kImaginedStepSeconds;
@@ -196,29 +191,6 @@ bool Autopilot::WantsNitro(const RoadSight& p_sight) const {
     };
     return p_sight.hasNitro && p_sight.shareOfTopSpeed > kNitroFromShareOfTopSpeed &&
            std::ranges::all_of(p_sight.road, isGentle) && std::ranges::none_of(p_sight.rivals, isInTheWay);
-}
-
-void Autopilot::PressKeys(const Command& p_command) {
-    // A key only ever turns the wheel further, so part lock is held by tapping.
-    const float side = StaticData::MirrorMode() ? -1.0f : 1.0f;
-    const float wanted = p_command.wheel * side;
-    const float held = engine::Input::GetAxis(engine::Axis::Horizontal);
-    const float tap = kWheelTravelPerSecond * engine::kStepSeconds / 2.0f;
-    m_wheel = held * side;
-    m_holdsKeys = true;
-    engine::InputFeed::SetKey(Key::Left, wanted < -tap && held > wanted - tap);
-    engine::InputFeed::SetKey(Key::Right, wanted > tap && held < wanted + tap);
-    engine::InputFeed::SetKey(Key::Up, !p_command.brakes);
-    engine::InputFeed::SetKey(Key::Down, p_command.brakes);
-    engine::InputFeed::SetKey(Key::Space, p_command.nitro && !engine::Input::IsHeld(Key::Space) && !m_car->IsNitroOn());
-}
-
-void Autopilot::LetGo() {
-    if (std::exchange(m_holdsKeys, false)) {
-        for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space}) {
-            engine::InputFeed::SetKey(key, false);
-        }
-    }
 }
 
 }  // namespace velmora::drive

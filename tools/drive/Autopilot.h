@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "drive/Hands.h"
 #include "drive/RoadSight.h"
 
 namespace velmora::drive {
 
-/// Drives the player's car with the keys, from what a player can see.
+/// Drives the player's car through its controls, from what a player can see.
 ///
 /// Several times a second it imagines the next moments along each of twenty-odd lines across the road, and takes the
 /// one that keeps best to the tarmac, clear of the rivals and over the pickups that it cares for.
@@ -16,7 +17,7 @@ public:
     enum class Skill { Ace, Casual };
 
     explicit Autopilot(Skill p_skill);
-    /// Lets go of the keys.
+    /// Lets go of the controls.
     ~Autopilot();
 
     /// Before each step of the game.
@@ -30,12 +31,6 @@ private:
         bool brakes = false;
     };
 
-    struct Command {
-        float wheel = 0.0f;  // from -1 to 1
-        bool brakes = false;
-        bool nitro = false;
-    };
-
     static const Style& StyleOf(Skill p_skill);
 
     void ChoosePlan(const RoadSight& p_sight);
@@ -45,17 +40,14 @@ private:
     /// Where to hold the wheel to reach a line from this place and sideways speed.
     float WheelFor(const RoadSight& p_sight, float p_line, float p_depth, float p_offset, float p_offsetRate) const;
     bool WantsNitro(const RoadSight& p_sight) const;
-    void PressKeys(const Command& p_command);
-    void LetGo();
 
     const Style& m_style;
     engine::Handle<PlayerCar> m_car;
     RoadWatcher m_watcher;
     Plan m_plan;
-    std::vector<Command> m_commandsOnTheirWay;  // the oldest first
+    std::vector<Hands::Command> m_commandsOnTheirWay;  // the oldest first
     int m_steps = 0;
-    float m_wheel = 0.0f;
-    bool m_holdsKeys = false;
+    Hands m_hands;
 };
 
 }  // namespace velmora::drive

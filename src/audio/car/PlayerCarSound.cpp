@@ -7,9 +7,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "progression/items/CarModel.h"
-#include "progression/tuning/CarMotorSoundsDataList.h"
 #include "race/GameManager.h"
-#include "race/ResourceMapper.h"
 #include "race/cars/PlayerCar.h"
 
 namespace velmora {
@@ -30,11 +28,11 @@ void PlayerEngineSound::Initialize(PlayerCar& p_playerCar) {
     m_shiftGearSoundGroupUp = ShiftSoundOf(model);
     p_playerCar.GetGearBox().OnGearChange.Add(this, &PlayerEngineSound::OnGearChange);
 
-    const auto motor = ResourceMapper::Instance()->MotorSoundsData()->GetMotorSoundsForMotorType(model.MotorType);
+    const engine::MixerGroup& group = p_playerCar.EngineAudioMixerGroup();
     const auto audio = AudioManager::Instance();
-    SetListOfClips(motor.MotorSounds, /*p_useEdges=*/false);
-    SetPitchRange(model.MinMotorPitch, model.MaxMotorPitch);
-    SetAudioMixerGroup(motor.EngineMixerGroup || !audio ? motor.EngineMixerGroup : audio->MotorGroup());
+    SetListOfClips(p_playerCar.MotorSounds(), /*p_useEdges=*/false);
+    SetPitchRange(p_playerCar.MinMotorPitch(), p_playerCar.MaxMotorPitch());
+    SetAudioMixerGroup(group || !audio ? group : audio->MotorGroup());
 }
 
 void PlayerEngineSound::UpdateValueBeforeInitialization(float p_value) {

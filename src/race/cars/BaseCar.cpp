@@ -23,6 +23,7 @@ BaseCar::BaseCar(engine::Handle<CurvePosition> p_evaluator, std::unique_ptr<ICar
     const GxApplication& race = *GxApplication::Instance();
     m_curvePosition->SetReferenceCar(this);
     m_curveTolerance = race.Configuration()->CurveTolerance;
+    m_driftSpeedTolerance = race.Configuration()->DriftSpeedToleranceKPH;
     m_collisionMap.reserve(kMostContactsAtOnce);
     race.Game()->onResultsShown.Add(this, &BaseCar::HandleGameFinish);
 }
@@ -81,7 +82,7 @@ void BaseCar::HandleLapChange(int p_newLap) {
 }
 
 void BaseCar::OnTireChanged(bool /*p_insideCurb*/, bool p_insideDirt) {
-    m_engine->SetOnDirt(p_insideDirt);
+    m_engine->ReverseEngine().SetIsAccelerating(p_insideDirt);
     if (!p_insideDirt) {
         m_engine->RefreshGears();
     }
@@ -113,10 +114,10 @@ void BaseCar::Update() {
 
 void BaseCar::VerifyTrackPosition() {
     GameManager& game = *GxApplication::Instance()->Game();
-    if (!game.HasGameStarted() || m_racePosition == 0) {
+    if (!game.HasGameStarted()) {
         return;
     }
-    BaseCar* ahead = game.GetCarAtPosition(m_racePosition - 1);
+    BaseCar* ahead = game.GetNextCar(m_racePosition);
     if (ahead && CurrentTravelled() > ahead->CurrentTravelled()) {
         game.SwitchCarPosition(*this, *ahead);
     }
@@ -133,6 +134,10 @@ void BaseCar::UpdateDriftTimer() {
         m_driftTimer = 0.0f;
         m_isDriftingFromTimer = false;
     }
+}
+
+int BaseCar::CompareTo(const BaseCar* p_other) const {
+    return p_other ? engine::Clamp(m_racePosition - p_other->m_racePosition, -1, 1) : 1;
 }
 
 float BaseCar::CurrentTravelled() const {
@@ -179,11 +184,15 @@ void BaseCar::ApplySpeedBoost(float p_speedKPH, bool p_override) {
     }
 }
 
+bool BaseCar::CanUseNitro() const {
+    return m_propertyManager->RemainingNitroUses() > 0 && GxApplication::Instance()->Game()->HasGameStarted();
+}
+
 void BaseCar::DoNitro() {
     if (IsNitroOn()) {
         return;
     }
-    if (m_propertyManager->RemainingNitroUses() <= 0 || !GxApplication::Instance()->Game()->HasGameStarted()) {
+    if (!CanUseNitro()) {
         OnNitroFail.Raise();
         return;
     }

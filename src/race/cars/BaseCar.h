@@ -64,6 +64,8 @@ public:
     /// The leader's is 0.
     int RacePosition() const { return m_racePosition; }
     void SetRacePosition(int p_position) { m_racePosition = p_position; }
+    /// By race position; any car comes after none.
+    int CompareTo(const BaseCar* p_other) const;
     /// In laps since the line.
     virtual float CurrentTravelled() const;
 
@@ -90,6 +92,7 @@ public:
     virtual float GetTrackSlopeAngle() const { return 0.0f; }
 
     bool IsNitroOn() const { return m_engine && m_engine->IsNitroOn(); }
+    bool CanUseNitro() const;
     virtual void DoNitro();
 
     /// Metres right of the centre line.
@@ -106,6 +109,8 @@ public:
 
     bool IsDrifting() const { return m_isDriftingFromTimer || m_isDriftingFromHardTurn || m_lostControl; }
     bool LostControl() const { return m_lostControl; }
+    /// The km/h above which the car can drift.
+    float DriftSpeedTolerance() const { return m_driftSpeedTolerance; }
     /// How many seconds of hard steering start a drift, in a corner and on a straight; the surface sets them.
     float DriftTimeCurveTolerance() const { return m_driftTimeCurveTolerance; }
     void SetDriftTimeCurveTolerance(float p_seconds) { m_driftTimeCurveTolerance = p_seconds; }
@@ -117,6 +122,9 @@ public:
     void CollidedStay(engine::Collider& p_other);
     void CollidedExit(engine::Collider& p_other);
     bool IsColliding() const { return m_isColliding; }
+    /// Where the car was before the contact began.
+    engine::Vec3 CollisionLastWorldPosition() const { return m_collisionLastWorldPosition; }
+    float CollisionLastLateralOffset() const { return m_collisionLastLateralOffset; }
     /// Puts the car back to where it was across the road before the contact.
     void RestoreLateralOffset() { ForceLateralOffset(m_collisionLastLateralOffset); }
 
@@ -179,6 +187,7 @@ private:
     bool m_lostControl = false;
     bool m_isDriftingFromTimer = false;
     float m_driftTimer = 0.0f;
+    float m_driftSpeedTolerance = 0.0f;
     float m_driftTimeCurveTolerance = 0.0f;
     float m_driftTimeStraightTolerance = 0.0f;
 

@@ -78,7 +78,7 @@ void BaseCar::TreatCollision(Collidable& p_other) {
         DoLateralCollision(*car, isOnTheRight ? -1.0f : 1.0f);
         RecordContact(*car, isOnTheRight ? Contact::Right : Contact::Left);
     } else if (ownDepth - ownReach / 2.0f <= otherDepth - otherReach / 2.0f) {
-        DoFrontCollision(*car, std::abs(car->Car().CurrentSpeed() - CurrentSpeed()));
+        DoFrontCollision(*car, std::abs(car->GetCurrentSpeed() - CurrentSpeed()));
         RecordContact(*car, Contact::Front);
     } else {
         DoBackCollision(*car);
@@ -100,7 +100,7 @@ void BaseCar::TreatCollisionStay(Collidable& p_other) {
         const float push = side == Contact::Left ? kSidePushPerStep : -kSidePushPerStep;
         ForceLateralOffset(LateralOffset() + push - GetCurrentCurveLateralForce());
     } else if (side == Contact::Front) {
-        ApplyFrontCollisionDebuff(*car, kLastingContactFactor * std::abs(car->Car().CurrentSpeed() - CurrentSpeed()));
+        ApplyFrontCollisionDebuff(*car, kLastingContactFactor * std::abs(car->GetCurrentSpeed() - CurrentSpeed()));
     }
 }
 
@@ -120,7 +120,7 @@ void BaseCar::ApplyFrontCollisionDebuff(CarCollidable& p_other, float p_speedDif
     const float growth =
         std::pow(GxApplication::Instance()->Configuration()->CollisionDebuffFactor, m_frontalCollisionDuration);
     m_frontalCollisionDuration += engine::Time::Delta();
-    m_engine->OverrideSpeed(p_other.Car().CurrentSpeed());
+    m_engine->OverrideSpeed(p_other.GetCurrentSpeed());
     m_engine->ApplySpeedBostKPH(-(own.SpeedLoss() + own.SpeedDifferenceFactor() * p_speedDifference) * growth);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kImpulseSeconds = 0.5f;
 constexpr int kHalfLanesOffRoad = 3;
+constexpr int kHalfLanesBesideRoad = 2;
 constexpr float kNarrowLimitShare = 0.95f;
 
 }  // namespace
@@ -59,6 +60,11 @@ float CarLateralController::MaxOffset() {
         m_maxOffset = static_cast<float>(lanes + kHalfLanesOffRoad) * TrackManager::OFFSET_PER_LANE;
     }
     return m_maxOffset;
+}
+
+float CarLateralController::GetMaxOffset() {
+    const int lanes = GxApplication::Instance()->Track()->GetNumberOfLanes();
+    return static_cast<float>(lanes + kHalfLanesBesideRoad) * TrackManager::OFFSET_PER_LANE;
 }
 
 void CarLateralController::ForceMinimumMaxOffset() {

@@ -24,6 +24,8 @@ public:
 
     /// A lane and a half beyond the road's widest stretch, unless it was forced.
     float MaxOffset();
+    /// A lane beyond the road as wide as it is under the player.
+    static float GetMaxOffset();
     void ForceMaxOffset(float p_maxOffset) { m_maxOffset = p_maxOffset; }
     /// Keeps the car on the road's narrowest stretch.
     void ForceMinimumMaxOffset();

@@ -29,15 +29,19 @@ float LapTimeCounter::CurrentLapTime() const {
     return TimeManager::time() - m_lapStartTime;
 }
 
-float LapTimeCounter::TotalTime() const {
-    return m_totalTime.value_or(TimeManager::time() - m_startTime);
+float LapTimeCounter::CalculateTotalTime() const {
+    return TimeManager::time() - m_startTime;
 }
 
-float LapTimeCounter::ReportLap(float p_lapTime) {
+void LapTimeCounter::CheckBestTime(float p_lapTime) {
     if (p_lapTime < m_bestLapTime) {
         m_bestLapTime = p_lapTime;
         onBestLapTime.Raise(p_lapTime);
     }
+}
+
+float LapTimeCounter::ReportLap(float p_lapTime) {
+    CheckBestTime(p_lapTime);
     onLapTime.Raise(p_lapTime, p_lapTime == m_bestLapTime);
     return p_lapTime;
 }

@@ -24,9 +24,12 @@ public:
     float LastLapTime() const { return m_lastLapTime; }
     float CurrentLapTime() const;
     /// 0 before the start.
-    float TotalTime() const;
+    float TotalTime() const { return m_totalTime.value_or(CalculateTotalTime()); }
+    /// Since the start, even when the watch has stopped.
+    float CalculateTotalTime() const;
 
 private:
+    void CheckBestTime(float p_lapTime);
     float ReportLap(float p_lapTime);
 
     float m_startTime = 0.0f;

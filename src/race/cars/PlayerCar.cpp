@@ -14,6 +14,7 @@
 #include "progression/tuning/CarData.h"
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
+#include "race/ResourceMapper.h"
 #include "race/collisions/CarCollidable.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/CarShaderEffects.h"
@@ -64,7 +65,26 @@ void PlayerCar::SetCarModel(std::shared_ptr<CarModel> p_model) {
     m_gearBox.emplace(PropertyManager().BaseCarData().RPMCurve);
     m_fuelTank.emplace(PropertyManager().GetMaxFuel(), TheRace().Configuration());
     m_fuelTank->OnOutOfFuel.Add(this, &PlayerCar::HandleOutOfFuel);
-    PropertyManager().SetNitroData(p_model->NitroData);
+    // A model without nitro of its own gets the base's, uses included.
+    SetNitroData(p_model->NitroData ? p_model->NitroData : ResourceMapper::Instance()->BaseNitroData());
+}
+
+void PlayerCar::SetNitroData(std::shared_ptr<NitroEngineData> p_data) {
+    if (p_data) {
+        PropertyManager().SetNitroData(std::move(p_data));
+    }
+}
+
+void PlayerCar::SetSlopeData(std::shared_ptr<SlopeEngineData> p_data) {
+    PropertyManager().SetSlopeData(std::move(p_data));
+    m_engine->UpdateSlopeData();
+}
+
+void PlayerCar::SetMotorData(Clips p_sounds, float p_minMotorPitch, float p_maxMotorPitch, engine::MixerGroup p_group) {
+    m_motorSounds = std::move(p_sounds);
+    m_minMotorPitch = p_minMotorPitch;
+    m_maxMotorPitch = p_maxMotorPitch;
+    m_engineAudioMixerGroup = std::move(p_group);
 }
 
 void PlayerCar::InitializeEngine() {
@@ -100,7 +120,7 @@ void PlayerCar::Update() {
         m_fuelTank->UpdateFuel(*m_engine);
     } else {
         m_engine->SetIsAccelerating(TheRace().Game()->HasGameFinished());
-        PlayerView()->SetTurningDirection(0.0f);
+        View()->SetTurningDirection(0.0f);
     }
     UpdateDrift();
     m_gearBox->Update(NormalizedSpeed());
@@ -117,7 +137,7 @@ void PlayerCar::HandleInputs() {
         m_engine->SetIsAccelerating(true);
         m_lastPlayerInput = 0.0f;
         m_maxInputForce = 0.0f;
-        PlayerView()->SetTurningDirection(0.0f);
+        View()->SetTurningDirection(0.0f);
     } else {
         const InputHandler& input = *TheRace().Input();
         m_engine->SetIsAccelerating(TheRace().Configuration()->RunOnRails || input.GetVerticalAxis() > 0.0f);
@@ -138,7 +158,7 @@ void PlayerCar::Steer(float p_input) {
     const float grip = m_engine->IsAccelerating() ? 1.0f : kCoastingSteeringFactor;
     m_lateralController.IncrementOffset(ProcessAxisInput(p_input) * fullLockStep * grip);
     const float lean = -kUnsteeredLean * engine::Clamp(m_lastCurvature, -1.0f, 1.0f);
-    PlayerView()->SetTurningDirection(p_input == 0.0f ? lean : p_input);
+    View()->SetTurningDirection(p_input == 0.0f ? lean : p_input);
 }
 
 float PlayerCar::ProcessAxisInput(float p_frameInput) {
@@ -156,9 +176,7 @@ void PlayerCar::HandleCurveForce() {
     float push = 0.0f;
     m_lastCurvature = 0.0f;
     if (std::abs(curvature) > m_curveTolerance) {
-        const float force = TheRace().Environment()->WeatherCurveFactor() *
-                            (CurrentSpeedKPH() / kCurveForceReferenceKPH) * m_curveForce;
-        push = TimeManager::deltaTime() * -std::sin(curvature * engine::kDegreesToRadians) * force;
+        push = TimeManager::deltaTime() * -std::sin(curvature * engine::kDegreesToRadians) * GetCurrentCurveForce();
         m_lateralController.IncrementOffset(push);
         m_lastCurvature = -curvature;
     }
@@ -167,6 +185,10 @@ void PlayerCar::HandleCurveForce() {
     const bool isLosingToTheCorner = std::abs(push) > std::abs(m_maxInputForce) && push * m_maxInputForce < 0.0f;
     m_isDriftingFromHardTurn = configuration.DriftOnHardTurn && isLosingToTheCorner && IsAboveDriftSpeedTolerance() &&
                                std::abs(m_lastPlayerInput) >= configuration.TiltDriftingThreshold;
+}
+
+float PlayerCar::GetCurrentCurveForce() const {
+    return TheRace().Environment()->WeatherCurveFactor() * (CurrentSpeedKPH() / kCurveForceReferenceKPH) * m_curveForce;
 }
 
 void PlayerCar::UpdateDrift() {
@@ -237,8 +259,7 @@ float PlayerCar::GetSlopeDifference() const {
 }
 
 bool PlayerCar::IsAboveDriftSpeedTolerance() const {
-    return m_engine->IsAccelerating() &&
-           m_engine->CurrentSpeedKPH() > TheRace().Configuration()->DriftSpeedToleranceKPH;
+    return m_engine->IsAccelerating() && m_engine->CurrentSpeedKPH() > DriftSpeedTolerance();
 }
 
 float PlayerCar::DriftTimeTolerance() const {
@@ -256,7 +277,7 @@ void PlayerCar::DoNitro() {
     }
     if (HasFreeBoost()) {
         StaticData::AlreadyUseBoost = true;
-    } else if (PropertyManager().RemainingNitroUses() > 0) {
+    } else if (CanUseNitro()) {
         SpendNitroUse();
         ++m_lapCounts.NitrosUsedInLap;
         if (IsCareer()) {
@@ -264,7 +285,7 @@ void PlayerCar::DoNitro() {
         }
     } else {
         engine::Log(engine::LogLevel::Info, "Call Nitro Fail");
-        PlayerView()->PlayNitroSmoke();
+        View()->PlayNitroSmoke();
         OnNitroFail.Raise();
         return;
     }
@@ -357,7 +378,7 @@ float PlayerCar::HitProp(const PropCollidable& p_prop) {
 
 float PlayerCar::HitCar(CarCollidable& p_rival) {
     FuelTank().LoseCarCollisionFuel();
-    const float rivalShownKPH = p_rival.Car().CurrentSpeedKPH() * TheRace().Configuration()->SpeedMaskingFactor;
+    const float rivalShownKPH = p_rival.GetCurrentSpeedInKPH() * TheRace().Configuration()->SpeedMaskingFactor;
     const float strength = std::abs(rivalShownKPH - CurrentSpeedKPHMasked());
     RestoreLateralOffset();
     BaseCar::TreatCollision(p_rival);

@@ -2,11 +2,18 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "race/cars/BaseCar.h"
 #include "race/cars/CarFuelTank.h"
 #include "race/cars/SteeringFilter.h"
 #include "race/engines/GearBox.h"
+#include "race/engines/RPMHelper.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace velmora {
 
@@ -24,6 +31,8 @@ public:
         int NitrosUsedInLap = 0;
     };
 
+    using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
+
     explicit PlayerCar(engine::Handle<CurvePosition> p_evaluator);
 
     /// A hit with a rival.
@@ -39,7 +48,17 @@ public:
     void SetBaseData(const CarData& p_data) override;
     void SetCarModel(std::shared_ptr<CarModel> p_model) override;
     void InitializeEngine() override;
+    /// Without data, the car keeps what it has.
+    void SetNitroData(std::shared_ptr<NitroEngineData> p_data);
+    void SetSlopeData(std::shared_ptr<SlopeEngineData> p_data);
     void SetupSpecialShader(engine::Handle<CarShaderEffects> p_effects) { m_shaderSpecialEffect = p_effects; }
+
+    /// The car only holds these, for its engine's sound.
+    void SetMotorData(Clips p_sounds, float p_minMotorPitch, float p_maxMotorPitch, engine::MixerGroup p_group);
+    const Clips& MotorSounds() const { return m_motorSounds; }
+    float MinMotorPitch() const { return m_minMotorPitch; }
+    float MaxMotorPitch() const { return m_maxMotorPitch; }
+    const engine::MixerGroup& EngineAudioMixerGroup() const { return m_engineAudioMixerGroup; }
 
     void Update() override;
     /// The view calls this late in each step.
@@ -68,6 +87,9 @@ public:
     void GetNitroPickup();
     void TutorialSetLowFuel() { FuelTank().TutorialLowFuel(); }
     void DisableColliders();
+    /// The HUD's two force-offset buttons end here, and do nothing.
+    void ForceOffset(bool /*p_forceOffpress*/) {}
+    bool ForceOffpress() const { return false; }
     /// Answers the counts, and starts them again.
     LapCounts TakeLapCounts() { return std::exchange(m_lapCounts, {}); }
 
@@ -87,6 +109,7 @@ private:
     void Steer(float p_input);
     float ProcessAxisInput(float p_frameInput);
     void HandleCurveForce();
+    float GetCurrentCurveForce() const;
     void UpdateDrift();
     void UpdateShakes();
     bool HasFreeBoost() const;
@@ -103,6 +126,11 @@ private:
     SteeringFilter m_steeringFilter;
     engine::Handle<CarShaderEffects> m_shaderSpecialEffect;
     LapCounts m_lapCounts;
+
+    Clips m_motorSounds;
+    float m_minMotorPitch = 1.0f;
+    float m_maxMotorPitch = 1.0f;
+    engine::MixerGroup m_engineAudioMixerGroup;
 
     float m_curveForce = 0.0f;
     float m_lastCurvature = 0.0f;

@@ -10,13 +10,34 @@ namespace velmora {
 void CarCollidable::Initialize(engine::Handle<ICarTrackView> p_view) {
     m_view = p_view;
     const ResourceMapper& resources = *ResourceMapper::Instance();
-    const CollisionData& data = *(Car().IsPlayer() ? resources.PlayerCollisionData() : resources.EnemyCollisionData());
-    m_speedBoost = data.SpeedBoost;
+    SetValuesFromData(*(Car().IsPlayer() ? resources.PlayerCollisionData() : resources.EnemyCollisionData()));
+}
+
+void CarCollidable::SetValuesFromData(const CollisionData& p_data) {
+    m_speedBoost = p_data.SpeedBoost;
     m_overrideSpeed = false;
-    m_lateralForceOnHit = data.LateralForce;
-    m_speedLoss = data.SpeedLoss;
-    m_lateralSpeedLoss = data.LateralSpeedLoss;
-    m_speedDifferenceFactor = data.SpeedDifferenceFactor + 1.0f;
+    m_lateralForceOnHit = p_data.LateralForce;
+    m_speedLoss = p_data.SpeedLoss;
+    m_lateralSpeedLoss = p_data.LateralSpeedLoss;
+    m_speedDifferenceFactor = p_data.SpeedDifferenceFactor + 1.0f;
+}
+
+void CarCollidable::SetColliderState(bool p_on) {
+    GetObject().GetInChildren<engine::Collider>()->SetEnabled(p_on);
+}
+
+void CarCollidable::ApplyLateralImpact(float p_force, float p_sign) {
+    if (m_view) {
+        m_view->ApplyLateralImpact(p_force, p_sign);
+    }
+}
+
+float CarCollidable::GetCurrentSpeed() const {
+    return Car().CurrentSpeed();
+}
+
+float CarCollidable::GetCurrentSpeedInKPH() const {
+    return Car().CurrentSpeedKPH();
 }
 
 BaseCar& CarCollidable::Car() const {

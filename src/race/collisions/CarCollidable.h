@@ -5,6 +5,7 @@
 namespace velmora {
 
 class BaseCar;
+struct CollisionData;
 class ICarTrackView;
 
 /// Marks a car's model as something to bump into, and holds what a bump costs that car.
@@ -14,9 +15,14 @@ public:
 
     /// Takes the player's or the rivals' collision data, as the view says.
     void Initialize(engine::Handle<ICarTrackView> p_view);
+    void SetValuesFromData(const CollisionData& p_data);
+    void SetColliderState(bool p_on);
+    void ApplyLateralImpact(float p_force, float p_sign);
 
     engine::Handle<ICarTrackView> View() const { return m_view; }
     BaseCar& Car() const;
+    float GetCurrentSpeed() const;
+    float GetCurrentSpeedInKPH() const;
 
     /// Running into a car costs this many km/h, plus the factor times the difference in metres a second.
     float SpeedLoss() const { return m_speedLoss; }
@@ -28,19 +34,6 @@ private:
     float m_speedLoss = 0.0f;
     float m_speedDifferenceFactor = 0.0f;
     float m_lateralSpeedLoss = 0.0f;
-};
-
-/// Turns the contacts of its object's collider into events.
-class CollisionDetector : public engine::Component {
-public:
-    engine::Event<engine::Collider&> onTriggerEnter;
-    engine::Event<engine::Collider&> onTriggerStay;
-    engine::Event<engine::Collider&> onTriggerExit;
-
-protected:
-    void OnTriggerEnter(engine::Collider& p_other) override { onTriggerEnter.Raise(p_other); }
-    void OnTriggerStay(engine::Collider& p_other) override { onTriggerStay.Raise(p_other); }
-    void OnTriggerExit(engine::Collider& p_other) override { onTriggerExit.Raise(p_other); }
 };
 
 }  // namespace velmora

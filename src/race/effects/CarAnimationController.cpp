@@ -125,6 +125,10 @@ bool CarAnimationController::IsPlaying(ECarAnimation p_animation) const {
     return m_animation->IsPlaying(InfoOf(p_animation).clip) || m_animation->IsPlaying(InfoOf(p_animation).retroClip);
 }
 
+bool CarAnimationController::IsPlayingOneOf(std::initializer_list<ECarAnimation> p_animations) const {
+    return std::ranges::any_of(p_animations, [this](ECarAnimation p_animation) { return IsPlaying(p_animation); });
+}
+
 void CarAnimationController::Enable(bool p_on) {
     m_animation->SetEnabled(p_on);
 }

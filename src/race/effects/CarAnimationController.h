@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,7 +42,9 @@ public:
     void StopRetro(ECarAnimation p_animation);
     void StopAll();
     bool IsPlaying(ECarAnimation p_animation) const;
+    bool IsPlayingOneOf(std::initializer_list<ECarAnimation> p_animations) const;
     void Enable(bool p_on);
+    void Disable() { Enable(false); }
 
     void SetF1FirstPersonCameraController(engine::Handle<FirstPersonCameraController> p_controller) {
         m_cockpitCamera = p_controller;

@@ -23,8 +23,4 @@ void CarFeedback::Update() {
     }
 }
 
-void FollowPointComponent::Describe(engine::Schema<FollowPointComponent>& p_schema) {
-    p_schema.Field("point_to_attach", &FollowPointComponent::m_pointToAttach).Required();
-}
-
 }  // namespace velmora

@@ -5,8 +5,7 @@
 
 namespace engine {
 class Material;
-class Mesh;
-}  // namespace engine
+}
 
 namespace velmora {
 
@@ -14,6 +13,10 @@ namespace velmora {
 class CarShaderEffects : public engine::Component {
 public:
     static void Describe(engine::Schema<CarShaderEffects>& p_schema);
+    /// From the first range to the second, without clamping.
+    static float Remap(float p_value, float p_from1, float p_to1, float p_from2, float p_to2) {
+        return (p_value - p_from1) / (p_to1 - p_from1) * (p_to2 - p_from2) + p_from2;
+    }
 
     float Speed = 0.0f;  // metres a second
     /// The car's lateral offset, from whose changes the sway comes.
@@ -29,20 +32,6 @@ private:
     std::shared_ptr<engine::Material> m_material;
     float m_lastLateralSpeed = 0.0f;
     float m_currentLateralSpeed = 0.0f;
-};
-
-/// Gives its renderer a copy of a wheel mesh whose texture coordinates point at one tile of an atlas.
-class SetBlockMaterial : public engine::Component {
-public:
-    static void Describe(engine::Schema<SetBlockMaterial>& p_schema);
-
-protected:
-    void OnEnable() override;
-
-private:
-    engine::Vec2 m_wheelTile{-0.0025f, 0.8025f};
-    float m_scaler = 0.2f;
-    std::shared_ptr<engine::Mesh> m_original;
 };
 
 }  // namespace velmora

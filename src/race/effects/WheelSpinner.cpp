@@ -28,6 +28,12 @@ void WheelSpinner::Initialize(const engine::Object& p_model, engine::Handle<Base
             "Deactivating this script.",
             p_model.Name());
         m_wheels.clear();
+    }
+}
+
+void WheelSpinner::InitializeF1Wheels(const engine::Object& p_model, engine::Handle<BaseCar> p_car) {
+    Initialize(p_model, p_car);
+    if (m_wheels.empty()) {
         return;
     }
     for (const char* path : {"root/sub_root/wheels_movable_front/Wheel_R/wheels_rim_R",

@@ -12,8 +12,9 @@ class WheelSpinner : public engine::Component {
 public:
     static void Describe(engine::Schema<WheelSpinner>& p_schema);
 
-    /// A formula car's steered rims are turned too.
     void Initialize(const engine::Object& p_model, engine::Handle<BaseCar> p_car);
+    /// For a formula car, whose steered rims turn too.
+    void InitializeF1Wheels(const engine::Object& p_model, engine::Handle<BaseCar> p_car);
 
 private:
     void LateUpdate() override;

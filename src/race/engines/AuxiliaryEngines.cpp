@@ -68,12 +68,17 @@ void DriftEngine::SetData(const DriftFrictionData& p_data) {
     m_debuffDelay = p_data.DebuffDelay;
 }
 
-void DriftEngine::UpdateEngine() {
-    const bool isDrifting = m_owner.Controller().IsDrifting();
-    if (isDrifting && !m_lastDriftingState) {
+void DriftEngine::OnStateChange(bool p_isDrifting) {
+    if (p_isDrifting) {
         m_timer = m_debuffDelay;
     }
-    m_lastDriftingState = isDrifting;
+}
+
+void DriftEngine::UpdateEngine() {
+    const bool isDrifting = m_owner.Controller().IsDrifting();
+    if (std::exchange(m_lastDriftingState, isDrifting) != isDrifting) {
+        OnStateChange(isDrifting);
+    }
     m_timer = std::max(m_timer - TimeManager::deltaTime(), 0.0f);
     SetIsAccelerating(isDrifting && m_timer == 0.0f);
     CalculateSpeed();

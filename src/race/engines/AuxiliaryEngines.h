@@ -27,6 +27,9 @@ public:
     explicit NitroEngine(CarEngine& p_owner) : m_owner(p_owner) {}
 
     void SetIsAccelerating(bool p_nitroOn) override;
+    void Nitro(bool p_on) { SetIsAccelerating(p_on); }
+    /// Loses the speed that has built up.
+    void Reset() { OverrideSpeed(0.0f); }
 
 private:
     CarEngine& m_owner;
@@ -55,6 +58,8 @@ public:
     explicit DriftEngine(CarEngine& p_owner) : m_owner(p_owner) {}
 
     void SetData(const DriftFrictionData& p_data);
+    /// The start of a drift restarts the delay.
+    void OnStateChange(bool p_isDrifting);
     void UpdateEngine() override;
     float CurrentSpeed() const override { return -m_currentSpeed; }
 

@@ -16,6 +16,11 @@ void CarEngine::SetLesserBrakingValues(float p_thresholdKPH, float p_lesserBraki
     m_lesserBrakingForce = p_lesserBrakingForce;
 }
 
+void CarEngine::SetNitroData(std::shared_ptr<NitroEngineData> p_data) {
+    m_controller.PropertyManager().SetNitroData(std::move(p_data));
+    UpdateNitroData();
+}
+
 void CarEngine::UpdateNitroData() {
     const ICarPropertyManager& stats = m_controller.PropertyManager();
     m_boostEngine.OverwriteEngine(stats.GetNitroMaxSpeedKPH(), stats.GetNitroZeroToMax(),
@@ -103,7 +108,7 @@ void CarEngine::ApplySpeedBostKPH(float p_boost) {
 
 void CarEngine::BreakNitro() {
     if (IsNitroOn()) {
-        m_boostEngine.OverrideSpeed(0.0f);
+        m_boostEngine.Reset();
     }
 }
 

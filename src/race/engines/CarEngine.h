@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "race/engines/AuxiliaryEngines.h"
 
 namespace velmora {
 
 class BaseCar;
+struct NitroEngineData;
 
 /// A car's own engine together with its four auxiliary ones. Without fuel it coasts to a stop, and then dies.
 class CarEngine : public Engine {
@@ -32,6 +35,7 @@ public:
     /// Below the threshold the car slows at the lesser rate. That rate is used as metres a second per second,
     /// unconverted; the tuning is made for that.
     void SetLesserBrakingValues(float p_thresholdKPH, float p_lesserBrakingForce);
+    void SetNitroData(std::shared_ptr<NitroEngineData> p_data);
     /// These read the car's property manager.
     void UpdateNitroData();
     void UpdateSlopeData();
@@ -46,9 +50,13 @@ public:
     void SetIsAccelerating(bool p_accelerating) override;
     void ApplySpeedBostKPH(float p_boost) override;
 
-    void SetOnDirt(bool p_onDirt) { m_reverseEngine.SetIsAccelerating(p_onDirt); }
+    TractionEngine& ReverseEngine() { return m_reverseEngine; }
+    const NitroEngine& BoostEngine() const { return m_boostEngine; }
+    const SlopeEngine& SlopeController() const { return m_slopeController; }
+    const DriftEngine& DriftTractionEngine() const { return m_driftTractionEngine; }
+
     bool IsNitroOn() const { return m_boostEngine.IsAccelerating(); }
-    void SetIsNitroOn(bool p_on) { m_boostEngine.SetIsAccelerating(p_on); }
+    void SetIsNitroOn(bool p_on) { m_boostEngine.Nitro(p_on); }
     /// Loses the speed that the nitro has built up; the nitro stays on.
     void BreakNitro();
     bool IsBrakeLightOn() const { return CurrentSpeed() == 0.0f || !IsAccelerating(); }

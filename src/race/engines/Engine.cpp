@@ -69,8 +69,8 @@ void Engine::Accelerate(float p_deltaTime) {
         }
     } else if (m_currentSpeed < maxSpeed) {
         m_accelerationTimer = std::min(m_accelerationTimer + p_deltaTime * AccelFactor(), m_zeroToMaxSpeedInSeconds);
-        const float share = m_gearCurve.Evaluate(m_accelerationTimer / m_zeroToMaxSpeedInSeconds);
-        m_currentSpeed = std::min(share * maxSpeed, maxSpeed);
+        m_accelerationNormalized = m_accelerationTimer / m_zeroToMaxSpeedInSeconds;
+        m_currentSpeed = std::min(m_gearCurve.Evaluate(m_accelerationNormalized) * maxSpeed, maxSpeed);
     } else if (m_currentSpeed > maxSpeed) {
         m_currentSpeed = std::max(m_currentSpeed - BrakingForce() * p_deltaTime, 0.0f);
     }

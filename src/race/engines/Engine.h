@@ -33,6 +33,9 @@ public:
     float MaxSpeed() const { return m_maxSpeed; }
     float MaxSpeedInKPH() const { return m_maxSpeedInKPH; }
     float ZeroToMaxSpeedInSeconds() const { return m_zeroToMaxSpeedInSeconds; }
+    const engine::Curve& GearCurve() const { return m_gearCurve; }
+    /// Where on the gear curve the last step of acceleration left the timer, from 0 to 1.
+    float NormalizedAcceleration() const { return m_accelerationNormalized; }
     /// The top speed that can be reached now.
     virtual float InternalMaxSpeed() const { return m_maxSpeed; }
     virtual float BrakingForce() const { return m_brakingForce; }
@@ -66,6 +69,7 @@ private:
     float m_brakingForce = 50.0f * KPH_TO_UNITS_PER_SECOND;
     float m_defaultAccel = 30.0f * KPH_TO_UNITS_PER_SECOND;  // the rate at which a negative speed recovers
     float m_accelerationTimer = 0.0f;
+    float m_accelerationNormalized = 0.0f;
     bool m_isAccelerating = false;
 };
 

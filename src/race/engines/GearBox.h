@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-class PlayerCar;
-
 /// Reads the gear and the revolutions off a curve over the share of top speed. They are only seen and heard.
 /// A sharp drop in the curve, two close keys, is a gear change.
 class GearBox {
@@ -38,36 +36,5 @@ namespace GearToRPMCurveBaker {
 engine::Curve Bake(const engine::Curve& p_gearCurve);
 
 }  // namespace GearToRPMCurveBaker
-
-/// Revolutions that follow the throttle alone, for revving on the grid.
-class FakeRPM {
-public:
-    FakeRPM(engine::Curve p_curve, float p_timeToMax) : m_curve(std::move(p_curve)), m_timeToMax(p_timeToMax) {}
-
-    float Update(bool p_accelerating);
-
-private:
-    engine::Curve m_curve;
-    float m_timeToMax;  // seconds
-    float m_value = 0.0f;
-};
-
-/// The revolutions that the player sees and hears: faked on the grid, then blended into the gearbox's.
-class RPMHelper {
-public:
-    explicit RPMHelper(PlayerCar& p_playerCar);
-
-    /// From 0 to 1. Each call also feeds the engine's sound.
-    float GetRPM();
-
-private:
-    float RacingRPM();
-    float IdleRPM();
-
-    PlayerCar& m_playerCar;
-    FakeRPM m_fakeRpm;
-    bool m_lerpRPM = false;
-    float m_lastRpm = 0.0f;
-};
 
 }  // namespace velmora

@@ -23,20 +23,32 @@ struct Binding {
 
 constexpr std::string_view kFirstPersonKey = "first_person_tutorial_title";
 
+enum AndroidKeyCode {
+    kUp = 19,
+    kLeft = 21,
+    kRight = 22,
+    kA = 29,
+    kD = 32,
+    kF = 34,
+    kW = 51,
+    kSpace = 62,
+    kButtonX = 99,
+    kButtonY = 100,
+    kRightShoulder = 103,
+    kLeftStick = 106,
+};
+
 constexpr Binding kKeyboard[] = {
-    {"accelerate_title", ACCELERATE_KEYBOARD, 19},  // the arrows
-    {"turn_left_title", TURN_LEFT_KEYBOARD, 21},   {"turn_right_title", TURN_RIGHT_KEYBOARD, 22},
-    {"accelerate_title", ACCELERATE_KEYBOARD, 51},  // W, A and D
-    {"turn_left_title", TURN_LEFT_KEYBOARD, 29},   {"turn_right_title", TURN_RIGHT_KEYBOARD, 32},
-    {"nitro_title", USE_NITRO_KEYBOARD, 62},       // space
-    {kFirstPersonKey, FIRST_PERSON_KEYBOARD, 34},  // F
+    {"accelerate_title", ACCELERATE_KEYBOARD, kUp},    {"turn_left_title", TURN_LEFT_KEYBOARD, kLeft},
+    {"turn_right_title", TURN_RIGHT_KEYBOARD, kRight}, {"accelerate_title", ACCELERATE_KEYBOARD, kW},
+    {"turn_left_title", TURN_LEFT_KEYBOARD, kA},       {"turn_right_title", TURN_RIGHT_KEYBOARD, kD},
+    {"nitro_title", USE_NITRO_KEYBOARD, kSpace},       {kFirstPersonKey, FIRST_PERSON_KEYBOARD, kF},
 };
 
 constexpr Binding kGamepad[] = {
-    {"accelerate_title", ACCELERATE_GAMEPAD, 103},                                          // right shoulder
-    {"turn_left_title", TURN_LEFT_GAMEPAD, 106},                                            // left stick
-    {"turn_right_title", TURN_RIGHT_GAMEPAD, 106}, {"nitro_title", USE_NITRO_GAMEPAD, 99},  // X
-    {kFirstPersonKey, FIRST_PERSON_GAMEPAD, 100},                                           // Y
+    {"accelerate_title", ACCELERATE_GAMEPAD, kRightShoulder}, {"turn_left_title", TURN_LEFT_GAMEPAD, kLeftStick},
+    {"turn_right_title", TURN_RIGHT_GAMEPAD, kLeftStick},     {"nitro_title", USE_NITRO_GAMEPAD, kButtonX},
+    {kFirstPersonKey, FIRST_PERSON_GAMEPAD, kButtonY},
 };
 
 }  // namespace

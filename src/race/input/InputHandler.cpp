@@ -154,9 +154,11 @@ float InputHandler::GetVerticalAxis() const {
     if (TimeManager::isPaused() || !CheckScheme(m_inputType, "GetVerticalAxis")) {
         return 0.0f;
     }
-    if (IsRemoteScheme(m_inputType)) {
-        return GetVerticalAxisFromRemoteAutoAccelerate();
-    }
+    return IsRemoteScheme(m_inputType) ? GetVerticalAxisFromRemoteAutoAccelerate()
+                                       : GetVerticalAxisFromAutoAccelerate();
+}
+
+float InputHandler::GetVerticalAxisFromAutoAccelerate() const {
     const float axis = m_inputType == EInputType::Controller ? engine::Input::GetAxis(engine::Axis::Vertical) : 0.0f;
     return axis != 0.0f ? axis : m_verticalAxis;
 }

@@ -28,6 +28,9 @@ public:
     float GetHorizontalAxis() const;
     /// Above 0 accelerates.
     float GetVerticalAxis() const;
+    /// Its two halves: for the screen and `Controller`, and for the remotes.
+    float GetVerticalAxisFromAutoAccelerate() const;
+    float GetVerticalAxisFromRemoteAutoAccelerate() const;
 
 protected:
     void OnStart() override;
@@ -45,7 +48,6 @@ private:
     float ReadSteering() const;
     float ReadTilt() const;
     float Quantize(float p_axis) const;
-    float GetVerticalAxisFromRemoteAutoAccelerate() const;
 
     EInputType m_inputType = EInputType::Classic1;
     bool m_leftPressed = false;

@@ -71,8 +71,18 @@ private:
     }
 };
 
-/// A TV's remote, which sends keys, together with any gamepad. The remote is asked first; the buttons that it lacks
-/// are the gamepad's alone.
+/// A TV's remote sends the arrows, confirm and back as keys, and has no other button.
+class AndroidTVDPadInputSource : public KeyboardInputSource {
+public:
+    bool WasOptionButtonPressedThisFrame() const override { return false; }
+    bool WasExtraButtonPressedThisFrame() const override { return false; }
+    bool WasStartButtonPressedThisFrame() const override { return false; }
+    bool WasLeftBumperButtonPressedThisFrame() const override { return false; }
+    bool WasRightBumperButtonPressedThisFrame() const override { return false; }
+    bool WasFirstPersonButtonPressedThisFrame() const override { return false; }
+};
+
+/// The remote together with any gamepad. The remote is asked first; the buttons that it lacks are the gamepad's.
 class AndroidTVGamepadCompositeInputSource : public GamepadInputSource {
 public:
     bool WasLeftButtonPressedThisFrame() const override {
@@ -110,7 +120,7 @@ public:
 private:
     using Gamepad = GamepadInputSource;
 
-    KeyboardInputSource m_remote;
+    AndroidTVDPadInputSource m_remote;
 };
 
 }  // namespace

@@ -27,6 +27,14 @@ void EnemyCarSplineController::OnCreate() {
     m_position = Get<CurvePosition>();
 }
 
+float EnemyCarSplineController::GetCarPercent() const {
+    return m_position->CurrentPercent();
+}
+
+engine::Vec3 EnemyCarSplineController::GetCarAngle() const {
+    return {0.0f, m_position->GetCurrentSlope(), 0.0f};
+}
+
 EnemyCar::EnemyCar(engine::Handle<CurvePosition> p_evaluator, std::shared_ptr<EnemyDriverData> p_driverData,
                    int p_gridIndex)
     : BaseCar(p_evaluator, std::make_unique<EnemyCarPropertyManager>()),
@@ -45,6 +53,10 @@ EnemyCarPropertyManager& EnemyCar::EnemyProperties() const {
     return static_cast<EnemyCarPropertyManager&>(PropertyManager());
 }
 
+float EnemyCar::CurrentRubberBandBonusKPH() const {
+    return EnemyProperties().CurrentRubberBandBonus() / Engine::KPH_TO_UNITS_PER_SECOND;
+}
+
 std::unique_ptr<CarEngine> EnemyCar::CreateEngine() {
     const auto& banding = GxApplication::Instance()->GetRaceDataManager()->Data()->RubberBanding;
     return std::make_unique<EnemyCarEngine>(*this, banding ? banding->MaxSpeedFactor : 1.0f);
@@ -52,14 +64,13 @@ std::unique_ptr<CarEngine> EnemyCar::CreateEngine() {
 
 void EnemyCar::InitializeEngine() {
     BaseCar::InitializeEngine();
-    PropertyManager().SetNitroData(ResourceMapper::Instance()->EnemyNitroData());
+    m_engine->SetNitroData(ResourceMapper::Instance()->EnemyNitroData());
     PropertyManager().SetRemainingNitroUses(m_driverData->NumberOfNitros);
-    m_engine->UpdateNitroData();
 }
 
 void EnemyCar::OnActivation() {
     BaseCar::OnActivation();
-    m_engine->SetIsAccelerating(true);
+    SetIsAccelerating(true);
     m_enemyView->ActivateCollisionsAfterDelay();
 }
 
@@ -79,10 +90,14 @@ void EnemyCar::Update() {
 
 void EnemyCar::Steer() {
     const float gap = m_desiredOffset - LateralOffset();
-    if (m_shouldSteer && !LostControl() && std::abs(gap) > kArrivedWithinMeters) {
+    if (m_shouldSteer && !LostControl() && !HasArrivedAtDesiredOffset()) {
         m_lateralController.IncrementOffset(gap * GetCurrentTurningStrength() * TimeManager::deltaTime() *
                                             m_lastSteeringFactor);
     }
+}
+
+bool EnemyCar::HasArrivedAtDesiredOffset() const {
+    return std::abs(m_desiredOffset - LateralOffset()) <= kArrivedWithinMeters;
 }
 
 void EnemyCar::SetDesiredOffset(float p_desired, float p_factor) {
@@ -99,7 +114,7 @@ void EnemyCar::ForceLateralOffset(float p_offset) {
 }
 
 void EnemyCar::ApplyLateralImpact(float p_force, float p_forceSign) {
-    m_lastSteeringFactor = 1.0f;
+    SetSteeringFactor(1.0f);
     BaseCar::ApplyLateralImpact(p_force, p_forceSign);
 }
 

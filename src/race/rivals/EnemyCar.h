@@ -14,6 +14,9 @@ struct EnemyDriverData;
 class EnemyCarSplineController : public engine::Component {
 public:
     engine::Handle<CurvePosition> Position() const { return m_position; }
+    float GetCarPercent() const;
+    /// The slope in degrees, as y.
+    engine::Vec3 GetCarAngle() const;
 
 protected:
     void OnCreate() override;
@@ -33,16 +36,22 @@ public:
     engine::Handle<EnemyCarTrackView> EnemyView() const { return m_enemyView; }
     void SetEnemyView(engine::Handle<EnemyCarTrackView> p_view);
     EnemyCarPropertyManager& EnemyProperties() const;
+    float CurrentRubberBandBonusKPH() const;
+    const CarLateralController& LateralController() const { return m_lateralController; }
 
     void InitializeEngine() override;
     void Update() override;
     bool IsInSight() const override;
     bool IsTurning() const { return m_isTurning; }
+    void SetIsAccelerating(bool p_on) { m_engine->SetIsAccelerating(p_on); }
 
     void SetShouldSteer(bool p_shouldSteer) { m_shouldSteer = p_shouldSteer; }
     float DesiredOffset() const { return m_desiredOffset; }
     /// The factor scales how briskly the car goes there.
     void SetDesiredOffset(float p_desired, float p_factor);
+    float LastSteeringFactor() const { return m_lastSteeringFactor; }
+    void SetSteeringFactor(float p_factor) { m_lastSteeringFactor = p_factor; }
+    bool HasArrivedAtDesiredOffset() const;
     void ForceLateralOffset(float p_offset) override;
     void ApplyLateralImpact(float p_force, float p_forceSign) override;
     /// For the next two seconds dirt slows this car, as it never does otherwise.

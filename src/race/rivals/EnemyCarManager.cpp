@@ -22,7 +22,7 @@
 #include "race/rivals/EnemyDriver.h"
 #include "race/rivals/RubberBandingManager.h"
 #include "race/views/EnemyCarTrackView.h"
-#include "road/curve/CurveSampler.h"
+#include "road/curve/CurvePosition.h"
 #include "road/spline/RaceDataManager.h"
 
 namespace velmora {
@@ -31,6 +31,8 @@ namespace {
 
 /// On the two-wide grid the front rival stands this many slots beyond the line.
 constexpr float kFormulaGridLead = 5.2f;
+/// The grid is ordered as the rivals would stand this long after the start.
+constexpr int kGetawaySeconds = 7;
 constexpr std::size_t kCarsToLookAhead = 3;
 
 bool IsRaceWithoutRivals() {
@@ -41,9 +43,10 @@ std::vector<SplineEnemyInfo>& RivalInfos() {
     return GxApplication::Instance()->GetRaceDataManager()->Data()->EnemyInfos;
 }
 
-/// Orders the rivals as they would stand a few seconds after the start.
-float GetawayPace(const SplineEnemyInfo& p_info) {
-    return p_info.Speed / p_info.Acceleration;
+void SortEnemyList(std::vector<SplineEnemyInfo>& p_infos) {
+    std::ranges::stable_sort(p_infos, std::greater(), [](const SplineEnemyInfo& p_info) {
+        return EnemyCarManager::CalculateEnemyPositionAfterSeconds(p_info, kGetawaySeconds);
+    });
 }
 
 const MarvekPilot* FindPilot(const SplineEnemyInfo* p_info) {
@@ -118,7 +121,8 @@ void EnemyCarManager::InitSplineCars() {
 }
 
 void EnemyCarManager::CreateSplineCars() {
-    if (RivalInfos().empty() || m_forcePreexistingEnemyCars) {
+    m_isUsingPreexistingCars = RivalInfos().empty() || m_forcePreexistingEnemyCars;
+    if (m_isUsingPreexistingCars) {
         return;
     }
     for (const engine::Handle<EnemyCarSplineController>& follower : std::exchange(m_enemyCars, {})) {
@@ -131,6 +135,14 @@ void EnemyCarManager::CreateSplineCars() {
     }
 }
 
+float EnemyCarManager::CalculateEnemyPositionAfterSeconds(const SplineEnemyInfo& p_info, int p_seconds) {
+    if (p_seconds <= 0) {
+        throw std::out_of_range("p_seconds: Cannot be zero or negative.");
+    }
+    const int sumOfSeconds = p_seconds * (p_seconds + 1) / 2;
+    return p_info.Speed / p_info.Acceleration * static_cast<float>(sumOfSeconds);
+}
+
 void EnemyCarManager::Initialize() {
     if (IsRaceWithoutRivals()) {
         return;
@@ -138,7 +150,7 @@ void EnemyCarManager::Initialize() {
     // Only now is the list of rivals final: a challenge or a campaign may have replaced it since the scene woke.
     CreateSplineCars();
     std::vector<SplineEnemyInfo>& infos = RivalInfos();
-    std::ranges::stable_sort(infos, std::greater(), GetawayPace);
+    SortEnemyList(infos);
     const std::size_t count = infos.empty() ? m_enemyCars.size() : std::min(m_enemyCars.size(), infos.size());
     for (std::size_t index = 0; index < count; ++index) {
         BuildRival(static_cast<int>(index), infos.empty() ? nullptr : &infos[index]);
@@ -277,17 +289,6 @@ std::span<const engine::Handle<EnemyCar>> EnemyCarManager::GetCarsInSight(float 
 bool EnemyCarManager::IsPlayerOnMyLane(const BaseCar& p_car) const {
     const PlayerCar& player = *GxApplication::Instance()->Game()->GetPlayerCar();
     return std::abs(p_car.LateralOffset() - player.LateralOffset()) < player.GetCarWidth();
-}
-
-void EnemyVisibilityVerifier::OnStart() {
-    m_sampler = Get<CurveSampler>();
-}
-
-void EnemyVisibilityVerifier::Update() {
-    if (m_sampler->IsActive()) {
-        GxApplication::Instance()->EnemyCars()->GetCarsInSight(m_sampler->Evaluator()->GetCurrentPercent(),
-                                                               m_sampler->GetViewDistance());
-    }
 }
 
 }  // namespace velmora

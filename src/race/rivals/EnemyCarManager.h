@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "race/rivals/EnemyDebugInfo.h"
 
 namespace velmora {
 
 class BaseCar;
 struct CarData;
-class CurveSampler;
 class EnemyCar;
 class EnemyCarSplineController;
 struct EnemyDriverData;
@@ -28,6 +28,12 @@ public:
     void InitSplineCars();
     /// Builds the rivals, once the road is baked and the player's car exists.
     void Initialize();
+
+    int EnemyCarCount() const { return static_cast<int>(m_enemyCars.size()); }
+    bool IsUsingPreexistingCars() const { return m_isUsingPreexistingCars; }
+    const CarData& DefaultData() const { return *m_enemyData; }
+    /// How far a rival gets from a standing start, in no unit: it only orders the grid.
+    static float CalculateEnemyPositionAfterSeconds(const SplineEnemyInfo& p_info, int p_seconds);
 
     /// In grid order.
     std::span<const std::unique_ptr<EnemyCar>> EnemyCars() const { return m_cars; }
@@ -56,24 +62,15 @@ private:
     std::shared_ptr<EnemyDriverData> m_driverData;
     engine::Handle<engine::Object> m_defaultEnemySplineCar;
     bool m_forcePreexistingEnemyCars = false;
-    int m_debugAttributes = 27;
+    int m_debugAttributes = EnemyDebugInfo::CurrentSpeed | EnemyDebugInfo::MaxSpeed | EnemyDebugInfo::HoverFactor |
+                            EnemyDebugInfo::DriverState;
 
     std::vector<engine::Handle<EnemyCarSplineController>> m_enemyCars;
     std::vector<std::unique_ptr<EnemyCar>> m_cars;
     std::vector<engine::Handle<BaseCar>> m_orderedCars;  // with the player, by their place in the lap
     std::vector<engine::Handle<EnemyCar>> m_carsInSight;
+    bool m_isUsingPreexistingCars = false;
     float m_nextCarCalcTimer = 0.0f;
-};
-
-/// Sits beside the player's curve sampler, and has the rivals within its view distance shown.
-class EnemyVisibilityVerifier : public engine::Component {
-protected:
-    void OnStart() override;
-
-private:
-    void Update() override;
-
-    engine::Handle<CurveSampler> m_sampler;
 };
 
 }  // namespace velmora

@@ -38,10 +38,11 @@ void EnemyDebugInfo::OnCreate() {
 void EnemyDebugInfo::Update() {
     const EnemyCar& car = *m_view->GetEnemyCar();
     const CarData& data = car.PropertyManager().BaseCarData();
-    std::string text = fmt::format("{}:{}", data.GroupName.empty() ? "UnnamedGroup" : data.GroupName, data.CarId);
+    std::string text =
+        fmt::format("<b><i>{}:{}</i></b>", data.GroupName.empty() ? "UnnamedGroup" : data.GroupName, data.CarId);
     const auto addLine = [&](DebugAttribute p_attribute, std::string_view p_name, const auto& p_value) {
         if ((GxApplication::Instance()->EnemyCars()->DebugAttributes() & p_attribute) != 0) {
-            text += fmt::format("\n{}: {}", p_name, p_value);
+            text += fmt::format("\n<b>{}:</b> {}", p_name, p_value);
         }
     };
     addLine(CurrentSpeed, "CurrentSpeed", car.CurrentSpeedKPH());

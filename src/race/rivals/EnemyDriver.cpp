@@ -38,6 +38,7 @@ float Lead(const BaseCar& p_car, const BaseCar& p_over) {
 }  // namespace
 
 void EnemyDriver::OnCreate() {
+    // A generator of its own: reseeding the shared one would give every rival the same delay at the start.
     const auto now = std::chrono::floor<std::chrono::milliseconds>(engine::WallClock::UtcNow());
     engine::Random random(static_cast<std::uint64_t>((now.time_since_epoch() % std::chrono::seconds(1)).count()));
     m_hoverTimer = random.Value();
@@ -87,10 +88,12 @@ EnemyDriver::EDriverState EnemyDriver::ChooseState() {
     if (m_blockedLaneCounter < data.NumberOfLaneBlocks) {
         return EDriverState::BlockingLane;
     }
-    if (data.TryToBlockPlayer && IsInside(m_controller->EnemyView()->DistanceToPlayer(), data.BlockWithinDistance)) {
-        return EDriverState::BlockingPlayer;
-    }
-    return EDriverState::Hovering;
+    return ShouldBlockPlayer() ? EDriverState::BlockingPlayer : EDriverState::Hovering;
+}
+
+bool EnemyDriver::ShouldBlockPlayer() const {
+    const EnemyDriverData& data = m_controller->DriverData();
+    return data.TryToBlockPlayer && IsInside(m_controller->EnemyView()->DistanceToPlayer(), data.BlockWithinDistance);
 }
 
 void EnemyDriver::UseNitro() {
@@ -135,8 +138,7 @@ void EnemyDriver::Pass() {
         return;
     }
     const float swerve = m_carInFront->LateralOffset() > 0.0f ? -kPassingSwerveMeters : kPassingSwerveMeters;
-    // The swerve is wider than a narrow road, and dirt does not slow a rival: unchecked, it would pass through the
-    // trees.
+    // The swerve is wider than a narrow road, and nothing off it stops a rival: it would pass through the trees.
     const float percent = m_controller->Evaluator()->CurrentPercent();
     const float edge =
         GxApplication::Instance()->Track()->GetCurbBoundsAtPercentage(percent).y - m_controller->GetCarWidth() / 2.0f;
@@ -160,10 +162,14 @@ void EnemyDriver::BlockLane() {
     if (m_lastBlockTime > data.TimeBetweenLaneBlocks &&
         IsInside(Lead(*m_controller, Player()), data.DistanceToBlockLane)) {
         m_controller->SetDesiredOffset(Player().LateralOffset(), data.LaneBlockFactor);
-        engine::CallLater(kLaneBlockSeconds, {this, &EnemyDriver::RecalculateHoverTimer});
+        BlockHover(kLaneBlockSeconds);
         ++m_blockedLaneCounter;
         m_lastBlockTime = 0.0f;
     }
+}
+
+void EnemyDriver::BlockHover(float p_seconds) {
+    engine::CallLater(p_seconds, {this, &EnemyDriver::RecalculateHoverTimer});
 }
 
 bool EnemyDriver::ShouldAvoidCollisionWhenPassing() const {
@@ -182,6 +188,15 @@ bool EnemyDriver::ShouldOvertake() {
     return IsInside(Lead(*m_carInFront, *m_controller), data.DistanceOffsetToTryAndPass);
 }
 
+EnemyDriver::ERubberbandState EnemyDriver::TrackBalanceState() const {
+    const EnemyDriverData& data = m_controller->DriverData();
+    const float playerLead = Player().CurrentTravelled() - m_controller->CurrentTravelled();
+    if (!data.ActivateTrackBalance || std::abs(playerLead) <= data.TrackBalanceDistance) {
+        return ERubberbandState::Inactive;
+    }
+    return playerLead > 0.0f ? ERubberbandState::Forward : ERubberbandState::Backward;
+}
+
 float EnemyDriver::GetSpeedMultiplier() const {
     const EnemyDriverData& data = m_controller->DriverData();
     float multiplier = 1.0f;
@@ -189,11 +204,8 @@ float EnemyDriver::GetSpeedMultiplier() const {
         const int lapsDone = engine::Clamp(m_controller->Evaluator()->CurrentLap() - 1, 0, data.BalancedLapCount);
         multiplier += data.LapBalanceBuffFactor * static_cast<float>(lapsDone);
     }
-    if (data.ActivateTrackBalance) {
-        const float playerLead = Player().CurrentTravelled() - m_controller->CurrentTravelled();
-        if (std::abs(playerLead) > data.TrackBalanceDistance) {
-            multiplier += multiplier * data.TrackBalanceBuffFactor * engine::Sign(playerLead);
-        }
+    if (const ERubberbandState state = TrackBalanceState(); state != ERubberbandState::Inactive) {
+        multiplier += multiplier * data.TrackBalanceBuffFactor * (state == ERubberbandState::Forward ? 1.0f : -1.0f);
     }
     if (m_controller->IsTurning()) {
         multiplier *= GxApplication::Instance()->Configuration()->EnemyTurningSpeedFactor;

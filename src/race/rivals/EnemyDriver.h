@@ -11,15 +11,21 @@ class EnemyCar;
 class EnemyDriver : public engine::Component {
 public:
     enum class EDriverState { Hovering, Overtaking, BlockingPlayer, BlockingLane };
+    /// Whether the rival hurries after the player, or waits.
+    enum class ERubberbandState { Inactive, Forward, Backward };
 
     void SetController(engine::Handle<EnemyCar> p_car) { m_controller = p_car; }
     void SetCarInFront(engine::Handle<BaseCar> p_car) { m_carInFront = p_car; }
+    engine::Handle<BaseCar> CarInFront() const { return m_carInFront; }
     EDriverState CurrentState() const { return m_driverState; }
+    ERubberbandState TrackBalanceState() const;
 
     /// Faster in later laps and far behind the player; slower far ahead of the player and in corners.
     float GetSpeedMultiplier() const;
     /// Picks up the weave from where the car is now.
     void RecalculateHoverTimer();
+    /// Does that once a block has lasted this long.
+    void BlockHover(float p_seconds);
 
 protected:
     void OnCreate() override;
@@ -35,6 +41,7 @@ private:
     void Pass();
     void AvoidPlayerCollision();
     void BlockLane();
+    bool ShouldBlockPlayer() const;
     bool ShouldAvoidCollisionWhenPassing() const;
     /// With no car in front, this takes the player as that car.
     bool ShouldOvertake();

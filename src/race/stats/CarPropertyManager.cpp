@@ -28,10 +28,14 @@ void BaseCarPropertyManager::SetBaseCarData(const CarData& p_data) {
 
 void BaseCarPropertyManager::SetCarModel(std::shared_ptr<CarModel> p_model) {
     m_carModel = std::move(p_model);
-    m_baseCarData->MaxSpeedInKPH = m_carModel->MaxSpeedInKPH;
-    m_baseCarData->ZeroToMaxSpeedInSeconds = m_carModel->ZeroToMaxSpeedInSeconds;
-    m_baseCarData->TurningStrength = m_carModel->TurningStrength;
-    m_baseCarData->MaxFuel = m_carModel->TankCapacity;
+    OverrideCarModelValues(*m_carModel);
+}
+
+void BaseCarPropertyManager::OverrideCarModelValues(const CarModel& p_model) {
+    m_baseCarData->MaxSpeedInKPH = p_model.MaxSpeedInKPH;
+    m_baseCarData->ZeroToMaxSpeedInSeconds = p_model.ZeroToMaxSpeedInSeconds;
+    m_baseCarData->TurningStrength = p_model.TurningStrength;
+    m_baseCarData->MaxFuel = p_model.TankCapacity;
 }
 
 const NitroEngineData& BaseCarPropertyManager::NitroData() const {
@@ -109,13 +113,29 @@ float BaseCarPropertyManager::GetMaxFuel() const {
 
 float BaseCarPropertyManager::GetTurningStrength(const CarEngine& p_engine) const {
     const float speedKPH = p_engine.CurrentSpeedKPH();
-    const float threshold = m_baseCarData->SpeedThreshold;
+    const float threshold = GetSpeedThreshold();
     const float share = speedKPH >= threshold ? 1.0f : speedKPH / threshold;
-    return GetMaxTurningStrength() * m_baseCarData->TurningCurve.Evaluate(share);
+    return GetMaxTurningStrength() * GetTurningCurve().Evaluate(share);
 }
 
 float BaseCarPropertyManager::GetMaxTurningStrength() const {
     return m_baseCarData->TurningStrength + GetUpgradeValue(UpgradeType::Steering);
+}
+
+const engine::Curve& BaseCarPropertyManager::GetTurningCurve() const {
+    return m_baseCarData->TurningCurve;
+}
+
+float BaseCarPropertyManager::GetSpeedThreshold() const {
+    return m_baseCarData->SpeedThreshold;
+}
+
+float BaseCarPropertyManager::GetRelativeCurveForce() const {
+    return m_baseCarData->RelativeCurveForce;
+}
+
+float BaseCarPropertyManager::GetMultiplierOnCollisionFromTheBack() const {
+    return m_baseCarData->BoostMultiplierOnCollisionFromTheBack;
 }
 
 const engine::Curve& BaseCarPropertyManager::GetNitroAccelerationCurve() const {

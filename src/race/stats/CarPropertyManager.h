@@ -27,6 +27,7 @@ public:
     void SetBaseCarData(const CarData& p_data);
     const CarData& BaseCarData() const { return *m_baseCarData; }
     void SetCarModel(std::shared_ptr<CarModel> p_model);
+    void OverrideCarModelValues(const CarModel& p_model);
     const std::shared_ptr<CarModel>& GetCarModel() const { return m_carModel; }
     /// Shared, so that a later rebuild by the `UpgradeManager` shows here.
     void SetUpgradeValues(std::shared_ptr<const UpgradeBonuses> p_values) { m_upgradeValues = std::move(p_values); }
@@ -62,6 +63,11 @@ public:
     /// Sideways metres a second at full lock, at the engine's present speed.
     float GetTurningStrength(const CarEngine& p_engine) const;
     float GetMaxTurningStrength() const;
+    /// The share of that strength, over the speed as a share of the threshold in km/h.
+    const engine::Curve& GetTurningCurve() const;
+    float GetSpeedThreshold() const;
+    float GetRelativeCurveForce() const;
+    float GetMultiplierOnCollisionFromTheBack() const;
 
     const engine::Curve& GetNitroAccelerationCurve() const;
     float GetMaxSpeedWithNitroKPH() const;

@@ -31,11 +31,17 @@ std::shared_ptr<Upgrade> FindUpgrade(const GameItemContainer& p_items, const std
 
 }  // namespace
 
+void SelectableUpgrade::Describe(engine::Schema<SelectableUpgrade>& p_schema) {
+    p_schema.Field("upgrade_id", &SelectableUpgrade::UpgradeId).Required();
+    p_schema.Field("active", &SelectableUpgrade::Active);
+}
+
 void UpgradeManager::Describe(engine::Schema<UpgradeManager>& p_schema) {
     p_schema.Field("first_upgrades", &UpgradeManager::m_firstUpgrades);
     p_schema.Field("upgrade_order", &UpgradeManager::m_upgradeOrder);
     p_schema.Field("debug_upgrades", &UpgradeManager::m_debugUpgrades);
     p_schema.Field("debug_selection", &UpgradeManager::m_debugSelection);
+    p_schema.Field("fixed_upgrade_list", &UpgradeManager::m_fixedUpgradeList);
     p_schema.Field("activate_debug_upgrades", &UpgradeManager::m_activateDebugUpgrades);
 }
 
@@ -68,7 +74,7 @@ void UpgradeManager::OnStart() {
             PopulateWithMarvek(*card);
         }
     } else if (m_activateDebugUpgrades || mode == GameModeType::Challenge) {
-        PopulateWithFlags(m_debugSelection);
+        PopulateWithDebug();
     } else {
         PopulateWithPlayerItem();
     }
@@ -152,6 +158,24 @@ std::vector<std::shared_ptr<Upgrade>> UpgradeManager::GetUpgrades(const std::vec
         }
     }
     return offer;
+}
+
+void UpgradeManager::UpdateDebugList() {
+    if (m_debugUpgrades.size() != m_upgradeOrder.size()) {
+        m_debugUpgrades = m_upgradeOrder;
+        m_debugSelection.clear();
+    }
+}
+
+void UpgradeManager::UpdateFixedList() {
+    const auto upgrades = GameItemContainer::LumbraeInstance().GetItemsOfType<Upgrade>();
+    if (m_fixedUpgradeList.size() == upgrades.size()) {
+        return;
+    }
+    m_fixedUpgradeList.clear();
+    for (const std::shared_ptr<Upgrade>& upgrade : upgrades) {
+        m_fixedUpgradeList.push_back({upgrade->ItemId});
+    }
 }
 
 }  // namespace velmora

@@ -13,6 +13,13 @@ class GameItemContainer;
 struct MarvekSeasonUpgrade;
 struct Upgrade;
 
+struct SelectableUpgrade {
+    static void Describe(engine::Schema<SelectableUpgrade>& p_schema);
+
+    std::string UpgradeId;
+    bool Active = false;
+};
+
 /// Decides which upgrades count in the current mode, sums their effects, and picks the ones to offer next.
 class UpgradeManager : public engine::Component {
 public:
@@ -42,6 +49,13 @@ public:
     /// Uses that selection in place of the player's own upgrades.
     void ToggleDevUpgrades(bool p_on) { m_activateDebugUpgrades = p_on; }
 
+    /// A designer's working list; no race reads it.
+    const std::vector<SelectableUpgrade>& FixedUpgradeList() const { return m_fixedUpgradeList; }
+    /// Each refills its list, with nothing selected, when it is not as long as its source: the order of offers, and the
+    /// seasonal campaign's upgrades.
+    void UpdateDebugList();
+    void UpdateFixedList();
+
     void Check(engine::CheckReport& p_report) const override;
 
 protected:
@@ -51,6 +65,7 @@ protected:
 private:
     void Populate(const GameItemContainer& p_items, const std::vector<std::string>& p_ids);
     void PopulateWithFlags(const std::vector<bool>& p_flags);
+    void PopulateWithDebug() { PopulateWithFlags(m_debugSelection); }
     void PopulateWithMarvek(const MarvekSeasonUpgrade& p_card);
     void PopulateWithPlayerItem();
     void PopulateWithWeeklyChallengesCurrentRace();
@@ -63,6 +78,7 @@ private:
     bool m_activateDebugUpgrades = false;
     std::vector<std::string> m_debugUpgrades;
     std::vector<bool> m_debugSelection;
+    std::vector<SelectableUpgrade> m_fixedUpgradeList;
     std::vector<std::string> m_firstUpgrades;
     std::vector<std::string> m_upgradeOrder;
 };

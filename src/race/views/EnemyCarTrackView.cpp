@@ -10,6 +10,7 @@
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/ResourceMapper.h"
+#include "race/collisions/CarCollidable.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/WheelSpinner.h"
 #include "race/modes/GameMode.h"
@@ -49,6 +50,7 @@ void EnemyCarTrackView::InitializeModel(const engine::Object& p_template) {
     TransformUtils::SetParent(instance, *m_model);
     m_isFormulaCar = static_cast<bool>(instance.Get<MarvekF1CarModelComponentHandler>());
     AttachModel();
+    m_wheels->Initialize(instance, m_controller);
 
     const GlobalConfiguration& configuration = *GxApplication::Instance()->Configuration();
     m_collisionActivationDelay =
@@ -94,7 +96,7 @@ void EnemyCarTrackView::Vanished() {
 void EnemyCarTrackView::SetShown(bool p_shown) {
     m_shouldUpdate = p_shown;
     m_hasJustAppeared = true;
-    m_collider->SetEnabled(p_shown);
+    ModelCollidable()->SetColliderState(p_shown);
     m_wheels->SetEnabled(p_shown);
     TireListener()->SetEnabled(p_shown);
     TireListener()->LeftTireNotifier()->SetEnabled(p_shown);
@@ -110,7 +112,7 @@ void EnemyCarTrackView::LateUpdate() {
         FaceAlongRoad();
         m_hasJustAppeared = false;
     }
-    m_lastFramePosition = GetObject().Position();
+    RememberPlace();
 }
 
 void EnemyCarTrackView::Place() {

@@ -3,6 +3,7 @@
 #include "progression/StaticData.h"
 #include "race/cars/BaseCar.h"
 #include "race/collisions/CarCollidable.h"
+#include "race/collisions/CollisionDetector.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/WheelSpinner.h"
 #include "road/tyres/TireBoundsListener.h"
@@ -11,6 +12,16 @@ namespace velmora {
 
 float ICarTrackView::LateralOffset() const {
     return Controller()->LateralOffset();
+}
+
+void ICarTrackView::SetLateralOffset(float p_offset) {
+    Controller()->ForceLateralOffset(p_offset);
+}
+
+void ICarTrackView::ApplyLateralImpact(float p_force, float p_sign) {
+    if (const engine::Handle<BaseCar> car = Controller()) {
+        car->ApplyLateralImpact(p_force, p_sign);
+    }
 }
 
 engine::Object& ICarTrackView::CreateModel(const engine::Object& p_template) {
@@ -36,7 +47,6 @@ void ICarTrackView::AttachModel() {
     m_tireListener = CarTransform().Get<TireBoundsListener>();
     m_tireListener->Initialize();
     m_wheels = CarTransform().Get<WheelSpinner>();
-    m_wheels->Initialize(instance, Controller());
 }
 
 void ICarTrackView::ListenToContacts() {
@@ -44,6 +54,7 @@ void ICarTrackView::ListenToContacts() {
     const engine::Handle<CollisionDetector> existing = holder.Get<CollisionDetector>();
     CollisionDetector& detector = existing ? *existing : holder.Add<CollisionDetector>();
     BaseCar* const car = Controller().Get();
+    detector.Owner = car;
     detector.onTriggerEnter.Add(car, &BaseCar::Collided);
     detector.onTriggerStay.Add(car, &BaseCar::CollidedStay);
     detector.onTriggerExit.Add(car, &BaseCar::CollidedExit);
@@ -52,6 +63,13 @@ void ICarTrackView::ListenToContacts() {
 void ICarTrackView::ShowBrakeLight(bool p_on) {
     if (m_brakeLight) {
         m_brakeLight->SetActive(p_on);
+    }
+}
+
+void ICarTrackView::RememberPlace() {
+    m_lastFramePosition = CarTransform().Position();
+    if (m_collider) {
+        m_lastFrameBounds = Bounds();
     }
 }
 

@@ -27,19 +27,28 @@ public:
     virtual void InitializeModel(const engine::Object& p_template) = 0;
     virtual void SetBrakeLightOn(bool p_on) = 0;
     void SetNitroOn(bool p_on) { m_nitroAnimation.SetNitroOn(p_on); }
+    /// A rival shows neither of these.
+    virtual void SetTurningDirection(float /*p_direction*/) {}
+    virtual void PlayNitroSmoke() {}
 
     /// Of the model's collider, in the world.
     engine::Bounds Bounds() const { return m_collider->GetBounds(); }
     float Width() const { return Bounds().Size().x; }
     float Length() const { return Bounds().Size().z; }
-    /// Where the view was last placed.
+    /// Where the view and its collider were last placed.
     engine::Vec3 LastFramePosition() const { return m_lastFramePosition; }
+    engine::Bounds LastFrameBounds() const { return m_lastFrameBounds; }
+
+    /// These three are the car's.
     float LateralOffset() const;
+    void SetLateralOffset(float p_offset);
+    void ApplyLateralImpact(float p_force, float p_sign);
 
     /// The copy of the car's template.
     engine::Handle<engine::Object> ModelTransform() const { return m_modelInstance; }
     engine::Handle<CarCollidable> ModelCollidable() const { return m_modelCollidable; }
     engine::Handle<TireBoundsListener> TireListener() const { return m_tireListener; }
+    engine::Handle<WheelSpinner> Wheels() const { return m_wheels; }
     engine::Handle<CarAnimationController> AnimController() const { return m_animController; }
 
 protected:
@@ -50,15 +59,17 @@ protected:
     /// From now on the car hears of the model's contacts.
     void ListenToContacts();
     void ShowBrakeLight(bool p_on);
+    void RememberPlace();
 
     engine::Handle<engine::Object> m_model;
     engine::Handle<engine::Collider> m_collider;
     engine::Handle<WheelSpinner> m_wheels;
     NitroAnimationController m_nitroAnimation;
-    engine::Vec3 m_lastFramePosition{0.0f};
 
 private:
     engine::Handle<engine::Object> m_modelInstance;
+    engine::Vec3 m_lastFramePosition{0.0f};
+    engine::Bounds m_lastFrameBounds;
     engine::Handle<engine::Object> m_brakeLight;
     engine::Handle<CarCollidable> m_modelCollidable;
     engine::Handle<TireBoundsListener> m_tireListener;

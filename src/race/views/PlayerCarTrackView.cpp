@@ -13,6 +13,7 @@
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/CarShaderEffects.h"
 #include "race/effects/PlayerCarCoinTrail.h"
+#include "race/effects/WheelSpinner.h"
 #include "road/camera/FirstPersonCameraController.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
@@ -62,6 +63,11 @@ void PlayerCarTrackView::InitializeModel(const engine::Object& p_template) {
         CarColorDataList::Instance().ChangeColor(instance, StaticData::CarColorIndex, false);
     }
     AttachModel();
+    if (m_formulaCar) {
+        m_wheels->InitializeF1Wheels(instance, m_controller);
+    } else {
+        m_wheels->Initialize(instance, m_controller);
+    }
     engine::CallLater(kContactsAfterSeconds, {this, [this] { ListenToContacts(); }});
     m_initialRotation = m_model->LocalRotation();
 
@@ -82,8 +88,8 @@ void PlayerCarTrackView::LateUpdate() {
     }
     TurnModel();
     const engine::Vec3 offset{m_controller->LateralOffset(), kRideHeight + m_verticalOffset, 0.0f};
-    m_lastFramePosition = m_attachingPoint->Position() + m_attachmentOffset + offset;
-    GetObject().SetPosition(m_lastFramePosition);
+    GetObject().SetPosition(m_attachingPoint->Position() + m_attachmentOffset + offset);
+    RememberPlace();
     m_controller->UpdateHUDValues();
     if (m_shaderSpecialEffect) {
         m_shaderSpecialEffect->LateralSpeed = offset.x;

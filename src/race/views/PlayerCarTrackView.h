@@ -34,8 +34,8 @@ public:
     engine::Handle<FirstPersonCameraController> F1FirstPersonCameraController() const { return m_cockpitCamera; }
     bool IsInCockpitView() const;
 
-    void SetTurningDirection(float p_direction);
-    void PlayNitroSmoke() { m_nitroAnimation.SetNitroSmoke(); }
+    void SetTurningDirection(float p_direction) override;
+    void PlayNitroSmoke() override { m_nitroAnimation.SetNitroSmoke(); }
     void SetupSpecialShader(engine::Handle<CarShaderEffects> p_effects) { m_shaderSpecialEffect = p_effects; }
     void SetVerticalOffset(float p_offset) { m_verticalOffset = p_offset; }
     void DisableColliders();

@@ -1,5 +1,6 @@
 #include "campaigns/driver/race/FormulaCarParts.h"
 
+#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Random.h"
@@ -25,11 +26,18 @@ constexpr float kRainLightBlinkSeconds = 0.5f;
 }  // namespace
 
 void MarvekSteeringWheelAnimationController::Initialize(Part p_helmet, Part p_steeringWheel,
-                                                        std::array<Part, 2> p_wheels, std::vector<Part> p_tyreSpray) {
+                                                        std::array<Part, 2> p_wheels, Renderers p_tyreSpray) {
     m_helmet = p_helmet;
     m_steeringWheel = p_steeringWheel;
     m_wheels = p_wheels;
     m_tyreSpray = std::move(p_tyreSpray);
+}
+
+void MarvekSteeringWheelAnimationController::SetupTiresVfxForCarSelectionUse() {
+    MarvekF1CarModelComponentHandler& car = *Get<MarvekF1CarModelComponentHandler>();
+    m_tyreSpray = car.GetTiresMeshRenderers();
+    car.ToggleTireVFX(true);
+    car.ToggleTireAnimatedStriped(true);
 }
 
 void MarvekSteeringWheelAnimationController::Update() {
@@ -55,9 +63,8 @@ void MarvekSteeringWheelAnimationController::Update() {
 void MarvekSteeringWheelAnimationController::TiresVfxUpdate(float p_speed) {
     m_sprayPhase += p_speed * kSprayPhasePerSpeed;
     const float alpha = engine::Lerp(m_alphaRange.y, m_alphaRange.x, std::abs(std::sin(m_sprayPhase)));
-    for (const Part& spray : m_tyreSpray) {
-        engine::Renderable& renderer = *spray->Get<engine::Renderable>();
-        renderer.SetTint(renderer.Tint().WithAlpha(alpha));
+    for (const engine::Handle<engine::Renderable>& spray : m_tyreSpray) {
+        spray->SetTint(spray->Tint().WithAlpha(alpha));
     }
 }
 

@@ -4,6 +4,10 @@
 #include <vector>
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Renderable;
+}
+
 namespace velmora {
 
 class PlayerCar;
@@ -12,18 +16,21 @@ class PlayerCar;
 class MarvekSteeringWheelAnimationController : public engine::Component {
 public:
     using Part = engine::Handle<engine::Object>;
+    using Renderers = std::vector<engine::Handle<engine::Renderable>>;
 
-    void Initialize(Part p_helmet, Part p_steeringWheel, std::array<Part, 2> p_wheels, std::vector<Part> p_tyreSpray);
+    void Initialize(Part p_helmet, Part p_steeringWheel, std::array<Part, 2> p_wheels, Renderers p_tyreSpray);
     void SetVfxAlphaValues(engine::Vec2 p_range) { m_alphaRange = p_range; }
+    /// For a car in a menu, which then calls `TiresVfxUpdate` with a speed of its own.
+    void SetupTiresVfxForCarSelectionUse();
+    void TiresVfxUpdate(float p_speed);
 
 private:
     void Update() override;
-    void TiresVfxUpdate(float p_speed);
 
     Part m_helmet;
     Part m_steeringWheel;
     std::array<Part, 2> m_wheels;
-    std::vector<Part> m_tyreSpray;
+    Renderers m_tyreSpray;
     engine::Vec2 m_alphaRange{0.4f, 0.8f};
     float m_target = 0.0f;  // like the amount, from -1 at full left to 1 at full right
     float m_turnAmount = 0.0f;

@@ -9,8 +9,10 @@
 #include "core/roots/GxApplication.h"
 #include "engine/render/Renderable.h"
 #include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
 #include "progression/items/GameItems.h"
 #include "race/GameManager.h"
+#include "race/ResourceMapper.h"
 #include "race/cars/PlayerCar.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/modes/GameMode.h"
@@ -57,8 +59,7 @@ void MarvekF1CarModelComponentHandler::InitializePlayerPilot() {
     AttachHandsToWheel();
     Get<MarvekSteeringWheelAnimationController>()->Initialize(
         Part("helmet_pivot"), Part(kSteeringWheel),
-        {Part("wheels_movable_front/Wheel_L"), Part("wheels_movable_front/Wheel_R")},
-        {Part(kBackSpray), Part(kRightSpray), Part(kLeftSpray)});
+        {Part("wheels_movable_front/Wheel_L"), Part("wheels_movable_front/Wheel_R")}, GetTiresMeshRenderers());
     if (StaticData::SelectedGameMode() == GameModeType::MarvekChampionship) {
         Dress(MarvekChampionshipSaveData::Current()->GetMarvekChampionshipPlayerData(), true);
     } else {
@@ -93,14 +94,36 @@ void MarvekF1CarModelComponentHandler::Dress(std::shared_ptr<MarvekPilot> p_pilo
     for (const auto& arm : GetObject().GetAllInChildren<AnimationIK>(engine::Search::IncludeInactive)) {
         arm->SetEnabled(p_isPlayer);
     }
-    for (const std::string_view playerOnly :
-         {kBackSpray, kLeftSpray, kRightSpray, std::string_view("wheels_movable_front/Wheel_L/wheels_rim_L"),
-          std::string_view("wheels_movable_front/Wheel_R/wheels_rim_R")}) {
-        Part(playerOnly).SetActive(p_isPlayer);
-    }
-    Part("wheels_front").SetActive(!p_isPlayer);
+    ToggleTireVFX(p_isPlayer);
+    ToggleTireAnimatedStriped(p_isPlayer);
     ShowNumberPlate(true);
+    ShowHelmet();
+}
 
+std::vector<engine::Handle<engine::Renderable>> MarvekF1CarModelComponentHandler::GetTiresMeshRenderers() const {
+    return {Part(kBackSpray).Get<engine::Renderable>(), Part(kRightSpray).Get<engine::Renderable>(),
+            Part(kLeftSpray).Get<engine::Renderable>()};
+}
+
+void MarvekF1CarModelComponentHandler::ToggleTireVFX(bool p_on) {
+    for (const std::string_view spray : {kBackSpray, kRightSpray, kLeftSpray}) {
+        Part(spray).SetActive(p_on);
+    }
+}
+
+void MarvekF1CarModelComponentHandler::ToggleTireAnimatedStriped(bool p_on) {
+    Part("wheels_movable_front/Wheel_L/wheels_rim_L").SetActive(p_on);
+    Part("wheels_movable_front/Wheel_R/wheels_rim_R").SetActive(p_on);
+    Part("wheels_front").SetActive(!p_on);
+}
+
+void MarvekF1CarModelComponentHandler::UpdateHelmetColor(int p_helmetIndex) {
+    const auto model = ResourceMapper::Instance()->CarModelList()->GetNamedModel(CarIdOf(m_pilotInCar->CarName));
+    m_pilotInCar->HelmetColor = model->Helmets.at(static_cast<std::size_t>(p_helmetIndex));
+    ShowHelmet();
+}
+
+void MarvekF1CarModelComponentHandler::ShowHelmet() {
     engine::Object& helmet = Part("helmet_pivot");
     helmet.SetActive(true);
     helmet.GetInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)

@@ -5,6 +5,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Renderable;
+}
+
 namespace velmora {
 
 class FirstPersonCameraController;
@@ -16,6 +20,15 @@ class MarvekF1CarModelComponentHandler : public engine::Component {
 public:
     void InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot);
     void InitializePlayerPilot();
+    void InitializeCarSelectionPilot(std::shared_ptr<MarvekPilot> p_pilot) {
+        InitializeNonPlayablePilot(std::move(p_pilot));
+    }
+    void InitializeAnotherPlayerPilot(std::shared_ptr<MarvekPilot> p_pilot) {
+        InitializeNonPlayablePilot(std::move(p_pilot));
+    }
+    const std::shared_ptr<MarvekPilot>& MarvekPilotInCar() const { return m_pilotInCar; }
+    /// Gives the pilot that entry of the car model's helmets.
+    void UpdateHelmetColor(int p_helmetIndex);
     void SetCarLocker(bool p_unlocked);
 
     void InitializeFirstPersonCamera(engine::Object& p_camera,
@@ -24,12 +37,20 @@ public:
     /// Keeps the camera at the cockpit's depth.
     void SetFirstPersonCameraPosition(engine::Object& p_camera) const;
     void SetBreakLightsValue(bool p_value);
+    bool BreakLightsValue() const { return m_breakLightsValue; }
+
+    /// The spray of the rear, the front right and the front left tyres.
+    std::vector<engine::Handle<engine::Renderable>> GetTiresMeshRenderers() const;
+    void ToggleTireVFX(bool p_on);
+    /// The steered rims, in place of the fixed front axle.
+    void ToggleTireAnimatedStriped(bool p_on);
 
 private:
     /// The object at a path below "root/sub_root".
     engine::Object& Part(std::string_view p_path) const;
     void Dress(std::shared_ptr<MarvekPilot> p_pilot, bool p_isPlayer);
     void ShowNumberPlate(bool p_shown);
+    void ShowHelmet();
     void AttachHandsToWheel();
     engine::Routine WarmUpCockpit();
 
