@@ -1,7 +1,8 @@
 #include "audio/AudioManager.h"
 
-#include <array>
+#include <algorithm>
 
+#include "campaigns/driver/championship/PradellOverrider.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
@@ -18,26 +19,32 @@
 namespace velmora {
 namespace {
 
-constexpr std::array kEffectParameters{"SFXVolume",      "MotorVolume",       "TerrainVolume",    "UIVolume",
-                                       "UIStingsVolume", "EnvironmentVolume", "UICountdownVolume"};
-constexpr const char* kMusicParameter = "MusicVolume";
 constexpr float kSwitchedOffDecibels = -100.0f;
 
 constexpr const char* kMainMenuMusic = "main_menu";
 constexpr const char* kMarvekMenuMusic = "MarvekMenuMusic";
+constexpr std::string_view kCareerEndingScene = "ending_marvek_career";
 constexpr std::string_view kBundleTrouble = "Trouble playing audio from Bundle";
 
 engine::Handle<AudioManager> s_instance;
 
-void Switch(engine::AudioMixer& p_mixer, std::string_view p_parameter, bool p_isOn) {
+void Switch(engine::AudioMixer* p_mixer, std::string_view p_parameter, bool p_isOn) {
+    if (!p_mixer) {  // a manager that a race had to make for itself has none
+        return;
+    }
     if (p_isOn) {
-        p_mixer.ClearParameter(p_parameter);
+        p_mixer->ClearParameter(p_parameter);
     } else {
-        p_mixer.SetParameter(p_parameter, kSwitchedOffDecibels);
+        p_mixer->SetParameter(p_parameter, kSwitchedOffDecibels);
     }
 }
 
 }  // namespace
+
+void ForceMusicPair::Describe(engine::Schema<ForceMusicPair>& p_schema) {
+    p_schema.Field("level_name", &ForceMusicPair::LevelName);
+    p_schema.Field("music", &ForceMusicPair::Music);
+}
 
 void AudioManager::Describe(engine::Schema<AudioManager>& p_schema) {
     p_schema.Field("source", &AudioManager::m_source).Required();
@@ -70,8 +77,8 @@ engine::Handle<AudioManager> AudioManager::Instance() {
 
 void AudioManager::Check(engine::CheckReport& p_report) const {
     for (const char* level : {kMainMenuMusic, kMarvekMenuMusic}) {
-        if (!m_forcedMusic.contains(level)) {
-            p_report.Add(Where(), fmt::format("forced_music needs an entry for '{}'", level));
+        if (std::ranges::count(m_forcedMusic, level, &ForceMusicPair::LevelName) != 1) {
+            p_report.Add(Where(), fmt::format("forced_music needs one entry for '{}'", level));
         }
     }
     for (const std::string& name : m_musicsInBundle) {
@@ -88,6 +95,11 @@ void AudioManager::OnCreate() {
     }
     s_instance = this;
     engine::KeepAcrossScenes(GetObject());
+    for (const auto& [levelName, music] : m_forcedMusic) {
+        if (!levelName.empty()) {
+            m_forcedMusicDictionary.try_emplace(levelName, music);
+        }
+    }
 }
 
 void AudioManager::OnStart() {
@@ -103,8 +115,8 @@ engine::Routine AudioManager::BeginOnceProfileIsLoaded() {
         co_await engine::NextFrame();
     }
     const UserProfile& profile = *UserProfilePersistence::Instance().GetUserProfile();
-    SetSFX(profile.SFXOn);
-    SetMusic(profile.MusicOn);
+    InternalSetSfx(profile.SFXOn);
+    InternalSetMusic(profile.MusicOn);
     OnLoadFinish();
 }
 
@@ -118,17 +130,26 @@ engine::Routine AudioManager::ResolveCurbSounds() {
 }
 
 void AudioManager::SetSFX(bool p_isOn) {
-    if (s_instance && s_instance->m_mixer) {
-        for (const char* parameter : kEffectParameters) {
-            Switch(*s_instance->m_mixer, parameter, p_isOn);
-        }
+    if (s_instance) {
+        s_instance->InternalSetSfx(p_isOn);
     }
 }
 
 void AudioManager::SetMusic(bool p_isOn) {
-    if (s_instance && s_instance->m_mixer) {
-        Switch(*s_instance->m_mixer, kMusicParameter, p_isOn);
+    if (s_instance) {
+        s_instance->InternalSetMusic(p_isOn);
     }
+}
+
+void AudioManager::InternalSetSfx(bool p_isOn) {
+    for (const char* parameter : {SFX_VOLUME, MOTOR_VOLUME, TERRAIN_VOLUME, UI_VOLUME, UISTINGS_VOLUME,
+                                  ENVIRONMENT_VOLUME, UICOUNTDOWN_VOLUME}) {
+        Switch(m_mixer.get(), parameter, p_isOn);
+    }
+}
+
+void AudioManager::InternalSetMusic(bool p_isOn) {
+    Switch(m_mixer.get(), MUSIC_VOLUME, p_isOn);
 }
 
 void AudioManager::SetResultsSnapshot() {
@@ -140,7 +161,7 @@ void AudioManager::OnLoadStart() {
 }
 
 void AudioManager::OnLoadFinish() {
-    SetSnapshotForLoadedScene();
+    SetSnapshotFor(LoadingManager::LoadedScene());
     StartSceneMusic();
 }
 
@@ -148,12 +169,12 @@ void AudioManager::OnPause(bool p_paused) {
     if (p_paused) {
         m_pauseSnapshot.TransitionTo(m_fadeInDuration);
     } else {
-        SetSnapshotForLoadedScene();
+        SetSnapshotFor(LoadingManager::LoadedScene());
     }
 }
 
-void AudioManager::SetSnapshotForLoadedScene() {
-    switch (LoadingManager::LoadedScene()) {
+void AudioManager::SetSnapshotFor(EProjectScene p_scene) {
+    switch (p_scene) {
         case EProjectScene::Loading:
             return;
         case EProjectScene::Title:
@@ -174,14 +195,28 @@ void AudioManager::SetSnapshotForLoadedScene() {
 
 void AudioManager::StartSceneMusic() {
     std::string level = engine::Scenes::Active().Name();
-    if (level == kMainMenuMusic && IsDriverCampaign(StaticData::SelectedGameMode())) {
-        level = kMarvekMenuMusic;
+    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+        if (level == kMainMenuMusic) {
+            level = kMarvekMenuMusic;
+        } else if (level != kCareerEndingScene && PlayDriverCampaignMusic()) {
+            return;
+        }
     }
-    if (m_forcedMusic.contains(level)) {
+    if (m_forcedMusicDictionary.contains(level)) {
         PlayForcedMusic(level);
     } else if (GxApplication::Instance()) {
         PlayMusicClip(ChooseRaceMusic());
     }
+}
+
+bool AudioManager::PlayDriverCampaignMusic() {
+    const auto overrider = engine::FindInScenes<PradellOverrider>();
+    if (!overrider || !overrider->MusicToUse()) {
+        return false;
+    }
+    Log("Playing Pradell DLC Music: " + overrider->MusicToUse()->Name());
+    PlayMusicClip(overrider->MusicToUse());
+    return true;
 }
 
 AudioManager::Clip AudioManager::ChooseRaceMusic() const {
@@ -206,7 +241,7 @@ void AudioManager::BackFromMarvekModeMusic() {
 }
 
 void AudioManager::PlayForcedMusic(const std::string& p_levelName) {
-    PlayMusicClip(m_forcedMusic.at(p_levelName));
+    PlayMusicClip(m_forcedMusicDictionary.at(p_levelName));
 }
 
 void AudioManager::ForceStopMusic() {

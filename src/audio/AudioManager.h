@@ -10,10 +10,29 @@
 
 namespace velmora {
 
+enum class EProjectScene;
+
+/// The piece that a scene always plays.
+struct ForceMusicPair {
+    static void Describe(engine::Schema<ForceMusicPair>& p_schema);
+
+    std::string LevelName;
+    std::shared_ptr<engine::AudioClip> Music;
+};
+
 /// Owns the music and the mixer for the whole run: each scene gets its music and its snapshot when its load ends.
 class AudioManager : public ComponentWithLog {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
+
+    static constexpr const char* SFX_VOLUME = "SFXVolume";
+    static constexpr const char* MOTOR_VOLUME = "MotorVolume";
+    static constexpr const char* TERRAIN_VOLUME = "TerrainVolume";
+    static constexpr const char* UI_VOLUME = "UIVolume";
+    static constexpr const char* UISTINGS_VOLUME = "UIStingsVolume";
+    static constexpr const char* ENVIRONMENT_VOLUME = "EnvironmentVolume";
+    static constexpr const char* UICOUNTDOWN_VOLUME = "UICountdownVolume";
+    static constexpr const char* MUSIC_VOLUME = "MusicVolume";
 
     static void Describe(engine::Schema<AudioManager>& p_schema);
     static engine::Handle<AudioManager> Instance();
@@ -47,9 +66,13 @@ private:
     void OnLoadStart();
     void OnLoadFinish();
     void OnPause(bool p_paused);
-    void SetSnapshotForLoadedScene();
+    void SetSnapshotFor(EProjectScene p_scene);
+    void InternalSetSfx(bool p_isOn);
+    void InternalSetMusic(bool p_isOn);
 
     void StartSceneMusic();
+    /// Answers whether the scene's overrider had a piece.
+    bool PlayDriverCampaignMusic();
     Clip ChooseRaceMusic() const;
     void PlayForcedMusic(const std::string& p_levelName);
     engine::Routine PlayMusicFromBundle(std::string p_name, int p_request);
@@ -61,8 +84,32 @@ private:
     std::shared_ptr<engine::AudioMixer> m_mixer;
     std::vector<Clip> m_music;
     Clip m_classicTune;
-    std::map<std::string, Clip> m_forcedMusic;  // by level name
-    std::vector<std::string> m_musicsInBundle;
+    std::vector<ForceMusicPair> m_forcedMusic;
+    /// The names that the bundles reserve for music. The content narrows them to the pieces that exist.
+    std::vector<std::string> m_musicsInBundle{"Credits",
+                                              "EasterEgg",
+                                              "Menu_Groove",
+                                              "Race1",
+                                              "Race2",
+                                              "Race3",
+                                              "Race4",
+                                              "Race5",
+                                              "Race6",
+                                              "Race7",
+                                              "Race8",
+                                              "Race9",
+                                              "Race10",
+                                              "Race11",
+                                              "Race12",
+                                              "Race13",
+                                              "Race14",
+                                              "RaceHongKong",
+                                              "SecretProposal",
+                                              "PortoAlegre",
+                                              "Race15Lumbrae",
+                                              "Race_Victorious_Pradell",
+                                              "Race_Monaco_Pradell",
+                                              "Menu_Groove_Pradell"};
     std::vector<Clip> m_curbSounds;
 
     engine::MixerGroup m_motorGroup;
@@ -82,6 +129,7 @@ private:
     float m_fadeInDuration = 0.5f;   // seconds
     float m_fadeOutDuration = 1.0f;  // seconds
 
+    std::map<std::string, Clip> m_forcedMusicDictionary;
     /// Counts the requests to play or stop; a clip that arrives for an older one is dropped.
     int m_latestMusicRequest = 0;
 };

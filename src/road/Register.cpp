@@ -7,14 +7,20 @@
 #include "road/camera/PixelCamera.h"
 #include "road/curve/CurveSampler.h"
 #include "road/curve/MaxCurveBaker.h"
+#include "road/decor/ChangeMaterialTexturesOnEnable.h"
+#include "road/decor/LightToShadow.h"
+#include "road/decor/Movers.h"
+#include "road/decor/PropCutsceneController.h"
+#include "road/decor/TextureSetters.h"
 #include "road/props/Collidable.h"
+#include "road/props/FixedHeading.h"
 #include "road/props/PropAutoMover.h"
 #include "road/props/PropBaker.h"
+#include "road/props/PropView.h"
 #include "road/props/RaceCollectible.h"
 #include "road/sky/AnimatedProperties.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/sky/SkyMovementController.h"
-#include "road/sky/SmallComponents.h"
 #include "road/spline/LevelManager.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineManager.h"
@@ -24,10 +30,11 @@
 #include "road/tracks/TrackScene.h"
 #include "road/tyres/ParticleInstantiator.h"
 #include "road/view/AnimationIK.h"
+#include "road/view/BakedTrackLineRenderer.h"
 #include "road/view/GeneratedMesh.h"
-#include "road/view/RenderHelpers.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
+#include "road/view/TrackTextureLoader.h"
 #include "road/view/TrackView.h"
 #include "road/weather/WeatherEffects.h"
 
@@ -38,10 +45,10 @@ void RegisterRoad(engine::Registry& p_registry) {
                    CurveSamplerToTrack>();
     p_registry.Add<TrackManager, TrackView, TrackBones, TrackNode, TrackNodeOffsetCalculator, TrackTextureLoader,
                    TrackTextureInfoHolder, GeneratedMesh>();
-    p_registry.Add<BakedTrackLineRenderer, PropCutsceneController, ChangeMaterialTexturesOnEnable, PathSkinner,
-                   AnimationIK>();
-    p_registry.Add<SplineManager, RaceDataManager, LevelManager, LevelData, SplineMaster, SplineTexture, SplineProp,
-                   SplineFinishLine, SplineSigns, SplineBackground, SplineBanding, SplineEnemies>();
+    p_registry.Add<BakedTrackLineRenderer, BakedCurveToNodeSetter, AnimationIK>();
+    p_registry.Add<SplineManager, RaceDataManager, LevelManager, LevelData, RaceDataHolder, FinishLineData,
+                   SplineMaster, SplineTexture, SplineProp, SplineFinishLine, SplineSigns, SplineBackground,
+                   SplineBanding, SplineEnemies>();
     p_registry.Add<PropView, PropAutoMover, AlwaysFacesBack, AlwaysFacesForward, AnimationCurveFactory, Collidable,
                    PropCollidable, RaceCoin, RaceFuel, RaceNitro>();
     p_registry.Add<CameraMovementController, CameraModeController, SharePixelCameraActivator, PixelCamera,
@@ -49,8 +56,10 @@ void RegisterRoad(engine::Registry& p_registry) {
     p_registry
         .Add<EnvironmentManager, SkyMovementController, AnimatedMaterialProperty, AnimatedInstanceMaterialProperty,
              AnimatedBackgroundProperty, AnimatedCloudProperty, AnimatedRenderSettings, AnimatedUIGraphicColor>();
-    p_registry.Add<LightToShadow, LookAtTransform, MaterialTextureChanger, MultipleRenderTextures, SimpleRotation,
-                   SetMaterialTexturesSourcedFromAssetBundle>();
+    p_registry
+        .Add<LightToShadow, LookAtTransform, MaterialTextureChanger, MultipleRenderTextures, SimpleRotation,
+             SetMaterialTexturesSourcedFromAssetBundle, PathSkinner, SunRotationController,
+             Fenwold::Velmora::Prop::PropCutsceneController, Fenwold::Velmora::Utils::ChangeMaterialTexturesOnEnable>();
     p_registry.Add<TireBoundsNotifier, TireBoundsListener, ParticleInstantiator>();
     p_registry.Add<RaceConditionsMapping, RainRenderer, RainRendererFirstPerson, SnowController, RainControl,
                    RainController>();

@@ -1,8 +1,10 @@
 #include "audio/AudioManager.h"
 
 #include "audio/library/Sonvale.h"
+#include "campaigns/driver/DriverGameModes.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
+#include "progression/StaticData.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "support/GameTest.h"
 #include "support/Recording.h"
@@ -50,6 +52,20 @@ TEST_F(AudioManagerTest, TheLatestMusicRequestWins) {
     AudioManager::Instance()->ForceStopMusic();
     Step(10);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, AnOverridersMusicCountsOnlyInTheDriverCampaign) {
+    for (const bool inCampaign : {false, true}) {
+        if (inCampaign) {
+            StaticData::SetGameModeData(std::make_shared<MarvekCareerGameModeData>());
+            engine::DestroyNow(AudioManager::Instance()->GetObject());
+        } else {
+            LoadScene("- {name: overrider, PradellOverrider: {music_to_use: Race3, enabled: false}}");
+        }
+        StartAudio();
+        const auto& clip = AudioManager::Instance()->Source()->Clip();
+        EXPECT_EQ(clip ? clip->Name() : "", inCampaign ? "Race3" : "");
+    }
 }
 
 TEST_F(AudioManagerTest, CurbClipsSurviveBeingCreatedBeforeTheBundles) {

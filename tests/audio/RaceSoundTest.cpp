@@ -5,9 +5,11 @@
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
+#include "engine/assets/Assets.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
 #include "race/views/ICarTrackView.h"
+#include "road/props/PropAutoMover.h"
 #include "road/tyres/TireBoundsListener.h"
 #include "road/view/TrackManager.h"
 #include "support/RaceTest.h"
@@ -100,6 +102,22 @@ TEST_F(RaceSoundTest, NitroHandsOverToItsLoopAndEndsIt) {
     EXPECT_THAT(Sounding(), testing::Not(testing::Contains("sfx_player_nitro_loop")));
 }
 
+TEST_F(RaceSoundTest, ARoadsideTriggerSoundsOnlyForAFastPass) {
+    const auto whooshesNow = [this] {
+        const auto arch = engine::Instantiate(*engine::Assets::LoadTemplate("road/overhead"));
+        arch->Get<PropAutoMover>()->SetEnabled(false);
+        arch->SetPosition(Player().View()->CarTransform().Position());
+        Drive("wait 0.05");
+        return Sounding().contains("sfx_prop_whoosh");
+    };
+    Drive("autopilot ace\nuntil race racing\nwait 1");
+    ASSERT_LT(Player().CurrentSpeedKPH(), 290.0f);
+    EXPECT_FALSE(whooshesNow());
+    Drive("wait 6");
+    ASSERT_GT(Player().CurrentSpeedKPH(), 310.0f);
+    EXPECT_TRUE(whooshesNow());
+}
+
 TEST_F(RaceSoundTest, ThePauseSilencesTheCar) {
     AudioManager::SetMusic(false);
     Drive("until race racing\nkey Up down\nwait 2");
@@ -137,7 +155,7 @@ TEST_F(RaceSoundTest, TheFinishStopsTheLoopsAndTheNextSceneBringsItsOwnMusic) {
     EXPECT_THAT(Sounding(), testing::Contains(testing::StartsWith("sfx_ui_victory_")));
     EXPECT_THAT(Sounding(), testing::Not(testing::Contains("sfx_environment_rain")));
 
-    Drive("until race results");
+    Drive("key Up up\nuntil race results");
     LoadingManager::LoadScene(EProjectScene::Title);
     Drive("until scene title\nwait 5");
     EXPECT_THAT(Sounding(), testing::ElementsAre("Menu_Groove"));

@@ -1,4 +1,8 @@
+#include <cstdlib>
+
 #include "engine/render/Renderable.h"
+#include "engine/scene/Schema.h"
+#include "road/spline/LevelManager.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineEnemies.h"
 #include "road/spline/SplineMaster.h"
@@ -146,6 +150,90 @@ TEST_F(SplineBuildTest, ExtraFinishLinesLeaveNoPropsBehind) {
     EXPECT_EQ(master.GetRaceData()->FinishLinePercentage, 0.25f);
     EXPECT_EQ(master.GetRaceData()->PropData.size(), 1u);
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("MORE THAN ONE FINISH LINE")));
+}
+
+TEST_F(SplineBuildTest, AHealthCheckBuildsNothing) {
+    SplineMaster& master = Ring(100);
+    master.GetObject().SetActive(true);
+    for (const auto& [value, builds] : {std::pair("tRUE", false), std::pair("1", true)}) {
+        setenv("isHealthCheck", value, 1);
+        EXPECT_EQ(master.Build(), builds) << value;
+        EXPECT_EQ(master.GetRaceData() != nullptr, builds) << value;
+    }
+    unsetenv("isHealthCheck");
+}
+
+TEST_F(SplineBuildTest, MarkersComeBackOnTheirOwnNodesFromTheListsOfTheLastBuild) {
+    SplineMaster& master = Ring(100);
+    engine::Object& ring = master.GetObject();
+    ring.SetActive(true);
+    ring.Child(53).Add<SplineProp>().Settings.Amount = 7;  // 53 / 100 * 100 is below 53 in single precision
+    ring.Child(20).Add<SplineTexture>().Info = Segment(0.0f, 4);
+    ASSERT_TRUE(master.Build());
+
+    master.ClearAndRemoveTextures();
+    master.ClearAndRemoveProps();
+    EXPECT_FALSE(ring.GetInChildren<SplineProp>() || ring.GetInChildren<SplineTexture>());
+    master.CreateTexturesFromInfo();
+    master.CreatePropsFromSettings();
+    EXPECT_EQ(ring.Child(20).Get<SplineTexture>()->Info.Lanes(), 4);
+    EXPECT_EQ(ring.Child(53).Get<SplineProp>()->Settings.Amount, 7);
+
+    master.CreateFinishLineFromPercentage(0.3f);
+    master.CreateFinishLineFromPercentage(0.6f);
+    EXPECT_THAT(ring.GetAllInChildren<SplineFinishLine>(), ElementsAre(ring.Child(60).Get<SplineFinishLine>()));
+    EXPECT_TRUE(master.HasChangedChildren());
+    master.ClearAndRemoveAll();
+    EXPECT_FALSE(ring.GetInChildren<SplineProp>() || ring.GetInChildren<SplineTexture>());
+}
+
+TEST_F(SplineBuildTest, TheDrawingAidShowsTurnsOrSlopesAsRays) {
+    SplineMaster& master = Ring(100);
+    master.GetObject().SetActive(true);
+    master.GetObject().Child(1).SetLocalPosition(master.GetObject().Child(1).LocalPosition() + engine::kUp);
+    EXPECT_THAT(master.DrawingAidLines(), testing::IsEmpty());
+    ASSERT_TRUE(master.Build());
+    master.DrawingAid().InitDebugColors();
+    master.BakeAndDebugCurve();
+
+    const auto turns = master.DrawingAidLines();
+    ASSERT_EQ(turns.size(), 200u);
+    EXPECT_NEAR(turns[101].to.y, 5.0f * 3.6f, 0.01f);
+    EXPECT_NEAR(turns[101].color.r, 0.0f, 0.01f) << "the sharpest right turn is pure blue";
+
+    master.DrawingAid().SetShowsCurve(false);
+    const auto slopes = master.DrawingAidLines();
+    ASSERT_EQ(slopes.size(), 102u);
+    EXPECT_EQ(slopes[1].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_LT(slopes[3].to.y, slopes[3].from.y);
+}
+
+TEST_F(SplineBuildTest, AGroupIsReadBackFromItsJson) {
+    RivalGroup group;
+    group.GroupName = "the \"quick\" ones";
+    group.Acceleration = {5.0f, 6.5f};
+    group.GroupColor = {1.0f, 0.25f, 0.0f, 1.0f};
+    group.NumberOfNitros = 2;
+    const auto copy = engine::ReadAs<RivalGroup>(engine::Node::Parse(group.GetJson(true), "group.json"));
+    EXPECT_EQ(copy.GroupName, group.GroupName);
+    EXPECT_EQ(copy.NumberOfNitros, 2);
+    EXPECT_EQ(copy.GetJson(false), group.GetJson(false));
+}
+
+TEST_F(SplineBuildTest, ALevelAssetBringsItsRaceData) {
+    WriteContent("data/LevelData/ring_level.yaml", R"(
+type: LevelData
+spline: template:road/spline
+gameplay_data:
+  number_of_laps: 4
+  texture_infos: [{spline_position: 0.5, track_info: {number_of_lanes: 3}}]
+  prop_data: [{spline_percentage: 0.25, prefab: "template:road/coin"}])");
+    const RaceData& race = *engine::Assets::Load<LevelData>("LevelData/ring_level")->GameplayData;
+    EXPECT_EQ(race.TextureInfos.at(0).Lanes(), 3);
+    EXPECT_TRUE(race.PropData.at(0)->Prefab);
+
+    engine::Object::Create("level").Add<LevelManager>().Load("absent");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't find LevelData from Resources path=LevelData/absent_level"));
 }
 
 TEST_F(SplineBuildTest, AGroupMakesTheSameRivalsForTheSameSeed) {

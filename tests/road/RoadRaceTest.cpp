@@ -6,12 +6,14 @@
 #include "race/views/PlayerCarTrackView.h"
 #include "road/curve/CurvePosition.h"
 #include "road/props/PropAutoMover.h"
+#include "road/props/PropView.h"
 #include "road/props/RaceCollectible.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/sky/TrackAssetRequests.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/tracks/TrackFile.h"
 #include "road/view/TrackManager.h"
+#include "road/view/TrackNode.h"
 #include "support/RaceTest.h"
 
 namespace velmora {
@@ -49,6 +51,23 @@ protected:
             }
         }
         return 0.0f;
+    }
+
+    /// How far any prop strays from its place beside the road, in metres, over a lap of tight corners.
+    float WorstSidewaysDrift() {
+        UseRivals(1);
+        StartRace("los_angeles_03");
+        float worstDrift = 0.0f;
+        DriveUntilTravelled(1.0f, [&] {
+            for (const auto& prop : engine::FindInScenes<PropView>()->GetObject().GetAllInChildren<PropAutoMover>()) {
+                const engine::Vec3 place = prop->GetObject().Position();
+                const engine::Vec3 road = Track().GetOffsetCalculator()->GetPositionByPercent(place.z / 250.0f);
+                worstDrift = std::max(worstDrift, std::abs(place.x - road.x - prop->LateralOffset()));
+                EXPECT_NEAR(place.y, road.y, 0.01f);
+            }
+            return 0.0f;
+        });
+        return worstDrift;
     }
 
     static int EmittersOn() {
@@ -106,6 +125,29 @@ TEST_F(RoadRaceTest, PropsKeepPaceWithTheRoadAndComeFromThePool) {
     });
     EXPECT_LT(worstSlip, 0.05f);
     EXPECT_EQ(copies(), copiesAtStart);
+}
+
+TEST_F(RoadRaceTest, TheBoneSearchStopsAtBothEndsOfTheRoad) {
+    LoadRace();
+    // Neither end is where the search expects it, so an unchecked walk would leave the list.
+    engine::Object& first = *Track().GetPathNodeTransform(0);
+    engine::Object& last = *Track().GetLastPathNodeTransform();
+    first.SetPosition({1.0f, 0.0f, 0.05f});
+    last.SetPosition({2.0f, 0.0f, 245.0f});
+    TrackObjectPositioner& rider = engine::Object::Create("rider").Add<TrackObjectPositioner>();
+
+    EXPECT_EQ(rider.GetObjectPosition(249.0f), last.Position());
+    EXPECT_EQ(rider.GetObjectPosition(0.01f), first.Position());
+    EXPECT_EQ(rider.GetObjectPosition(-0.01f), TrackObjectPositioner::kParkingPosition);
+}
+
+TEST_F(RoadRaceTest, PropsKeepTheirPlaceBesideTheRoadInTheTightestCorners) {
+    EXPECT_LT(WorstSidewaysDrift(), 0.01f);
+}
+
+TEST_F(RoadRaceTest, APropThatEasesSidewaysTrailsByAMetreAtMost) {
+    WriteContent("templates/road/scenery.yaml", "{params: {turn: static}, PropAutoMover: {}, MeshRenderer: {}}");
+    EXPECT_NEAR(WorstSidewaysDrift(), 1.0f, 0.05f);
 }
 
 TEST_F(RoadRaceTest, ASecondContactDoesNotCollectAPickupAgain) {

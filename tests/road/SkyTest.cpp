@@ -2,12 +2,12 @@
 #include "engine/render/Renderable.h"
 #include "road/camera/CameraMovementController.h"
 #include "road/camera/PixelCamera.h"
+#include "road/decor/PropCutsceneController.h"
 #include "road/sky/AnimatedProperties.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/sky/SkyMovementController.h"
 #include "road/tracks/TrackAssets.h"
 #include "road/view/AnimationIK.h"
-#include "road/view/RenderHelpers.h"
 #include "road/weather/RaceConditions.h"
 #include "road/weather/WeatherEffects.h"
 #include "support/GameTest.h"
@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 using engine::Vec3;
+using Fenwold::Velmora::Prop::PropCutsceneController;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using SkyTest = GameTest;
@@ -29,6 +30,36 @@ TEST_F(SkyTest, TheTableDecidesAClipsConditions) {
     EXPECT_EQ(Mapping::GetWeather(nullptr), (RaceConditions{ETimeOfDay::Day, EWeather::Rain}));
     EXPECT_EQ(Mapping::iGetWeather("eclipse"), RaceConditions{});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("eclipse")));
+}
+
+TEST_F(SkyTest, ThePairListIsTidiedInACopyOfItsAsset) {
+    WriteContent("clips/dawn.yaml", "length: 1");
+    WriteContent("clips/dusk.yaml", "length: 1");
+    WriteContent("data/RaceConditionsMapping_asset.yaml", R"(
+type: RaceConditionsMapping
+pair_list: [{}, {animation: dusk, conditions: {weather: snow}}, {animation: dawn}, {animation: dusk}])");
+    RaceConditionsMapping& mapping = RaceConditionsMapping::instance();
+    mapping.RemoveDuplicates();
+    mapping.SortList();
+
+    ASSERT_EQ(mapping.PairList().size(), 3u);
+    EXPECT_EQ(mapping.PairList()[0].animation->Name(), "dawn");
+    EXPECT_EQ(mapping.PairList()[1].conditions.Weather, EWeather::Snow);
+    EXPECT_EQ(mapping.PairList()[2].animation, nullptr);
+    RaceConditionsMapping::CleanUp();
+    EXPECT_EQ(RaceConditionsMapping::instance().PairList().size(), 4u);
+}
+
+TEST_F(SkyTest, AnAnimatedFloatStartsFromItsOwnValueOrElseTheMaterials) {
+    const engine::Object& root = LoadScene(R"(
+- name: band
+  MeshRenderer: {material: {shader: sky_line, parameters: {_Haze: 1, _Cover: 2}}}
+  AnimatedMaterialProperty: {float_parameter_name1: _Haze, float_value1: 0.25, float_parameter_name2: _Cover})")
+                                     .Root();
+    Step();
+    const engine::Material& material = *root.GetInChildren<engine::MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(material.GetFloat("_Haze"), 0.25f);
+    EXPECT_EQ(material.GetFloat("_Cover"), 2.0f);
 }
 
 TEST_F(SkyTest, ADayAfterARainyNightLeavesNothingOfTheNight) {

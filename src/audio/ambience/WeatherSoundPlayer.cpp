@@ -17,27 +17,27 @@ constexpr float kCampaignCrowdFadeSeconds = 0.01f;
 }  // namespace
 
 void WeatherSoundPlayer::StartRain(float p_time) {
-    StartLoop(m_rain, "sfx_environment_rain", p_time);
+    StartLoop(m_rainSound, "sfx_environment_rain", p_time);
 }
 
 void WeatherSoundPlayer::StopRain(float p_time) {
-    FadeTo(m_rain, 0.0f, p_time);
+    FadeTo(m_rainSound, 0.0f, p_time);
 }
 
 void WeatherSoundPlayer::StartSnow(float p_time) {
-    StartLoop(m_snow, "sfx_environment_snowsand", p_time);
+    StartLoop(m_snowSound, "sfx_environment_snowsand", p_time);
 }
 
 void WeatherSoundPlayer::StopSnow(float p_time) {
-    FadeTo(m_snow, 0.0f, p_time);
+    FadeTo(m_snowSound, 0.0f, p_time);
 }
 
 void WeatherSoundPlayer::StartCrowd(float p_time, std::string_view p_sfxName) {
-    StartLoop(m_crowd, p_sfxName, p_time);
+    StartLoop(m_crowdSound, p_sfxName, p_time);
 }
 
 void WeatherSoundPlayer::StopCrowd(float p_time) {
-    FadeTo(m_crowd, 0.0f, p_time);
+    FadeTo(m_crowdSound, 0.0f, p_time);
 }
 
 void WeatherSoundPlayer::OnStart() {
@@ -73,11 +73,11 @@ void WeatherSoundPlayer::StartLoop(Loop& p_loop, std::string_view p_soundId, flo
 void WeatherSoundPlayer::FadeTo(Loop& p_loop, float p_targetVolume, float p_time) {
     p_loop.Fade.Stop();
     if (p_loop.Sound.IsPlaying()) {
-        p_loop.Fade = Start(Fade(p_loop.Sound, p_targetVolume, p_time));
+        p_loop.Fade = Start(FadeCR(p_loop.Sound, p_targetVolume, p_time));
     }
 }
 
-engine::Routine WeatherSoundPlayer::Fade(PlayingSound p_sound, float p_targetVolume, float p_time) {
+engine::Routine WeatherSoundPlayer::FadeCR(PlayingSound p_sound, float p_targetVolume, float p_time) {
     co_await engine::NextFrame();
     const float change = p_sound.Source() ? p_targetVolume - p_sound.Source()->Volume() : 0.0f;
     if (change == 0.0f) {

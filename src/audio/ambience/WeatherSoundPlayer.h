@@ -29,11 +29,11 @@ private:
 
     void StartLoop(Loop& p_loop, std::string_view p_soundId, float p_time);
     void FadeTo(Loop& p_loop, float p_targetVolume, float p_time);
-    static engine::Routine Fade(PlayingSound p_sound, float p_targetVolume, float p_time);
+    static engine::Routine FadeCR(PlayingSound p_sound, float p_targetVolume, float p_time);
 
-    Loop m_rain;
-    Loop m_snow;
-    Loop m_crowd;
+    Loop m_rainSound;
+    Loop m_snowSound;
+    Loop m_crowdSound;
 };
 
 }  // namespace velmora

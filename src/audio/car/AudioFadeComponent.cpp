@@ -10,19 +10,24 @@ float AudioFadeElement::LevelAt(float p_normalizedValue) const {
 
 void AudioFadeComponent::SetListOfClips(const std::vector<std::shared_ptr<engine::AudioClip>>& p_list,
                                         bool p_useEdges) {
+    m_clips = p_list;
+    SetupElements(p_useEdges);
+}
+
+void AudioFadeComponent::SetupElements(bool p_useEdges) {
     StopAllSources();
-    while (m_sources.size() < p_list.size()) {
+    while (m_sources.size() < m_clips.size()) {
         m_sources.push_back({GetObject().Add<engine::AudioSource>()});
     }
 
     const std::size_t firstPeak = p_useEdges ? 1 : 0;
-    for (std::size_t index = 0; index < p_list.size(); ++index) {
+    for (std::size_t index = 0; index < m_clips.size(); ++index) {
         AudioFadeElement& layer = m_sources[index];
-        const auto steps = static_cast<float>(p_list.size() - 1 + firstPeak);
+        const auto steps = static_cast<float>(m_clips.size() - 1 + firstPeak);
         const bool neverFades = steps == 0.0f;
         layer.Decay = neverFades ? std::numeric_limits<float>::infinity() : 1.0f / steps;
         layer.Target = neverFades ? 1.0f : static_cast<float>(index + firstPeak) / steps;
-        layer.Source->SetClip(p_list[index]);
+        layer.Source->SetClip(m_clips[index]);
         layer.Source->SetVolume(0.0f);
         layer.Source->SetLoop(true);
         layer.Source->Play();

@@ -32,9 +32,11 @@ public:
 
 private:
     void OnDestroy() override;
+    void SetupElements(bool p_useEdges);
     /// Runs when the component is destroyed.
     virtual void Cleanup() {}
 
+    std::vector<std::shared_ptr<engine::AudioClip>> m_clips;
     std::vector<AudioFadeElement> m_sources;
     float m_volumeMultiplier = 1.0f;
     float m_minPitch = 0.8f;

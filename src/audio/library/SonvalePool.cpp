@@ -18,6 +18,7 @@ void PlaceAtOriginOf(engine::Object& p_parent, engine::Object& p_object) {
 SonvaleInstance::SonvaleInstance(SonvalePool& p_pool) : m_pool(p_pool) {}
 
 void SonvaleInstance::OnCreate() {
+    m_instanceName = Name();
     m_source = GetObject().Add<engine::AudioSource>();
 }
 
@@ -50,6 +51,9 @@ void SonvaleInstance::Update() {
 void SonvaleInstance::Reset() {
     ++m_playNumber;
     m_group.Reset();
+    if (Name() != m_instanceName) {
+        GetObject().SetName(m_instanceName);
+    }
     GetObject().SetActive(false);
     PlaceAtOriginOf(m_pool->GetObject(), GetObject());
 }

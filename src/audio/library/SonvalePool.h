@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
     void Reset();
 
     engine::Handle<SonvalePool> m_pool;
+    std::string m_instanceName;  // a holder may rename the object while it plays
     engine::Handle<engine::AudioSource> m_source;
     engine::Handle<View::SoundGroup> m_group;
     std::uint32_t m_playNumber = 0;

@@ -47,14 +47,15 @@ void PixelCamera::OnDisable() {
 
 void PixelCamera::SetUpDisplay() {
     if (!m_quad) {
+        for (const auto& child : GetObject().Children()) {
+            engine::Destroy(*child);
+        }
         engine::Object& quad = engine::Object::Create("quad", GetObject());
         quad.SetLayer(GetObject().Layer());
         quad.SetLocalPosition(engine::kForward);
         m_quad = quad.Add<engine::MeshRenderer>();
         m_quad->SetMesh(engine::Mesh::Load("quad"));
-        m_quad->SetSharedMaterial(m_customMaterial ? m_customMaterial
-                                                   : engine::Material::WithShader("Custom/ContrastEnhance"));
-        m_quad->SharedMaterial()->SetVector("_Levels", Levels(m_colorDepth));
+        m_material = engine::Material::WithShader("Custom/ContrastEnhance");
     }
     m_camera = Get<engine::Camera>() ? *Get<engine::Camera>() : GetObject().Add<engine::Camera>();
     m_camera->Orthographic = true;
@@ -67,6 +68,7 @@ void PixelCamera::SetUpDisplay() {
 void PixelCamera::Update() {
     if (m_targetCamera) {
         FitTo(m_camera->PixelRect(engine::Vec2(engine::Screen::Width(), engine::Screen::Height())).Size());
+        GetObject().SetLocalScale(engine::Vec3(1.0f));
     }
 }
 
@@ -81,11 +83,19 @@ void PixelCamera::FitTo(engine::Vec2 p_viewSize) {
             m_texture = std::make_shared<engine::RenderTarget>(columns, rows);
             m_texture->SetName("PixelCamera RTT");
             m_texture->SetFilter(engine::Filter::Point);
-            m_quad->SharedMaterial()->SetMainTexture(m_texture);
         }
         m_quad->GetObject().SetLocalScale({aspect, 1.0f, 1.0f});
     }
     m_targetCamera->Target = m_texture;
+    ShowTexture();
+}
+
+void PixelCamera::ShowTexture() {
+    static const engine::ParameterId levels("_Levels");
+    const std::shared_ptr<engine::Material>& material = m_customMaterial ? m_customMaterial : m_material;
+    material->SetMainTexture(m_texture);
+    material->SetVector(levels, Levels(m_colorDepth));
+    m_quad->SetSharedMaterial(material);
 }
 
 }  // namespace velmora

@@ -30,6 +30,7 @@ private:
     void OnDisable() override;
     void Update() override;
     void SetUpDisplay();
+    void ShowTexture();
 
     engine::Handle<engine::Camera> m_targetCamera;
     ScaleModes m_scaleMode = ScaleModes::BasedOnHeight;
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<engine::Material> m_customMaterial;
 
     std::shared_ptr<engine::RenderTarget> m_texture;
+    std::shared_ptr<engine::Material> m_material;
     engine::Handle<engine::Camera> m_camera;
     engine::Handle<engine::MeshRenderer> m_quad;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/util/PercentageUtils.h"
+
 namespace velmora {
 
 std::string BakedCurveTurn::ToString() const {
@@ -24,7 +26,7 @@ BakedCurve::BakedCurve(std::vector<BakedCurvePoint> p_bakedPoints)
 
 BakedCurve::Bracket BakedCurve::GetInterpolationIndices(float p_percent) const {
     const std::size_t last = m_points.size() - 1;
-    const float place = (p_percent - std::floor(p_percent)) * static_cast<float>(last);
+    const float place = PercentageUtils::NormalizeRatio(p_percent) * static_cast<float>(last);
     if (!(place >= 0.0f)) {  // not a number
         return {0, 0, 0.0f};
     }
@@ -34,22 +36,17 @@ BakedCurve::Bracket BakedCurve::GetInterpolationIndices(float p_percent) const {
     return {from, to, engine::Clamp01(fraction)};
 }
 
-engine::Vec3 BakedCurve::GetPositionAt(float p_percent) const {
+engine::Vec3 BakedCurve::Interpolate(float p_percent, engine::Vec3 BakedCurvePoint::*p_vector) const {
     const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
-    return engine::Slerp(m_points[from].Point, m_points[to].Point, fraction);
+    return engine::Slerp(m_points[from].*p_vector, m_points[to].*p_vector, fraction);
 }
 
-engine::Vec3 BakedCurve::GetTangentAt(float p_percent) const {
-    const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
-    return engine::Slerp(m_points[from].TangentDirection, m_points[to].TangentDirection, fraction);
-}
-
-float BakedCurve::GetCurvatureAt(float p_percent) const {
+float BakedCurve::InterpolateCurvature(float p_percent) const {
     const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
     return engine::LerpAngle(m_points[from].CurveValue, m_points[to].CurveValue, fraction);
 }
 
-float BakedCurve::GetSlopeAt(float p_percent) const {
+float BakedCurve::InterpolateSlope(float p_percent) const {
     const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
     return engine::Lerp(m_points[from].VerticalCurveValue, m_points[to].VerticalCurveValue, fraction);
 }
@@ -79,17 +76,22 @@ std::vector<BakedCurveTurn>& BakedCurve::CalculateTurns(float p_tolerance) {
             inTurn = true;
         }
     }
+    ClampTurnAnticipation(m_cachedTurns);
     return m_cachedTurns;
 }
 
-namespace {
-
-std::vector<BakedCurveTurn>& RemoveZeroLengthTurns(std::vector<BakedCurveTurn>& p_turns) {
-    std::erase_if(p_turns, [](const BakedCurveTurn& p_turn) { return p_turn.TurnDistance() <= 0.0f; });
-    return p_turns;
+void BakedCurve::ClampTurnAnticipation(std::span<BakedCurveTurn> p_turns) {
+    for (std::size_t index = 1; index < p_turns.size(); ++index) {
+        const BakedCurveTurn& previous = p_turns[index - 1];
+        if (PercentageUtils::IsInBetween(p_turns[index].CustomTurnStart(), previous.TurnStart, previous.TurnEnd)) {
+            p_turns[index].SetCustomTurnStart(previous.TurnEnd);
+        }
+    }
 }
 
-}  // namespace
+void BakedCurve::RemoveZeroLengthTurns(std::vector<BakedCurveTurn>& p_turns) {
+    std::erase_if(p_turns, [](const BakedCurveTurn& p_turn) { return p_turn.TurnDistance() <= 0.0f; });
+}
 
 std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithAnticipation(float p_tolerance, float p_startAnticipation,
                                                                         float p_endAnticipation) {
@@ -97,7 +99,8 @@ std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithAnticipation(float p_
         turn.SetCustomTurnStart(turn.TurnStart - p_startAnticipation);
         turn.SetCustomTurnEnd(turn.TurnEnd - p_endAnticipation);
     }
-    return RemoveZeroLengthTurns(m_cachedTurns);
+    RemoveZeroLengthTurns(m_cachedTurns);
+    return m_cachedTurns;
 }
 
 std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithLength(float p_tolerance, float p_startAnticipation,
@@ -106,7 +109,8 @@ std::vector<BakedCurveTurn>& BakedCurve::CalculateTurnsWithLength(float p_tolera
         turn.SetCustomTurnStart(turn.TurnStart - p_startAnticipation);
         turn.SetCustomTurnEnd(turn.CustomTurnStart() + p_length);
     }
-    return RemoveZeroLengthTurns(m_cachedTurns);
+    RemoveZeroLengthTurns(m_cachedTurns);
+    return m_cachedTurns;
 }
 
 }  // namespace velmora

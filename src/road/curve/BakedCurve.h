@@ -52,10 +52,13 @@ public:
     const std::vector<engine::Vec3>& PointPositions() const { return m_pointPositions; }
 
     /// Positions are interpolated about the origin, so a road must keep well away from it.
-    engine::Vec3 GetPositionAt(float p_percent) const;
-    engine::Vec3 GetTangentAt(float p_percent) const;
-    float GetCurvatureAt(float p_percent) const;
-    float GetSlopeAt(float p_percent) const;
+    engine::Vec3 GetPositionAt(float p_percent) const { return Interpolate(p_percent, &BakedCurvePoint::Point); }
+    engine::Vec3 GetTangentAt(float p_percent) const {
+        return Interpolate(p_percent, &BakedCurvePoint::TangentDirection);
+    }
+    /// Both in degrees.
+    float GetCurvatureAt(float p_percent) const { return InterpolateCurvature(p_percent); }
+    float GetSlopeAt(float p_percent) const { return InterpolateSlope(p_percent); }
     /// In curve units.
     float CalculateLinearLength() const { return m_linearLength; }
 
@@ -65,6 +68,9 @@ public:
     std::vector<BakedCurveTurn>& CalculateTurnsWithAnticipation(float p_tolerance, float p_startAnticipation,
                                                                 float p_endAnticipation);
     std::vector<BakedCurveTurn>& CalculateTurnsWithLength(float p_tolerance, float p_startAnticipation, float p_length);
+    /// Keeps each turn's signs from beginning inside the turn before it.
+    static void ClampTurnAnticipation(std::span<BakedCurveTurn> p_turns);
+    static void RemoveZeroLengthTurns(std::vector<BakedCurveTurn>& p_turns);
 
 private:
     struct Bracket {
@@ -74,6 +80,9 @@ private:
     };
 
     Bracket GetInterpolationIndices(float p_percent) const;
+    engine::Vec3 Interpolate(float p_percent, engine::Vec3 BakedCurvePoint::*p_vector) const;
+    float InterpolateCurvature(float p_percent) const;
+    float InterpolateSlope(float p_percent) const;
 
     std::vector<BakedCurvePoint> m_points;
     std::vector<engine::Vec3> m_pointPositions;

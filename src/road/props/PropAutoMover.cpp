@@ -1,25 +1,15 @@
 #include "road/props/PropAutoMover.h"
 
-#include <deque>
-
-#include "core/roots/GxApplication.h"
 #include "core/util/PercentageUtils.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
-#include "race/ResourceMapper.h"
-#include "race/modes/GameMode.h"
-#include "road/curve/CurveSampler.h"
 #include "road/props/Collidable.h"
-#include "road/props/RaceCollectible.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
 
 namespace velmora {
 
-using engine::Handle;
-using engine::Object;
 using engine::Random;
 using engine::Vec3;
 
@@ -31,9 +21,6 @@ constexpr float kGrowthEnd = 0.3f;
 constexpr float kFastGrowthEnd = 0.85f;
 /// Sideways, a prop closes this share of its gap to the road in a step, for each metre of that gap.
 constexpr float kLateralEasing = 0.25f;
-/// Within a step, props enter the view before others leave it.
-constexpr float kViewOverlap = 1.02f;
-constexpr float kHeadingDelay = 0.1f;  // seconds
 
 float SideSign(PropPosition p_position) {
     switch (p_position) {
@@ -58,6 +45,7 @@ void PropAutoMover::Describe(engine::Schema<PropAutoMover>& p_schema) {
     p_schema.Field("rotation_treatment", &PropAutoMover::m_rotationTreatment);
     p_schema.Field("fixed_rotation_angle", &PropAutoMover::m_fixedRotationAngle);
     p_schema.Field("mirror_on_side_dependant", &PropAutoMover::m_mirrorOnSideDependant);
+    p_schema.Field("eases_sideways", &PropAutoMover::m_easesSideways);
 }
 
 void PropAutoMover::OnCreate() {
@@ -162,7 +150,7 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     const float place = PercentageUtils::GetRelativePercentage(m_data->SplinePercentage, window.x, window.y);
     Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place);
     target.x += m_originalOffsetX;
-    if (!std::exchange(m_needToResetModelPosition, false)) {
+    if (!std::exchange(m_needToResetModelPosition, false) && m_easesSideways) {
         const float x = GetObject().Position().x;
         target.x = engine::Lerp(x, target.x, std::abs(target.x - x) * kLateralEasing);
     }
@@ -190,66 +178,6 @@ void PropAutoMover::ReturnToPool() {
     GetObject().SetPosition(kParkingPosition);
     engine::ObjectPool::Return(GetObject());
     OnPropActivate.Raise(false);
-}
-
-void PropView::SpawnProp(const std::shared_ptr<PropData>& p_prop, Vec3 p_position) {
-    const GxApplication& race = *GxApplication::Instance();
-    if (p_prop->Prefab->Get<RaceCoin>()) {
-        if (StaticData::SelectedGameMode() == GameModeType::Challenge) {
-            return;
-        }
-        if (StaticData::CoinType == CoinTypeEnum::Boost) {
-            p_prop->Prefab = race.Resources()->BoostCoinPrefab();
-        }
-    }
-    const Handle<Object> instance = race.PropPool()->Spawn(*p_prop->Prefab, p_position, GetObject());
-    Handle<PropAutoMover> mover = instance->Get<PropAutoMover>();
-    if (!mover) {
-        mover = instance->Add<PropAutoMover>();
-    }
-    mover->ReactivateProp(p_prop);
-    mover->SetOffsetX(p_prop->Position, p_prop->TrackOffset);
-    mover->SetPropScale(Vec3(p_prop->Scale));
-}
-
-void PropView::Reserve(std::span<const std::shared_ptr<PropData>> p_props, float p_viewDistance) {
-    struct Demand {
-        const Object* prefab;
-        std::deque<float> inView;
-        std::size_t most = 0;
-    };
-    std::vector<Demand> demands;
-    for (const float lap : {0.0f, 1.0f}) {  // the second lap finds what crowds around the finish line
-        for (const auto& prop : p_props) {
-            auto demand = std::ranges::find(demands, prop->Prefab.Get(), &Demand::prefab);
-            if (demand == demands.end()) {
-                demand = demands.insert(demands.end(), Demand{prop->Prefab.Get(), {}});
-            }
-            demand->inView.push_back(lap + prop->SplinePercentage);
-            while (demand->inView.back() - demand->inView.front() > p_viewDistance * kViewOverlap) {
-                demand->inView.pop_front();
-            }
-            demand->most = std::max(demand->most, demand->inView.size());
-        }
-    }
-    for (const Demand& demand : demands) {
-        if (demand.prefab) {
-            GxApplication::Instance()->PropPool()->Reserve(*demand.prefab, static_cast<int>(demand.most));
-        }
-    }
-}
-
-void FixedHeading::Describe(engine::Schema<FixedHeading>& p_schema) {
-    p_schema.Method("PropReactivated", &FixedHeading::PropReactivated);
-}
-
-void FixedHeading::PropReactivated() {
-    Start(TurnAfterDelay());
-}
-
-engine::Routine FixedHeading::TurnAfterDelay() {
-    co_await engine::Seconds(kHeadingDelay);
-    GetObject().SetRotation(engine::LookRotation(m_forward));
 }
 
 }  // namespace velmora

@@ -48,6 +48,8 @@ private:
     RotationWise m_rotationTreatment = RotationWise::Static;
     float m_fixedRotationAngle = 0.0f;
     bool m_mirrorOnSideDependant = false;
+    /// Easing hides a jittery road, but lets the prop trail a tight corner by up to a metre.
+    bool m_easesSideways = true;
 
     std::shared_ptr<PropData> m_data;
     engine::Handle<PropCollidable> m_collider;
@@ -57,40 +59,6 @@ private:
     float m_scale = 0.0f;  // how far it has grown in
     engine::Vec3 m_propScale{1.0f};
     bool m_needToResetModelPosition = true;
-};
-
-/// The parent of every prop on the road.
-class PropView : public engine::Component {
-public:
-    void SpawnProp(const std::shared_ptr<PropData>& p_prop, engine::Vec3 p_position);
-    /// Fills the pool with as many copies of each template as a window of this length can hold at once.
-    void Reserve(std::span<const std::shared_ptr<PropData>> p_props, float p_viewDistance);
-};
-
-/// Turns a prop to a fixed heading shortly after each activation.
-class FixedHeading : public engine::Component {
-public:
-    static void Describe(engine::Schema<FixedHeading>& p_schema);
-
-    void PropReactivated();
-
-protected:
-    explicit FixedHeading(engine::Vec3 p_forward) : m_forward(p_forward) {}
-
-private:
-    engine::Routine TurnAfterDelay();
-
-    engine::Vec3 m_forward;
-};
-
-class AlwaysFacesBack : public FixedHeading {
-public:
-    AlwaysFacesBack() : FixedHeading(-engine::kForward) {}
-};
-
-class AlwaysFacesForward : public FixedHeading {
-public:
-    AlwaysFacesForward() : FixedHeading(engine::kForward) {}
 };
 
 }  // namespace velmora

@@ -110,6 +110,19 @@ std::vector<std::shared_ptr<PropData>> PropBaker::Bake() {
     return m_baked;
 }
 
+std::map<const Object*, int> PropBaker::GetPropCount(std::span<const std::shared_ptr<PropData>> p_props) {
+    std::map<const Object*, int> counts;
+    for (const auto& prop : p_props) {
+        ++counts[prop->Prefab.Get()];
+    }
+    return counts;
+}
+
+float PropBaker::GetSplinePercentage(float p_base, float p_current) {
+    const float sum = p_base + p_current;
+    return sum > 1.0f ? sum - 1.0f : sum;
+}
+
 void PropBaker::ApplyUniformDistribution(const SplinePropSettings& p_rule) {
     const float extent = Extent(p_rule);
     int count = p_rule.Amount;

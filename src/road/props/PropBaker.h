@@ -18,6 +18,10 @@ public:
 
     /// Sorted by their place on the lap.
     std::vector<std::shared_ptr<PropData>> Bake();
+    /// How many of the props show each template.
+    static std::map<const engine::Object*, int> GetPropCount(std::span<const std::shared_ptr<PropData>> p_props);
+    /// A place on the lap, some way on from another.
+    static float GetSplinePercentage(float p_base, float p_current);
 
 private:
     void ApplyUniformDistribution(const SplinePropSettings& p_rule);

@@ -4,6 +4,18 @@
 
 namespace velmora {
 
+void PropData::Describe(engine::Schema<PropData>& p_schema) {
+    p_schema.Field("spline_percentage", &PropData::SplinePercentage);
+    p_schema.Field("track_offset", &PropData::TrackOffset);
+    p_schema.Field("scale", &PropData::Scale);
+    p_schema.Field("fast_spawn_scale", &PropData::FastSpawnScale);
+    p_schema.Field("position", &PropData::Position);
+    p_schema.Field("prefab", &PropData::Prefab);
+    p_schema.Field("custom_lap_visibility", &PropData::CustomLapVisibility);
+    p_schema.Field("starting_lap_visibility", &PropData::StartingLapVisibility);
+    p_schema.Field("ending_lap_visibility", &PropData::EndingLapVisibility);
+}
+
 void WeightedPropPrefab::Describe(engine::Schema<WeightedPropPrefab>& p_schema) {
     p_schema.Field("prefab", &WeightedPropPrefab::Prefab);
     p_schema.Field("weight", &WeightedPropPrefab::Weight);
@@ -51,6 +63,7 @@ void SplineSignsSettings::Describe(engine::Schema<SplineSignsSettings>& p_schema
     p_schema.Field("turn_start_anticipation", &Self::TurnStartAnticipation);
     p_schema.Field("turn_end_anticipation", &Self::TurnEndAnticipation);
     p_schema.Field("sign_group_length", &Self::SignGroupLength);
+    p_schema.Field("sign_amount", &Self::SignAmount);
     p_schema.Field("sign_offset", &Self::SignOffset);
     p_schema.Field("sign_handling", &Self::SignHandling);
     p_schema.Field("sign_prefabs", &Self::SignPrefabs);

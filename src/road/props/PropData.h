@@ -17,6 +17,8 @@ enum class CurveSignHandling { Single, TurnRandom, TurnSequence, Alternate };
 
 /// One prop, sign or pickup at its place on the lap.
 struct PropData {
+    static void Describe(engine::Schema<PropData>& p_schema);
+
     float SplinePercentage = 0.0f;
     /// Its place in the visible window when it entered.
     float TrackPercentage = 0.0f;
@@ -90,6 +92,7 @@ struct SplineSignsSettings {
     float TurnStartAnticipation = 0.0f;  // metres
     float TurnEndAnticipation = 0.0f;    // metres
     float SignGroupLength = 0.0f;        // metres; 0 follows the whole turn
+    int SignAmount = 0;                  // not read: the radius decides
     float SignOffset = 0.0f;             // half-lanes
     CurveSignHandling SignHandling = CurveSignHandling::Single;
     std::vector<engine::Handle<engine::Object>> SignPrefabs;

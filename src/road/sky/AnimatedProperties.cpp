@@ -62,9 +62,12 @@ std::vector<std::shared_ptr<Material>> AnimatedMaterialFields::FindMaterials(eng
 void AnimatedMaterialFields::RefreshFloatParameters() {
     m_materials = FindMaterials(m_targetRenderer ? *m_targetRenderer : *Get<engine::Renderable>());
     for (Parameter<float>* parameter : Floats()) {
-        // A shared material may still hold what an earlier scene left in it.
+        // A shared material may still hold what an earlier scene left in it, which a clip's 0 must replace.
         parameter->id = parameter->name;
-        parameter->value = parameter->pushed = m_materials.front()->GetFloat(parameter->id);
+        parameter->pushed = m_materials.front()->GetFloat(parameter->id);
+        if (parameter->value == 0.0f) {
+            parameter->value = parameter->pushed;
+        }
     }
 }
 

@@ -20,7 +20,7 @@ class AnimatedMaterialFields : public engine::Component {
 public:
     static void Describe(engine::Schema<AnimatedMaterialFields>& p_schema);
 
-    /// Finds the materials again, and takes the fields' values from the first one.
+    /// Finds the materials again, and takes the colours and any unset float from the first one.
     virtual void RefreshFloatParameters();
 
 protected:

@@ -32,6 +32,13 @@ void EnvironmentManager::Describe(engine::Schema<EnvironmentManager>& p_schema) 
     p_schema.Field("snow_meshs", &EnvironmentManager::m_snowMeshs);
     p_schema.Field("default_sign", &EnvironmentManager::m_defaultSign);
     p_schema.Field("default_finish_line", &EnvironmentManager::m_defaultFinishLine);
+    p_schema.Field("default_day_texture", &EnvironmentManager::m_defaultDayTexture);
+    p_schema.Field("default_night_texture", &EnvironmentManager::m_defaultNightTexture);
+    p_schema.Field("default_alpha_texture", &EnvironmentManager::m_defaultAlphaTexture);
+    p_schema.Field("default_day_texture_small", &EnvironmentManager::m_defaultDayTextureSmall);
+    p_schema.Field("default_night_texture_small", &EnvironmentManager::m_defaultNightTextureSmall);
+    p_schema.Field("default_alpha_texture_small", &EnvironmentManager::m_defaultAlphaTextureSmall);
+    p_schema.Field("default_environment_animation", &EnvironmentManager::m_defaultEnvironmentAnimation);
 }
 
 void EnvironmentManager::OnStart() {

@@ -38,6 +38,15 @@ public:
     const std::shared_ptr<engine::AnimationClip>& GetAnimation() const { return m_clip; }
     engine::Handle<engine::Object> GetDefaultSign() const { return m_defaultSign; }
     engine::Handle<engine::Object> GetDefaultFinishLine() const { return m_defaultFinishLine; }
+    const TexturePtr& GetDefaultDayTexture() const { return m_defaultDayTexture; }
+    const TexturePtr& GetDefaultNightTexture() const { return m_defaultNightTexture; }
+    const TexturePtr& GetDefaultAlphaTexture() const { return m_defaultAlphaTexture; }
+    const TexturePtr& GetDefaultDayTextureSmall() const { return m_defaultDayTextureSmall; }
+    const TexturePtr& GetDefaultNightTextureSmall() const { return m_defaultNightTextureSmall; }
+    const TexturePtr& GetDefaultAlphaTextureSmall() const { return m_defaultAlphaTextureSmall; }
+    const std::shared_ptr<engine::AnimationClip>& GetDefaultEnvironmentAnimation() const {
+        return m_defaultEnvironmentAnimation;
+    }
 
     /// Each start adds a fixed amount to the two values below, and each stop takes it away.
     void StartRain(float p_transitionDuration) override;
@@ -61,6 +70,13 @@ private:
     std::vector<engine::Handle<engine::MeshRenderer>> m_snowMeshs;
     engine::Handle<engine::Object> m_defaultSign;
     engine::Handle<engine::Object> m_defaultFinishLine;
+    TexturePtr m_defaultDayTexture;
+    TexturePtr m_defaultNightTexture;
+    TexturePtr m_defaultAlphaTexture;
+    TexturePtr m_defaultDayTextureSmall;
+    TexturePtr m_defaultNightTextureSmall;
+    TexturePtr m_defaultAlphaTextureSmall;
+    std::shared_ptr<engine::AnimationClip> m_defaultEnvironmentAnimation;
 
     std::shared_ptr<engine::AnimationClip> m_clip;
     float m_weatherCurveFactor = 1.0f;

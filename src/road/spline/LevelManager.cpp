@@ -1,6 +1,8 @@
 #include "road/spline/LevelManager.h"
 
 #include "core/roots/GxApplication.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/spline/RaceDataManager.h"
@@ -10,6 +12,13 @@ namespace velmora {
 
 void LevelData::Describe(engine::Schema<LevelData>& p_schema) {
     p_schema.Field("spline", &LevelData::Spline).Required();
+    p_schema.Field("day_texture", &LevelData::DayTexture);
+    p_schema.Field("night_texture", &LevelData::NightTexture);
+    p_schema.Field("alpha_texture", &LevelData::AlphaTexture);
+    p_schema.Field("environment_animation_clip", &LevelData::EnvironmentAnimationClip);
+    p_schema.Field("gameplay_data", &LevelData::GameplayData);
+    p_schema.Field("finish_line_percentage", &LevelData::FinishLinePercentage);
+    p_schema.Field("number_of_laps", &LevelData::NumberOfLaps);
     p_schema.Field("minimap_scale", &LevelData::MinimapScale);
     p_schema.Field("minimap_rotation", &LevelData::MinimapRotation);
 }

@@ -6,6 +6,11 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class AnimationClip;
+class Texture;
+}  // namespace engine
+
 namespace velmora {
 
 struct RaceData;
@@ -16,7 +21,13 @@ public:
     static void Describe(engine::Schema<LevelData>& p_schema);
 
     engine::Handle<engine::Object> Spline;
+    std::shared_ptr<engine::Texture> DayTexture;
+    std::shared_ptr<engine::Texture> NightTexture;
+    std::shared_ptr<engine::Texture> AlphaTexture;
+    std::shared_ptr<engine::AnimationClip> EnvironmentAnimationClip;
     std::shared_ptr<RaceData> GameplayData;
+    float FinishLinePercentage = 0.0f;
+    int NumberOfLaps = 0;
     float MinimapScale = 0.0f;
     float MinimapRotation = 0.0f;
 };

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "road/props/PropData.h"
 #include "road/spline/RubberBandingData.h"
 #include "road/view/LaneTextures.h"
 
 namespace engine {
+class AnimationClip;
 class AudioClip;
-}
+}  // namespace engine
 
 namespace velmora {
 
@@ -45,9 +48,15 @@ struct SplineEnemyInfo : RivalHabits {
 
 /// Everything that one race is made of, built when its scene loads.
 struct RaceData {
+    /// For data assets that keep a race. Rivals are made from their groups, and never written out.
+    static void Describe(engine::Schema<RaceData>& p_schema);
+
     std::shared_ptr<engine::Texture> DayTexture;
     std::shared_ptr<engine::Texture> NightTexture;
     std::shared_ptr<engine::Texture> AlphaTexture;
+    /// The build leaves these two empty.
+    engine::Handle<engine::Object> Spline;
+    std::shared_ptr<engine::AnimationClip> EnvironmentAnimation;
     std::vector<TrackTransitionInfo> TransitionList;
     /// Both in track order.
     std::vector<SplineTextureInfo> TextureInfos;
@@ -65,6 +74,24 @@ struct RaceData {
 
     /// In either order. A missing one is a warning, and null.
     std::shared_ptr<engine::Texture> GetTransitionTexture(int p_from, int p_to) const;
+    /// By the larger lane count, then the smaller.
+    std::map<int, std::map<int, std::shared_ptr<engine::Texture>>> TransitionDictionary() const;
+};
+
+/// A race's data as an asset of its own.
+class RaceDataHolder : public engine::Asset {
+public:
+    static void Describe(engine::Schema<RaceDataHolder>& p_schema);
+
+    std::shared_ptr<RaceData> Data;
+};
+
+/// A finish line for each width of road.
+class FinishLineData : public engine::Asset {
+public:
+    static void Describe(engine::Schema<FinishLineData>& p_schema);
+
+    std::vector<engine::Handle<engine::Object>> FinishLinePrefabByLanes;
 };
 
 }  // namespace velmora

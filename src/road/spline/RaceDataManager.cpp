@@ -30,6 +30,10 @@ struct BackdropKeys {
     std::string animation;
 };
 
+std::size_t GetNextIndex(const auto& p_list, std::size_t p_index) {
+    return (p_index + 1) % p_list.size();
+}
+
 bool IsChallenge() {
     return StaticData::SelectedGameMode() == GameModeType::Challenge;
 }
@@ -132,11 +136,17 @@ void RaceDataManager::ActivateEnteringProps() {
     }
     while (m_propsInWindow < props.size() && IsInWindow(props[m_nextPropIndex]->SplinePercentage)) {
         const std::shared_ptr<PropData>& prop = props[m_nextPropIndex];
-        m_nextPropIndex = (m_nextPropIndex + 1) % props.size();
+        m_nextPropIndex = GetNextIndex(props, m_nextPropIndex);
         ++m_propsInWindow;
-        prop->TrackPercentage = PlaceInWindow(prop->SplinePercentage);
-        OnPropEnter.Raise(prop);
+        DispatchPropActivation(prop, m_currentStartPercent, m_currentEndPercent);
     }
+}
+
+void RaceDataManager::DispatchPropActivation(const std::shared_ptr<PropData>& p_prop, float p_startPercent,
+                                             float p_endPercent) {
+    p_prop->TrackPercentage =
+        PercentageUtils::GetRelativePercentage(p_prop->SplinePercentage, p_startPercent, p_endPercent);
+    OnPropEnter.Raise(p_prop);
 }
 
 void RaceDataManager::InitializeSegments() {
@@ -145,7 +155,7 @@ void RaceDataManager::InitializeSegments() {
     const SplineTextureInfo& segment = segments.at(first);
     m_activeTextureInfos.reserve(segments.size() + 1);
     m_activeTextureInfos.push_back(segment);
-    m_nextTextureIndex = (first + 1) % segments.size();
+    m_nextTextureIndex = GetNextIndex(segments, first);
     OnInitializeTexture.Raise(segment, m_data->GetTransitionTexture(segment.Lanes(), segment.Lanes()));
 
     if (AnnounceEnteringSegment()) {
@@ -161,7 +171,7 @@ bool RaceDataManager::AnnounceEnteringSegment() {
     const int lanesBefore = m_activeTextureInfos.back().Lanes();
     SplineTextureInfo& segment = m_activeTextureInfos.emplace_back(segments[m_nextTextureIndex]);
     segment.TrackPosition = PlaceInWindow(segment.SplinePosition);
-    m_nextTextureIndex = (m_nextTextureIndex + 1) % segments.size();
+    m_nextTextureIndex = GetNextIndex(segments, m_nextTextureIndex);
     OnTextureChange.Raise(segment, m_data->GetTransitionTexture(segment.Lanes(), lanesBefore));
     return true;
 }

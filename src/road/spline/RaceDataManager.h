@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "road/spline/RaceData.h"
 
 namespace engine {
@@ -43,6 +41,8 @@ public:
     float RaceStartingPosition() const { return m_data ? m_data->FinishLinePercentage : 0.0f; }
 
     void HandleTrackPositionChange(float p_startPercent, float p_endPercent);
+    /// Brings one prop on screen, at its place in this window.
+    void DispatchPropActivation(const std::shared_ptr<PropData>& p_prop, float p_startPercent, float p_endPercent);
     /// Null outside the visible window. The pointer holds until the window moves.
     const SplineTextureInfo* GetTextureInfoForPercentage(float p_splinePercentage) const;
     std::size_t GetStartTextureInfoIndex(float p_percent) const;

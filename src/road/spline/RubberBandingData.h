@@ -45,6 +45,9 @@ class SplineBanding : public engine::Component {
 public:
     static void Describe(engine::Schema<SplineBanding>& p_schema);
 
+    /// Set by a tool that has edited the data; a build clears it.
+    bool Dirty = false;
+
     const std::shared_ptr<RubberBandingData>& BandingData() const { return m_bandingData; }
     void SetBandingData(std::shared_ptr<RubberBandingData> p_data) { m_bandingData = std::move(p_data); }
 

@@ -10,11 +10,16 @@
 
 namespace velmora {
 
+void SplineElement::Describe(engine::Schema<SplineElement>& p_schema) {
+    p_schema.Field("prop_name", &SplineElement::PropName);
+}
+
 engine::Handle<SplineMaster> SplineElement::Master() const {
     return GetObject().GetInParents<SplineMaster>();
 }
 
 void SplineTexture::Describe(engine::Schema<SplineTexture>& p_schema) {
+    p_schema.Base<SplineElement>();
     p_schema.Field("info", &SplineTexture::Info);
 }
 
@@ -24,12 +29,17 @@ void SplineTexture::OnCreate() {
     }
 }
 
+const std::map<int, TrackTextureLoader::Entries>& SplineTexture::MyDictionary() {
+    return TrackTextureLoader::Instance()->GetTextureDictionary();
+}
+
 void SplineTexture::SetSplinePosition(float p_value) {
     SplineElement::SetSplinePosition(p_value);
     Info.SplinePosition = p_value;
 }
 
 void SplineProp::Describe(engine::Schema<SplineProp>& p_schema) {
+    p_schema.Base<SplineElement>();
     p_schema.Field("settings", &SplineProp::Settings);
 }
 
@@ -54,9 +64,18 @@ void SplineSigns::Describe(engine::Schema<SplineSigns>& p_schema) {
 }
 
 void SplineSigns::OnCreate() {
-    if (!Get<SplineMaster>()) {
+    RefreshMasterReference();
+    CheckSettingsDefaultValue();
+}
+
+void SplineSigns::RefreshMasterReference() {
+    m_master = Get<SplineMaster>();
+    if (!m_master) {
         engine::LogWarning("SplineSigns must be in the same gameObject as SplineMaster.");
     }
+}
+
+void SplineSigns::CheckSettingsDefaultValue() {
     if (Settings.TurnAngleThreshold == 0.0f) {
         SetDefaultValues();
     }
@@ -83,9 +102,13 @@ void SplineSigns::CheckDefaultSignPrefabs() {
 }
 
 void SplineBackground::Describe(engine::Schema<SplineBackground>& p_schema) {
+    p_schema.Base<SplineElement>();
     p_schema.Field("day_texture", &SplineBackground::DayTexture);
     p_schema.Field("night_texture", &SplineBackground::NightTexture);
     p_schema.Field("alpha_texture", &SplineBackground::AlphaTexture);
+    p_schema.Field("day_texture_small", &SplineBackground::DayTextureSmall);
+    p_schema.Field("night_texture_small", &SplineBackground::NightTextureSmall);
+    p_schema.Field("alpha_texture_small", &SplineBackground::AlphaTextureSmall);
     p_schema.Field("environment_animation", &SplineBackground::EnvironmentAnimation);
 }
 

@@ -1,5 +1,7 @@
 #include "road/spline/SplineEnemies.h"
 
+#include <nlohmann/json.hpp>
+
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
@@ -17,9 +19,32 @@ namespace velmora {
 
 namespace {
 
-/// A group is described twice, as a plain value and as a component, from this one list.
-template <class T>
-void DescribeGroup(engine::Schema<T>& p_schema) {
+/// Stands in for a schema, and writes down each field that is described to it.
+class GroupWriter {
+public:
+    explicit GroupWriter(const RivalGroup& p_group) : m_group(p_group) {}
+
+    GroupWriter& Field(const char* p_name, auto p_member) {
+        Write(p_name, m_group.*p_member);
+        return *this;
+    }
+    void Positive() {}
+    const nlohmann::ordered_json& Json() const { return m_json; }
+
+private:
+    void Write(const char* p_name, const auto& p_value) { m_json[p_name] = p_value; }
+    void Write(const char* p_name, const engine::Vec2& p_range) { m_json[p_name] = {p_range.x, p_range.y}; }
+    void Write(const char* p_name, const engine::Color& p_color) {
+        m_json[p_name] = {p_color.r, p_color.g, p_color.b, p_color.a};
+    }
+    void Write(const char* /*p_name*/, const engine::Handle<engine::Object>& /*p_template*/) {}
+
+    const RivalGroup& m_group;
+    nlohmann::ordered_json m_json;
+};
+
+/// This one list describes a group as a plain value and as a component, and writes it out.
+void DescribeGroup(auto& p_schema) {
     p_schema.Field("first_car_custom_model_name", &RivalGroup::FirstCarCustomModelName);
     p_schema.Field("marvek_pilot_name", &RivalGroup::MarvekPilotName);
     p_schema.Field("championship_marvek_pilot", &RivalGroup::ChampionshipMarvekPilot);
@@ -28,6 +53,7 @@ void DescribeGroup(engine::Schema<T>& p_schema) {
     p_schema.Field("group_color", &RivalGroup::GroupColor);
     p_schema.Field("amount", &RivalGroup::Amount);
     p_schema.Field("speed_factor", &RivalGroup::SpeedFactor);
+    p_schema.Field("resulting_speed", &RivalGroup::ResultingSpeed);
     p_schema.Field("acceleration", &RivalGroup::Acceleration).Positive();
     p_schema.Field("hover_factor", &RivalGroup::HoverFactor);
     p_schema.Field("obstruct_passage", &RivalGroup::ObstructPassage);
@@ -53,7 +79,14 @@ void RivalGroup::Describe(engine::Schema<RivalGroup>& p_schema) {
     DescribeGroup(p_schema);
 }
 
+std::string RivalGroup::GetJson(bool p_pretty) const {
+    GroupWriter writer(*this);
+    DescribeGroup(writer);
+    return writer.Json().dump(p_pretty ? 4 : -1);
+}
+
 void SplineEnemies::Describe(engine::Schema<SplineEnemies>& p_schema) {
+    p_schema.Base<SplineElement>();
     DescribeGroup(p_schema);
 }
 

@@ -27,7 +27,12 @@ struct RivalGroup : RivalHabits {
     engine::Vec2 Acceleration{};
     engine::Vec2 HoverFactor{};
     engine::Vec2 ObstructPassage{};
+    /// A note of what `SpeedFactor` comes to, for whoever edits the group.
+    engine::Vec2 ResultingSpeed{};
     int Seed = 0;
+
+    /// The settings under their names in content, which can read the text back. The model goes by its name alone.
+    std::string GetJson(bool p_pretty) const;
 };
 
 /// A group of rivals, on a race's spline root or on a challenge.

@@ -49,7 +49,11 @@ engine::Routine SplineManager::AnnounceCurve() {
 
 void SplineManager::SetSceneSpline(engine::Object& p_spline) {
     m_trackToBake = p_spline;
-    const auto nodes = SortedRoadNodes(p_spline);
+    CheckSplineChildrenDistance();
+}
+
+void SplineManager::CheckSplineChildrenDistance() {
+    const auto nodes = SortedRoadNodes(*m_trackToBake);
     if (HasClosingDuplicate(nodes)) {
         engine::DestroyNow(*nodes.back());
     }

@@ -31,6 +31,8 @@ public:
 private:
     void OnCreate() override;
     engine::Routine AnnounceCurve();
+    /// Destroys a last node that only repeats the first.
+    void CheckSplineChildrenDistance();
 
     engine::Handle<engine::Object> m_trackToBake;
     engine::Handle<engine::Object> m_splineParent;

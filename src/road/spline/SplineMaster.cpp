@@ -6,10 +6,10 @@
 #include "core/roots/GxApplication.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "road/curve/MaxCurveBaker.h"
-#include "road/props/PropBaker.h"
 #include "road/props/RaceCollectible.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/spline/LevelManager.h"
@@ -21,39 +21,15 @@ namespace velmora {
 
 using engine::Handle;
 using engine::Object;
-using engine::Vec3;
 
 namespace {
 
-constexpr int kNodesPerMinimapPoint = 6;
-
-/// Swaps a cross-section for the catalogue's entry of the same width and texture, where there is one.
-void Relink(SplineTextureInfo& p_segment) {
-    for (const auto& entry : TrackTextureLoader::Instance()->GetTrackTextureList()) {
-        if (entry->NumberOfLanes == p_segment.Lanes() && entry->TextureName() == p_segment.TrackInfo->TextureName()) {
-            p_segment.TrackInfo = entry;
-            return;
-        }
-    }
+bool IsHealthCheck() {
+    const char* value = std::getenv("isHealthCheck");
+    return engine::Platform::IsHeadless() && value && engine::EqualsIgnoringCase(value, "True");
 }
 
 }  // namespace
-
-const std::vector<SplinePropSettings>& EditorSplineData::CalculateCombinedPropSettings(BakedCurve& p_bakedCurve) {
-    CombinedPropSettingsList = PropSettingsList;
-    std::ranges::move(SignPropBaker(SignSettings, p_bakedCurve).Bake(), std::back_inserter(CombinedPropSettingsList));
-    return CombinedPropSettingsList;
-}
-
-std::shared_ptr<RaceData> RaceDataBuilder::Build() const {
-    auto race = std::make_shared<RaceData>();
-    race->TransitionList =
-        TextureTransitionBaker(m_data.TextureInfoList, m_data.FinishLinePercentage).GetTransitionList();
-    race->TextureInfos = m_data.TextureInfoList;
-    race->PropData = PropBaker(m_data.CombinedPropSettingsList, m_splineLength).Bake();
-    race->FinishLinePercentage = m_data.FinishLinePercentage;
-    return race;
-}
 
 void SplineMaster::Describe(engine::Schema<SplineMaster>& p_schema) {
     p_schema.Field("offset_multiplier", &SplineMaster::OffsetMultiplier);
@@ -63,6 +39,9 @@ void SplineMaster::Describe(engine::Schema<SplineMaster>& p_schema) {
     p_schema.Field("minimap_rotation", &SplineMaster::MinimapRotation);
     p_schema.Field("number_of_laps", &SplineMaster::NumberOfLaps).Positive();
     p_schema.Field("music", &SplineMaster::Music);
+    p_schema.Field("cup_id", &SplineMaster::CupId);
+    p_schema.Field("city_id", &SplineMaster::CityId);
+    p_schema.Field("race_name", &SplineMaster::RaceName);
 }
 
 template <class T>
@@ -72,33 +51,41 @@ T& SplineMaster::GetOrAdd() {
 }
 
 template <class Marker>
-std::vector<Handle<Marker>> SplineMaster::PlaceMarkers() {
+std::vector<Handle<Marker>> SplineMaster::FindMarkers() const {
     std::vector<Handle<Marker>> markers;
-    for (std::size_t index = 0; index < m_transforms.size(); ++index) {
-        for (const Handle<Marker>& marker : m_transforms[index]->GetAll<Marker>()) {
-            marker->SetSplinePosition(static_cast<float>(index) / static_cast<float>(m_transforms.size()));
-            markers.push_back(marker);
-        }
+    for (const Handle<Object>& node : m_transforms) {
+        std::ranges::copy(node->GetAll<Marker>(), std::back_inserter(markers));
     }
     return markers;
 }
 
 bool SplineMaster::Build() {
+    if (IsHealthCheck()) {
+        engine::LogInfo("[SplineMaster] Skipping spline bake, health check only");
+        return false;
+    }
     engine::LogInfo("Spline Master Build");
     m_raceData.reset();
     try {
         GetTransforms();
-        const float length = GetSplineLength();
+        GetSplineBackground();
+        UpdateSplineSignSettings();
+        GetSplineTextures();
+        UpdateSplineTextures();
+        GetSplineTextureInfos();
         // The finish line is a prop, so it is settled before the props are gathered.
         GetFinishLine();
-        GetSplineTextures();
         GetSplineProps();
-        SaveLocalData(length);
+        GetSplinePropsSettings();
+        GetSplineEnemyInfos();
+        GetBandingData();
+        GetNumberOfCoins();
+        SaveLocalData();
     } catch (const std::exception& error) {
         engine::LogError("[SplineMaster] The race could not be built: {}", error.what());
         return false;
     }
-    HandOverRaceData();
+    m_hasChangedChildren = false;
     return true;
 }
 
@@ -116,7 +103,7 @@ float SplineMaster::GetSplineLength() {
 }
 
 void SplineMaster::GetFinishLine() {
-    const std::vector<Handle<SplineFinishLine>> lines = PlaceMarkers<SplineFinishLine>();
+    const std::vector<Handle<SplineFinishLine>> lines = FindMarkers<SplineFinishLine>();
     if (lines.size() > 1) {
         engine::LogWarning(
             "THERE IS MORE THAN ONE FINISH LINE AT THE SPLINE={}. GETTING THE FIRST ONE AND DELETING THE REST.",
@@ -138,32 +125,87 @@ void SplineMaster::OnFinishLineCreation(const SplineFinishLine& p_newFinishLine)
             engine::DestroyNow(*line);
         }
     }
+    m_hasChangedChildren = true;
+}
+
+void SplineMaster::GetSplineBackground() {
+    m_splineBackground = GetOrAdd<SplineBackground>();
+}
+
+void SplineMaster::UpdateSplineSignSettings() {
+    SplineSigns& signs = GetOrAdd<SplineSigns>();
+    signs.CheckDefaultSignPrefabs();  // the environment is not there yet when the signs wake
+    m_splineSignSettings = signs.Settings;
 }
 
 void SplineMaster::GetSplineTextures() {
-    if (PlaceMarkers<SplineTexture>().empty()) {
-        m_transforms.at(0)->Add<SplineTexture>();
+    m_splineTextures = FindMarkers<SplineTexture>();
+    if (m_splineTextures.empty()) {
+        m_splineTextures.emplace_back(GetTranformFromSplinePosition(0.0f).Add<SplineTexture>());
     }
-    m_editorData.TextureInfoList.clear();
-    for (const auto& marker : PlaceMarkers<SplineTexture>()) {
-        Relink(marker->Info);
-        m_editorData.TextureInfoList.push_back(marker->Info);
+    SetSplineTexturePositions();
+}
+
+void SplineMaster::SetSplineTexturePositions() {
+    for (const auto& marker : m_splineTextures) {
+        marker->SetSplinePosition(GetPositionForSplineElement(marker->GetObject()));
     }
 }
 
-void SplineMaster::GetSplineProps() {
-    m_editorData.PropSettingsList.clear();
-    m_numberOfCoins = 0;
-    for (const auto& marker : PlaceMarkers<SplineProp>()) {
-        marker->SetOwner();
-        const SplinePropSettings& rule = m_editorData.PropSettingsList.emplace_back(marker->Settings);
-        if (rule.PropPrefab && rule.PropPrefab->Get<RaceCoin>()) {
-            m_numberOfCoins += rule.Position == PropPosition::Both ? 2 * rule.Amount : rule.Amount;
+void SplineMaster::UpdateSplineTextures() {
+    const TrackTextureLoader::Entries& catalogue = TrackTextureLoader::Instance()->GetTrackTextureList();
+    for (const auto& marker : m_splineTextures) {
+        const SplineTextureInfo& segment = marker->Info;
+        const auto entry = std::ranges::find_if(catalogue, [&](const auto& p_entry) {
+            return p_entry->NumberOfLanes == segment.Lanes() &&
+                   p_entry->TextureName() == segment.TrackInfo->TextureName();
+        });
+        if (entry != catalogue.end()) {
+            marker->FillInfo(*entry);
         }
     }
 }
 
-std::vector<SplineEnemyInfo> SplineMaster::GetSplineEnemyInfos() {
+void SplineMaster::GetSplineTextureInfos() {
+    m_splineTextureInfos.clear();
+    for (const auto& marker : m_splineTextures) {
+        m_splineTextureInfos.push_back(marker->Info);
+    }
+}
+
+void SplineMaster::GetSplineProps() {
+    m_splineProps = FindMarkers<SplineProp>();
+    SetSplinePropPositions();
+    SetSplinePropOwners();
+    ResetSplinePropChangedSettings();
+}
+
+void SplineMaster::SetSplinePropPositions() {
+    for (const auto& marker : m_splineProps) {
+        marker->SetSplinePosition(GetPositionForSplineElement(marker->GetObject()));
+    }
+}
+
+void SplineMaster::SetSplinePropOwners() {
+    for (const auto& marker : m_splineProps) {
+        marker->SetOwner();
+    }
+}
+
+void SplineMaster::ResetSplinePropChangedSettings() {
+    for (const auto& marker : m_splineProps) {
+        marker->ChangedSettings = false;
+    }
+}
+
+void SplineMaster::GetSplinePropsSettings() {
+    m_splinePropSettings.clear();
+    for (const auto& marker : m_splineProps) {
+        m_splinePropSettings.push_back(marker->Settings);
+    }
+}
+
+void SplineMaster::GetSplineEnemyInfos() {
     const std::vector<Handle<SplineEnemies>> groups = GetObject().GetAll<SplineEnemies>();
     if (groups.empty()) {
         GetObject().Add<SplineEnemies>();
@@ -171,29 +213,46 @@ std::vector<SplineEnemyInfo> SplineMaster::GetSplineEnemyInfos() {
             "SplineMaster::GetSplineEnemyInfos Couldn't find SplineEnemies script so it was added to SplineMaster. "
             "Please tinker with it.");
     }
-    return MakeRivals(groups);
+    m_splineEnemyInfos = MakeRivals(groups);
 }
 
-void SplineMaster::SaveLocalData(float p_length) {
-    SplineSigns& signs = GetOrAdd<SplineSigns>();
-    signs.CheckDefaultSignPrefabs();
-    m_editorData.SignSettings = signs.Settings;
-    m_editorData.FinishLinePercentage = m_splineFinishLine->GetSplinePosition();
-    m_editorData.CalculateCombinedPropSettings(*m_bakedCurve);
-    std::vector<SplineEnemyInfo> rivals = GetSplineEnemyInfos();
+void SplineMaster::GetBandingData() {
+    SplineBanding& banding = GetOrAdd<SplineBanding>();
+    m_rubberBandingData = banding.BandingData();
+    banding.Dirty = false;
+}
 
-    m_raceData = RaceDataBuilder(m_editorData, p_length).Build();
-    const SplineBackground& background = GetOrAdd<SplineBackground>();
-    m_raceData->EnemyInfos = std::move(rivals);
+void SplineMaster::GetNumberOfCoins() {
+    m_numberOfCoins = 0;
+    for (const SplinePropSettings& rule : m_splinePropSettings) {
+        if (rule.PropPrefab && rule.PropPrefab->Get<RaceCoin>()) {
+            m_numberOfCoins += rule.Position == PropPosition::Both ? 2 * rule.Amount : rule.Amount;
+        }
+    }
+}
+
+void SplineMaster::SaveLocalEditorData() {
+    m_editorData.SetData(m_splineTextureInfos, m_splinePropSettings, m_splineSignSettings,
+                         m_splineFinishLine->GetSplinePosition());
+}
+
+void SplineMaster::SaveLocalData() {
+    SaveLocalEditorData();
+    const float length = GetSplineLength();
+    m_editorData.CalculateCombinedPropSettings(*m_bakedCurve);
+
+    m_raceData = RaceDataBuilder(m_editorData, length).Build();
+    m_raceData->EnemyInfos = m_splineEnemyInfos;
     m_raceData->CurveForceFactor = CurveForceFactor;
     m_raceData->OffsetMultiplier = OffsetMultiplier;
     m_raceData->ReferencePlayerSpeed = ReferencePlayerSpeed;
     m_raceData->NumberOfLaps = NumberOfLaps;
-    m_raceData->DayTexture = background.DayTexture;
-    m_raceData->NightTexture = background.GetNightTexture();
-    m_raceData->AlphaTexture = background.AlphaTexture;
-    m_raceData->RubberBanding = GetOrAdd<SplineBanding>().BandingData();
+    m_raceData->DayTexture = m_splineBackground->DayTexture;
+    m_raceData->NightTexture = m_splineBackground->GetNightTexture();
+    m_raceData->AlphaTexture = m_splineBackground->AlphaTexture;
+    m_raceData->RubberBanding = m_rubberBandingData;
     m_raceData->Music = Music;
+    HandOverRaceData();
 }
 
 void SplineMaster::HandOverRaceData() {
@@ -212,66 +271,13 @@ float SplineMaster::GetPositionForSplineElement(const Object& p_node) const {
 
 Object& SplineMaster::GetTranformFromSplinePosition(float p_percent) const {
     const int count = static_cast<int>(m_transforms.size());
-    const int index = engine::Clamp(engine::FloorToInt(static_cast<float>(count) * p_percent), 0, count - 1);
-    return *m_transforms.at(static_cast<std::size_t>(index));
-}
-
-void SplineMaster::CreateTexturesFromInfo() {
-    for (const SplineTextureInfo& segment : m_editorData.TextureInfoList) {
-        GetTranformFromSplinePosition(segment.SplinePosition).Add<SplineTexture>().Info = segment;
+    if (count == 0) {
+        throw engine::ContentError(Where(), "the road has no nodes");
     }
-    GetSplineTextures();
-}
-
-void SplineMaster::CreatePropsFromSettings() {
-    for (const SplinePropSettings& rule : m_editorData.PropSettingsList) {
-        GetTranformFromSplinePosition(rule.SplinePosition).Add<SplineProp>().Settings = rule;
-    }
-    GetSplineProps();
-}
-
-void SplineMaster::CreateFinishLineFromPercentage(float p_percent) {
-    GetTranformFromSplinePosition(p_percent).Add<SplineFinishLine>();
-}
-
-void SplineMaster::ClearAndRemoveTextures() {
-    for (const auto& marker : PlaceMarkers<SplineTexture>()) {
-        engine::DestroyNow(*marker);
-    }
-}
-
-void SplineMaster::ClearAndRemoveProps() {
-    for (const auto& marker : PlaceMarkers<SplineProp>()) {
-        engine::DestroyNow(*marker);
-    }
-}
-
-void SplineMaster::ClearAndRemoveAll() {
-    GetTransforms();
-    ClearAndRemoveTextures();
-    ClearAndRemoveProps();
-    m_transforms.clear();
-    m_editorData = {};
-}
-
-std::vector<Vec3> SplineMaster::MakeMinimapPoints(const Object& p_spline) {
-    std::vector<Vec3> points;
-    for (int index = kNodesPerMinimapPoint - 1; index < p_spline.ChildCount(); index += kNodesPerMinimapPoint) {
-        const Vec3 node = p_spline.Child(index).LocalPosition();
-        points.emplace_back(-node.x, -node.z, 0.0f);
-    }
-    if (points.empty()) {
-        return points;
-    }
-    points.push_back(points.front());
-    Vec3 mean(0.0f);
-    for (const Vec3& point : points) {
-        mean += point / static_cast<float>(points.size());
-    }
-    for (Vec3& point : points) {
-        point -= mean;
-    }
-    return points;
+    // A node's own percent must find that node, though the product may round to just below its index.
+    constexpr float kRoundingMargin = 1e-3f;
+    const int index = engine::FloorToInt(static_cast<float>(count) * p_percent + kRoundingMargin);
+    return *m_transforms[static_cast<std::size_t>(engine::Clamp(index, 0, count - 1))];
 }
 
 }  // namespace velmora

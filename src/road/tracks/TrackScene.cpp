@@ -219,14 +219,16 @@ private:
         const std::optional<engine::MeshBounds> footprint = Footprint(*mesh);
         const bool solid = p_row.solid && p_row.side != RowSide::Over && footprint &&
                            p_row.out.x + footprint->Min.x * p_row.scale.y < Reach(p_lanes);
+        const std::string base = solid                         ? "road/obstacle"
+                                 : p_row.side == RowSide::Over ? "road/overhead"
+                                                               : "road/scenery";
 
-        Handle<Object>& prop = m_templates[{mesh.get(), solid}];
+        Handle<Object>& prop = m_templates[{mesh.get(), base}];
         if (prop) {
             return prop;
         }
         const Node turn = Node::Scalar(p_row.natural ? "random" : "side_dependent");
-        prop = engine::BuildObject(Node::Map({{"use", Node::Scalar(solid ? "road/obstacle" : "road/scenery")},
-                                              {"with", Node::Map({{"turn", turn}})}}),
+        prop = engine::BuildObject(Node::Map({{"use", Node::Scalar(base)}, {"with", Node::Map({{"turn", turn}})}}),
                                    m_scenery);
         prop->SetName(p_meshName.AsString());
         prop->Get<engine::MeshRenderer>()->SetMesh(mesh);
@@ -283,7 +285,7 @@ private:
     Object& m_scenery;
     int m_seed = 0;
     std::map<std::pair<std::string, bool>, std::shared_ptr<engine::Mesh>> m_meshes;
-    std::map<std::pair<const engine::Mesh*, bool>, Handle<Object>> m_templates;
+    std::map<std::pair<const engine::Mesh*, std::string>, Handle<Object>> m_templates;
 };
 
 }  // namespace

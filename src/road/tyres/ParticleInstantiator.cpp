@@ -153,8 +153,8 @@ void ParticleInstantiator::FollowModelYaw() {
         return;
     }
     const engine::Quat backwards = engine::AngleAxis(180.0f - yaw * m_particleAngleOffset, engine::kUp);
-    m_left.parent->SetLocalRotation(backwards);
-    m_right.parent->SetLocalRotation(backwards);
+    LeftParent()->SetLocalRotation(backwards);
+    RightParent()->SetLocalRotation(backwards);
     for (const auto& glow : m_nitroParticles) {
         glow->SetLocalRotation(backwards);
     }

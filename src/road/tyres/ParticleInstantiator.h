@@ -13,6 +13,7 @@ class ParticleEmitter;
 namespace velmora {
 
 class BaseCar;
+class ICarTrackView;
 class PlayerCarTrackView;
 
 /// A tyre listener that throws up the dust, spray or smoke of the ground under each tyre.
@@ -56,7 +57,7 @@ private:
 
     float m_particleAngleOffset = 1.0f;
 
-    engine::Handle<class ICarTrackView> m_view;
+    engine::Handle<ICarTrackView> m_view;
     engine::Handle<PlayerCarTrackView> m_playerView;
     std::optional<SplineTextureInfo> m_textureInfo;
     Trail m_leftTrail;

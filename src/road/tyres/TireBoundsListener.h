@@ -38,6 +38,8 @@ public:
     virtual void Initialize();
     engine::Handle<TireBoundsNotifier> LeftTireNotifier() const { return m_left.notifier; }
     engine::Handle<TireBoundsNotifier> RightTireNotifier() const { return m_right.notifier; }
+    engine::Handle<engine::Object> LeftParent() const { return m_left.parent; }
+    engine::Handle<engine::Object> RightParent() const { return m_right.parent; }
 
 protected:
     struct Tyre {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -73,60 +72,6 @@ struct SplineTextureInfo {
 
     int Lanes() const { return TrackInfo ? TrackInfo->NumberOfLanes : 0; }
     std::string ToString() const;
-};
-
-/// The persistent catalogue of the plain lane textures and of the transitions between widths.
-class TrackTextureLoader : public engine::Component {
-public:
-    using Entries = std::vector<std::shared_ptr<const TrackTextureInfo>>;
-
-    static void Describe(engine::Schema<TrackTextureLoader>& p_schema);
-    /// Made from its template on first use.
-    static engine::Handle<TrackTextureLoader> Instance();
-
-    TrackParticle DefaultInsideParticle;
-    TrackParticle DefaultOutsideParticle;
-
-    /// Sorted by texture name.
-    const Entries& GetTrackTextureList() const { return m_list; }
-    /// By lane count.
-    std::map<int, Entries> GetTextureDictionary() const;
-    std::shared_ptr<const TrackTextureInfo> GetFirstTrackTextureInfo() const { return m_list.at(0); }
-    /// Null when the catalogue has no such pair.
-    const TrackTransitionInfo* GetTrackTransitionInfo(int p_bigger, int p_smaller) const;
-    std::shared_ptr<engine::Texture> GetTransitionTexture(int p_bigger, int p_smaller) const;
-    void RefreshTextureLists();
-
-private:
-    void OnCreate() override;
-
-    static inline engine::Handle<TrackTextureLoader> s_instance;
-
-    Entries m_list;
-    std::vector<TrackTransitionInfo> m_transitionList;
-};
-
-/// One entry of the catalogue, on a child of its object.
-class TrackTextureInfoHolder : public engine::Component {
-public:
-    static void Describe(engine::Schema<TrackTextureInfoHolder>& p_schema);
-
-    TrackTextureInfo Info;
-};
-
-/// Picks from the catalogue the transitions that a race's segments need.
-class TextureTransitionBaker {
-public:
-    TextureTransitionBaker(std::vector<SplineTextureInfo> p_infos, float p_finishLinePercentage);
-
-    std::vector<TrackTransitionInfo> GetTransitionList();
-
-private:
-    void AddToList(int p_current, int p_next);
-
-    std::vector<SplineTextureInfo> m_infos;
-    float m_finishLinePercentage;
-    std::vector<TrackTransitionInfo> m_list;
 };
 
 /// The first transition of the list between two lane counts, or null.

@@ -10,7 +10,7 @@
 #include "race/cars/PlayerCar.h"
 #include "road/curve/BakedCurve.h"
 #include "road/curve/CurveSampler.h"
-#include "road/props/PropAutoMover.h"
+#include "road/props/PropView.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineManager.h"
 #include "road/view/TrackNode.h"
@@ -176,6 +176,10 @@ bool TrackManager::LerpTrackControlPoints() const {
 
 float TrackManager::NodeLerpSpeed() const {
     return m_trackView->NodeLerpSpeed();
+}
+
+float TrackManager::ZToStartColliding() const {
+    return m_propView->ZToStartColliding();
 }
 
 float TrackManager::GetTrackOffsetRatioToRealWorld() const {

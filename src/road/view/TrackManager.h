@@ -75,6 +75,7 @@ public:
     float CalculateSplinePercentageFromTrackZ(float p_depth) const;
     bool LerpTrackControlPoints() const;
     float NodeLerpSpeed() const;
+    float ZToStartColliding() const;
     float GetTrackOffsetRatioToRealWorld() const;
 
     const std::shared_ptr<FrictionDebuffData>& BaseTerrainFrictionData() const { return m_baseTerrainFrictionData; }

@@ -49,6 +49,14 @@ float TrackNodeOffsetCalculator::GetPercentByNode(const engine::Object& p_node) 
     return m_nodeDistancePercents[static_cast<std::size_t>(found - m_nodes.begin())];
 }
 
+std::vector<std::pair<engine::Handle<engine::Object>, float>> TrackNodeOffsetCalculator::NodesAndPercents() const {
+    std::vector<std::pair<engine::Handle<engine::Object>, float>> pairs;
+    for (std::size_t index = 0; index < m_nodes.size(); ++index) {
+        pairs.emplace_back(m_nodes[index], m_nodeDistancePercents[index]);
+    }
+    return pairs;
+}
+
 Vec3 TrackNodeOffsetCalculator::GetPositionByPercent(float p_percent) const {
     if (!(p_percent > 0.0f)) {
         return m_nodes.front()->Position();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace velmora {
 
@@ -12,6 +18,24 @@ public:
     engine::Object& NodeTransform() const { return GetObject(); }
     /// Moves this fraction of the way to the sample less the compensation.
     void SetPosition(engine::Vec3 p_sample, engine::Vec2 p_compensation, float p_fraction);
+    void SetLookat(engine::Vec3 p_point) { GetObject().LookAt(p_point); }
+    void SetLookat(const engine::Object& p_target) { SetLookat(p_target.Position()); }
+};
+
+/// The road at one bone, as a plain value.
+class TrackNodeInfo {
+public:
+    TrackNodeInfo(engine::Vec2 p_position, std::shared_ptr<engine::Texture> p_texture, int p_numberOfLanes)
+        : m_v2(p_position), m_texture(std::move(p_texture)), m_numberOfLanes(p_numberOfLanes) {}
+
+    engine::Vec2 GetPosition() const { return m_v2; }
+    const std::shared_ptr<engine::Texture>& GetTexture() const { return m_texture; }
+    int GetNumberOfLanes() const { return m_numberOfLanes; }
+
+private:
+    engine::Vec2 m_v2;
+    std::shared_ptr<engine::Texture> m_texture;
+    int m_numberOfLanes;
 };
 
 /// Knows how deep each bone lies along the road mesh, as a fraction from 0 (near) to 1 (far).
@@ -24,6 +48,7 @@ public:
     /// The world position of the bent road's centre line.
     engine::Vec3 GetPositionByPercent(float p_percent) const;
     const std::vector<float>& NodeDistancePercents() const { return m_nodeDistancePercents; }
+    std::vector<std::pair<engine::Handle<engine::Object>, float>> NodesAndPercents() const;
 
 private:
     void OnCreate() override;

@@ -30,6 +30,17 @@ public:
     void SetSplineTextureInfo(const SplineTextureInfo& p_info, const std::shared_ptr<engine::Texture>& p_fadeTexture);
     /// Jumps into the transition, from 0 (at the far end) to 1 (past the camera).
     void SetTransitionOffsetPercentage(float p_value);
+    /// These two rewind the scroll and the transition; the materials follow at the next move.
+    void SetStartingOffset() { m_currentOffset = 0.0f; }
+    void SetStartingTransitionOffset() { m_currentTransitionOffset = m_transitionMinimumValue; }
+
+    // Each writes a parameter of both the road's and the background's material.
+    void SetOffset(float p_offset);
+    void SetTransitionOffset(float p_offset);
+    void SetTransitionLength(TransitionSignal p_signal, float p_length);
+    void SetFadeTexture(const std::shared_ptr<engine::Texture>& p_texture);
+    /// Slot 1 holds the wider of two segments, and slot 2 the other.
+    void SetTrackTexture(int p_slot, const SplineTextureInfo& p_segment);
 
     /// 0 before the first segment.
     int GetNumberOfLanes() const { return m_trackInfo.Lanes(); }
@@ -54,13 +65,6 @@ private:
     void UploadBones();
     void AdvanceTransition(float p_offset);
     float TransitionProgress() const;
-
-    void SetOffset(float p_offset);
-    void SetTransitionOffset(float p_offset);
-    void SetTransitionLength(TransitionSignal p_signal, float p_length);
-    void SetFadeTexture(const std::shared_ptr<engine::Texture>& p_texture);
-    /// Slot 1 holds the wider of two segments, and slot 2 the other.
-    void SetTrackTexture(int p_slot, const SplineTextureInfo& p_segment);
     void SetFloat(engine::ParameterId p_id, float p_value);
 
     engine::Handle<engine::MeshRenderer> m_renderer;

@@ -1,14 +1,32 @@
 #include "road/weather/RaceConditions.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Schema.h"
 
 namespace velmora {
 
+namespace {
+
+std::unique_ptr<RaceConditionsMapping> s_instance;
+
+}  // namespace
+
+void RaceConditions::Describe(engine::Schema<RaceConditions>& p_schema) {
+    p_schema.Field("time_of_day", &RaceConditions::TimeOfDay);
+    p_schema.Field("weather", &RaceConditions::Weather);
+}
+
+void AnimationConditionsPair::Describe(engine::Schema<AnimationConditionsPair>& p_schema) {
+    p_schema.Field("animation", &AnimationConditionsPair::animation);
+    p_schema.Field("conditions", &AnimationConditionsPair::conditions);
+}
+
 void RaceConditionsMapping::Describe(engine::Schema<RaceConditionsMapping>& p_schema) {
-    p_schema.Field("clips", &RaceConditionsMapping::m_clips).Required();
+    p_schema.Field("clips", &RaceConditionsMapping::m_clips);
+    p_schema.Field("pair_list", &RaceConditionsMapping::m_pairList);
 }
 
 RaceConditions RaceConditionsMapping::GetWeather(const std::shared_ptr<engine::AnimationClip>& p_animation) {
@@ -16,10 +34,11 @@ RaceConditions RaceConditionsMapping::GetWeather(const std::shared_ptr<engine::A
 }
 
 RaceConditions RaceConditionsMapping::iGetWeather(std::string_view p_animation) {
+    // Looked up even for no name, so that such a call builds the table ahead of its first use.
+    const std::optional<RaceConditions> conditions = Find(p_animation);
     if (p_animation.empty()) {
         return {ETimeOfDay::Day, EWeather::Rain};
     }
-    const std::optional<RaceConditions> conditions = Find(p_animation);
     if (!conditions) {
         engine::LogError("[RaceConditionsMapping] The clip '{}' has no conditions, so it counts as a clear day.",
                          p_animation);
@@ -28,15 +47,49 @@ RaceConditions RaceConditionsMapping::iGetWeather(std::string_view p_animation) 
 }
 
 std::optional<RaceConditions> RaceConditionsMapping::Find(std::string_view p_animation) {
-    const auto mapping = engine::Assets::Load<RaceConditionsMapping>("RaceConditionsMapping_asset");
-    for (const auto& [weather, times] : mapping->m_clips) {
+    static const auto conditionsDictionary = ReadTable();
+    const auto found = conditionsDictionary.find(p_animation);
+    return found == conditionsDictionary.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::map<std::string, RaceConditions, std::less<>> RaceConditionsMapping::ReadTable() {
+    std::map<std::string, RaceConditions, std::less<>> table;
+    for (const auto& [weather, times] : instance().m_clips) {
         for (const auto& [time, names] : times) {
-            if (std::ranges::find(names, p_animation) != names.end()) {
-                return RaceConditions{time, weather};
+            for (const std::string& name : names) {
+                table.try_emplace(name, RaceConditions{time, weather});
             }
         }
     }
-    return std::nullopt;
+    return table;
+}
+
+RaceConditionsMapping& RaceConditionsMapping::instance() {
+    if (!s_instance) {
+        const auto asset = engine::Assets::TryLoad<RaceConditionsMapping>("RaceConditionsMapping_asset");
+        s_instance = std::make_unique<RaceConditionsMapping>();
+        if (asset) {
+            s_instance->m_clips = asset->m_clips;
+            s_instance->m_pairList = asset->m_pairList;
+        }
+    }
+    return *s_instance;
+}
+
+void RaceConditionsMapping::CleanUp() {
+    s_instance.reset();
+}
+
+void RaceConditionsMapping::SortList() {
+    std::ranges::stable_sort(m_pairList, {}, [](const AnimationConditionsPair& p_pair) {
+        return std::pair(!p_pair.animation, p_pair.animation ? p_pair.animation->Name() : std::string());
+    });
+}
+
+void RaceConditionsMapping::RemoveDuplicates() {
+    std::set<const engine::AnimationClip*> seen;
+    std::erase_if(m_pairList,
+                  [&](const AnimationConditionsPair& p_pair) { return !seen.insert(p_pair.animation.get()).second; });
 }
 
 }  // namespace velmora

@@ -23,8 +23,7 @@ constexpr float kFullLateralMove = -0.4f;  // metres in a step
 constexpr float kTurnDeadZone = 0.3f;
 constexpr float kReturnSpeedUp = 3.0f;
 constexpr float kSettledTurn = 0.001f;
-constexpr float kVisorDepth = 2.87f;  // metres, at rest and at full speed
-constexpr float kVisorDepthAtSpeed = 17.0f;
+constexpr float kFullSlantCurvature = 4.0f;  // degrees
 
 /// Null outside a race, and until the race has made it.
 const PlayerCar* FindPlayerCar() {
@@ -32,11 +31,23 @@ const PlayerCar* FindPlayerCar() {
     return race ? race->Game()->GetPlayerCar() : nullptr;
 }
 
-void SetSlant(engine::Material& p_material, float p_speed, float p_turn) {
-    static const engine::ParameterId speed("_Speed");
-    static const engine::ParameterId turn("_Turn");
-    p_material.SetFloat(speed, p_speed);
-    p_material.SetFloat(turn, p_turn);
+void SetSpeedOf(engine::Material* p_material, float p_speed) {
+    static const engine::ParameterId id("_Speed");
+    if (p_material) {
+        p_material->SetFloat(id, p_speed);
+    }
+}
+
+void SetTurnOf(engine::Material* p_material, float p_turn) {
+    static const engine::ParameterId id("_Turn");
+    if (p_material) {
+        p_material->SetFloat(id, p_turn);
+    }
+}
+
+engine::Material* SharedMaterialOf(const engine::Component& p_component) {
+    const auto renderer = p_component.Get<engine::Renderable>();
+    return renderer ? renderer->SharedMaterial().get() : nullptr;
 }
 
 }  // namespace
@@ -87,16 +98,31 @@ void RainRenderer::SetAmount(float p_amount) {
     }
 }
 
+void RainRenderer::SetSpeed(float p_speed) {
+    SetSpeedOf(RainMaterial(), p_speed);
+}
+
+void RainRenderer::SetTurns(float p_turn) {
+    SetTurnOf(RainMaterial(), p_turn);
+}
+
 void RainRenderer::Update() {
     EnvironmentController::Update();
+    SetSpeed(SpeedFactor() * m_maxSpeedValue);
+    SetTurns(TurnFactor() * m_maxTurnValue);
     m_percentageY += TimeManager::deltaTime() * engine::Lerp(m_minMultiplierY, m_maxMultiplierY, SpeedFactor());
     if (std::abs(m_percentageY) > 1.0f) {
         m_percentageY -= engine::Sign(m_percentageY);
     }
     if (engine::Material* material = RainMaterial()) {
-        SetSlant(*material, SpeedFactor() * m_maxSpeedValue, TurnFactor() * m_maxTurnValue);
         material->SetMainTextureOffset({0.0f, m_percentageY});
     }
+}
+
+void RainRendererFirstPerson::Describe(engine::Schema<RainRendererFirstPerson>& p_schema) {
+    p_schema.Base<RainRenderer>();
+    p_schema.Field("no_speed_position", &RainRendererFirstPerson::m_noSpeedPosition);
+    p_schema.Field("max_speed_position", &RainRendererFirstPerson::m_maxSpeedPosition);
 }
 
 void RainRendererFirstPerson::SetAmount(float p_amount) {
@@ -106,7 +132,7 @@ void RainRendererFirstPerson::SetAmount(float p_amount) {
 
 void RainRendererFirstPerson::Update() {
     RainRenderer::Update();
-    GetObject().SetLocalPosition({0.0f, 0.0f, engine::Lerp(kVisorDepth, kVisorDepthAtSpeed, SpeedFactor())});
+    GetObject().SetLocalPosition(engine::Lerp(m_noSpeedPosition, m_maxSpeedPosition, SpeedFactor()));
 }
 
 void SnowController::Describe(engine::Schema<SnowController>& p_schema) {
@@ -147,14 +173,14 @@ void RainControl::Describe(engine::Schema<RainControl>& p_schema) {
 }
 
 void RainControl::OnCreate() {
-    SetSlant(*Get<engine::Renderable>()->SharedMaterial(), 0.0f, 0.0f);
+    SetSpeedOf(SharedMaterialOf(*this), 0.0f);
 }
 
 void RainControl::Update() {
     if (const PlayerCar* car = FindPlayerCar()) {
-        SetSlant(*Get<engine::Renderable>()->SharedMaterial(),
-                 car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue,
-                 engine::Clamp(car->LastCurvature() * 0.25f, -1.0f, 1.0f) * m_maxTurnValue);
+        SetSpeedOf(SharedMaterialOf(*this), car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue);
+        SetTurnOf(SharedMaterialOf(*this),
+                  engine::Clamp(car->LastCurvature() / kFullSlantCurvature, -1.0f, 1.0f) * m_maxTurnValue);
     }
 }
 

@@ -12,8 +12,6 @@ class ClipPlayer;
 
 namespace velmora {
 
-class PlayerCar;
-
 /// Base of the weather that rides with the player: it turns the car's motion into a turn factor and a speed factor.
 class EnvironmentController : public engine::Component {
 public:
@@ -50,6 +48,9 @@ public:
     static void Describe(engine::Schema<RainRenderer>& p_schema);
 
     virtual void SetAmount(float p_amount);
+    /// These two hold until the next step, which sets both from the car.
+    void SetSpeed(float p_speed);
+    void SetTurns(float p_turn);
 
 protected:
     void Update() override;
@@ -69,11 +70,16 @@ private:
 /// The rain of the cockpit view, which moves away from the visor with speed.
 class RainRendererFirstPerson : public RainRenderer {
 public:
+    static void Describe(engine::Schema<RainRendererFirstPerson>& p_schema);
+
     /// Also switches its object off on the next step; the cockpit view switches it back on.
     void SetAmount(float p_amount) override;
 
 private:
     void Update() override;
+
+    engine::Vec3 m_noSpeedPosition{0.0f, 0.0f, 2.87f};
+    engine::Vec3 m_maxSpeedPosition{0.0f, 0.0f, 17.0f};
 };
 
 /// Blends two looping clips of snow, one drifting left and one right.
