@@ -26,7 +26,7 @@ void main() {
     // Glossy things are cars, which street lamps keep readable at night.
     vec3 light = max(Light(normal), vec3(0.72 + 0.2 * normal.y) * (u_nightGlow * min(gloss * 2.0, 1.0)));
     vec3 color = gloss < 0.0 ? base.rgb : base.rgb * light + Shine(world, normal) * gloss;
-    color = max(color, a_extra.rgb * u_nightGlow);
+    color = WithGlow(color, a_extra.rgb);
 
     v_color = vec4(mix(color, u_fogColor, FogAmount(world)), base.a);
     gl_Position = u_viewProjection * vec4(world, 1.0);

@@ -14,7 +14,7 @@ void main() {
     world.xy += Bend(world.z) - Bend(origin.z);
 
     vec3 color = a_color.rgb * (a_extra.w < 0.0 ? vec3(1.0) : Light(normalize(mat3(a_model) * a_normal)));
-    color = max(color, a_extra.rgb * u_nightGlow);
+    color = WithGlow(color, a_extra.rgb);
     v_color = vec4(mix(color, u_fogColor, FogAmount(vec3(u_cameraPosition.xy, world.z))), 1.0);
     gl_Position = u_viewProjection * vec4(world, 1.0);
 }

@@ -23,6 +23,11 @@ vec3 Light(vec3 normal) {
     return u_ambient * (1.0 + 0.14 * normal.y) + u_sunColor * max(dot(normal, u_sunDirection), 0.0);
 }
 
+// Lamps are fully on from dusk, since a half-lit window only looks grey.
+vec3 WithGlow(vec3 color, vec3 glow) {
+    return max(color, glow * smoothstep(0.0, 0.5, u_nightGlow));
+}
+
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
