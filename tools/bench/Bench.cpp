@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -29,6 +30,14 @@ double Milliseconds(Work&& p_work) {
     const auto start = std::chrono::steady_clock::now();
     p_work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Summed over all threads. Unlike the time on the clock, it hardly depends on what else the machine is doing.
+template <class Work>
+double ProcessorMilliseconds(Work&& p_work) {
+    const std::clock_t start = std::clock();
+    p_work();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double Percentile(std::vector<double> p_values, double p_share) {
@@ -97,10 +106,11 @@ std::string Bench::FindHeaviestRace() {
         for (int frame = 0; frame < kSurveyFrames; ++frame) {
             m_driver.RunLine("wait 4");
             Draw();
-            frames.push_back(Milliseconds([&] { RunFrame(); }));
+            frames.push_back(ProcessorMilliseconds([&] { RunFrame(); }));
         }
         heaviest = std::max(heaviest, {Median(frames), race});
-        engine::LogInfo("{}: {:.2f} ms, {} triangles", race, Median(frames), m_display.GetRenderer().Triangles());
+        engine::LogInfo("{}: {:.2f} ms of processor time, {} triangles", race, Median(frames),
+                        m_display.GetRenderer().Triangles());
     }
     return heaviest.second;
 }
@@ -108,6 +118,9 @@ std::string Bench::FindHeaviestRace() {
 void Bench::MeasureFrames(const std::string& p_race) {
     engine::Renderer& renderer = m_display.GetRenderer();
     engine::Audio::SetMode(engine::AudioMode::Loopback);
+    m_driver.RunLine("until scene title");
+    m_driver.RunLine("wait 2");
+    Draw();
     const double loading = Milliseconds([&] { LoadRace(p_race); });
     StartRacing();
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Game.h"
@@ -19,18 +20,23 @@ constexpr std::string_view kUsage =
     "       velmora-bench --survey    list every track's frame time\n"
     "       velmora-bench --memory    compare the memory after 5 races and after 50\n";
 
-/// Launches this program again to draw one frame, so that loading its libraries counts too.
-double SecondsToFirstFrame() {
+/// Runs this program again with one argument, and waits for it.
+void RunAfresh(std::string p_argument) {
     std::string program = "/proc/self/exe";
-    std::string option = "--first-frame";
-    std::array<char*, 3> arguments{program.data(), option.data(), nullptr};
-    const auto start = std::chrono::steady_clock::now();
+    std::array<char*, 3> arguments{program.data(), p_argument.data(), nullptr};
+    std::fflush(stdout);
     pid_t child = 0;
     int status = 0;
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
         ::waitpid(child, &status, 0) != child || status != 0) {
-        throw std::runtime_error("the first frame could not be drawn");
+        throw std::runtime_error(fmt::format("the run with {} failed", p_argument));
     }
+}
+
+/// Of a new process, so that loading its libraries counts too.
+double SecondsToFirstFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    RunAfresh("--first-frame");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -44,11 +50,14 @@ void Run(const std::string& p_argument) {
         bench.FindHeaviestRace();
     } else if (p_argument == "--memory") {
         bench.MeasureMemoryGrowth();
+        fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
+    } else if (p_argument.empty()) {
+        // The survey has loaded everything once, which would flatter the time that loading takes.
+        RunAfresh(bench.FindHeaviestRace());
     } else {
-        const std::string race = p_argument.empty() ? bench.FindHeaviestRace() : p_argument;
-        fmt::print(stderr, "measuring {}\n", race);
-        bench.MeasureFrames(race);
-        bench.MeasureSimulation(race);
+        fmt::print(stderr, "measuring {}\n", p_argument);
+        bench.MeasureFrames(p_argument);
+        bench.MeasureSimulation(p_argument);
         fmt::print("first_frame_s {:.3f}\n", SecondsToFirstFrame());
         fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
     }

@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
 #include "framework/events/EventProxy.h"
@@ -110,6 +111,7 @@ void GxApplication::OnRaceReady() {
     onInitializationComplete.Raise();
     onInitializationComplete.Clear();
     m_initialized = true;
+    engine::Renderer::RehearseNextFrame();
 }
 
 void GxApplication::ActivateEasterEgg() {

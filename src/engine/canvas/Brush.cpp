@@ -61,11 +61,12 @@ void Brush::FindMiters(std::span<const Vec2> p_corners) {
     }
 }
 
-void Brush::AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner) {
+void Brush::AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends) {
     const auto vertex = [&](std::size_t p_index, const Ring& p_ring) {
         return CanvasVertex{p_corners[p_index] + m_miters[p_index] * p_ring.Inset, {}, p_ring.Tint};
     };
-    for (std::size_t index = 0; index < p_corners.size(); ++index) {
+    const std::size_t sides = p_corners.size() - (p_ends == Ends::Open ? 1 : 0);
+    for (std::size_t index = 0; index < sides; ++index) {
         const std::size_t next = (index + 1) % p_corners.size();
         m_triangles.insert(m_triangles.end(), {vertex(index, p_outer), vertex(index, p_inner), vertex(next, p_inner),
                                                vertex(next, p_inner), vertex(next, p_outer), vertex(index, p_outer)});
@@ -108,13 +109,17 @@ void Brush::AddDisc(Vec2 p_center, float p_radius, const Color& p_color) {
     AddPolygon(corners, p_color);
 }
 
-void Brush::AddLine(Vec2 p_from, Vec2 p_to, float p_width, const Color& p_color) {
-    const Vec2 side = LeftNormal(p_from, p_to) * (p_width / 2.0f);
-    // The ends overlap their neighbours, or the faded edges would show as seams.
-    const Vec2 overlap = Normalized(p_to - p_from) * Pixel();
-    AddPolygon(
-        std::array{p_from - overlap - side, p_to + overlap - side, p_to + overlap + side, p_from - overlap + side},
-        p_color);
+void Brush::AddRibbon(std::span<const Vec2> p_points, float p_width, const Color& p_color) {
+    FindMiters(p_points);
+    m_miters.front() = LeftNormal(p_points[0], p_points[1]);
+    m_miters.back() = LeftNormal(p_points[p_points.size() - 2], p_points.back());
+    const float solid = std::max(p_width - Pixel(), 0.0f) / 2.0f;
+    const Color clear = p_color.WithAlpha(0.0f);
+    const std::array<Ring, 4> rings{
+        {{-solid - Pixel(), clear}, {-solid, p_color}, {solid, p_color}, {solid + Pixel(), clear}}};
+    for (std::size_t ring = 1; ring < rings.size(); ++ring) {
+        AddBand(p_points, rings[ring - 1], rings[ring], Ends::Open);
+    }
 }
 
 /// A small shape between texts borrows the atlas's white corner, which saves two draw calls. A large one is cheaper

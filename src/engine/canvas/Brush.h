@@ -31,7 +31,8 @@ public:
     /// A band along the inside of a convex polygon.
     void AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
     void AddDisc(Vec2 p_center, float p_radius, const Color& p_color);
-    void AddLine(Vec2 p_from, Vec2 p_to, float p_width, const Color& p_color);
+    /// A line through two or more points that bends only gently, with square ends.
+    void AddRibbon(std::span<const Vec2> p_points, float p_width, const Color& p_color);
 
     /// What has been added since the last flush.
     std::vector<CanvasVertex>& Triangles() { return m_triangles; }
@@ -39,13 +40,15 @@ public:
     void Flush(const Texture* p_texture);
 
 private:
+    enum class Ends { Joined, Open };
+
     struct Ring {
         float Inset;
         Color Tint;
     };
 
     void FindMiters(std::span<const Vec2> p_corners);
-    void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner);
+    void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends = Ends::Joined);
     bool CanJoinGlyphBatch() const;
 
     Painter& m_painter;

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr float kTolerancePixels = 0.2f;
+
 /// The scale, and the point that goes to the middle, that make the points fill the room.
 std::pair<float, Vec2> FitInto(std::span<const Vec2> p_points, Vec2 p_room) {
     Vec2 lowest = p_points.front();
@@ -19,19 +21,38 @@ std::pair<float, Vec2> FitInto(std::span<const Vec2> p_points, Vec2 p_room) {
     return {std::min(scales.x, scales.y), (lowest + highest) / 2.0f};
 }
 
-void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
-    for (std::size_t index = 0; index < p_points.size(); ++index) {
-        const bool isEnd = index == 0 || index + 1 == p_points.size();
-        if (index > 0) {
-            p_brush.AddLine(p_points[index - 1], p_points[index], p_width, p_color);
+/// Drops the points that lie within the tolerance of the line between their neighbours.
+std::vector<Vec2> Simplified(std::span<const Vec2> p_points, float p_tolerance) {
+    std::vector<Vec2> kept{p_points.front()};
+    std::size_t lastKept = 0;
+    for (std::size_t index = 1; index + 1 < p_points.size(); ++index) {
+        const Vec2 chord = p_points[index + 1] - kept.back();
+        const auto strays = [&](Vec2 p_point) {
+            const Vec2 offset = p_point - kept.back();
+            const float along = Clamp01(glm::dot(offset, chord) / std::max(glm::dot(chord, chord), 1e-12f));
+            return glm::distance(offset, chord * along) > p_tolerance;
+        };
+        if (std::ranges::any_of(p_points.subspan(lastKept + 1, index - lastKept), strays)) {
+            kept.push_back(p_points[index]);
+            lastKept = index;
         }
-        // The overlap of two lines already closes a gentle bend.
-        const float gap = isEnd ? p_width
-                                : glm::distance(Normalized(p_points[index] - p_points[index - 1]),
-                                                Normalized(p_points[index + 1] - p_points[index])) *
-                                      p_width / 2.0f;
-        if (gap > p_brush.Pixel()) {
+    }
+    kept.push_back(p_points.back());
+    return kept;
+}
+
+/// Gentle bends are mitred within one ribbon; sharp ones, and the two ends, are rounded with a disc.
+void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
+    constexpr float kGentlestSharpBend = 0.75f;  // the cosine of its angle
+    p_brush.AddDisc(p_points.front(), p_width / 2.0f, p_color);
+    std::size_t start = 0;
+    for (std::size_t index = 1; index < p_points.size(); ++index) {
+        if (index + 1 == p_points.size() ||
+            glm::dot(Normalized(p_points[index] - p_points[index - 1]),
+                     Normalized(p_points[index + 1] - p_points[index])) < kGentlestSharpBend) {
+            p_brush.AddRibbon(p_points.subspan(start, index - start + 1), p_width, p_color);
             p_brush.AddDisc(p_points[index], p_width / 2.0f, p_color);
+            start = index;
         }
     }
 }
@@ -66,6 +87,7 @@ void Polyline::Draw(Brush& p_brush) const {
     for (const Vec2& point : m_points) {
         points.push_back((point - middle) * scale + p_brush.Size() / 2.0f);
     }
+    points = Simplified(points, kTolerancePixels * p_brush.Pixel());
     if (m_outline > 0.0f) {
         Stroke(p_brush, points, fullWidth, m_outlineColor);
     }

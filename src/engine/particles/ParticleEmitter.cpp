@@ -4,10 +4,18 @@
 #include "engine/scene/Schema.h"
 
 namespace engine {
+namespace {
+
+// Distances in a particle's own sizes. At 720 lines and 55 degrees it is then 12 pixels across, and 1.
+constexpr float kFarDistance = 60.0f;
+constexpr float kUnseenDistance = 700.0f;
+
+}  // namespace
 
 void ParticleEmitter::Describe(Schema<ParticleEmitter>& p_schema) {
     p_schema.Base<Renderable>();
     p_schema.Field("mesh", &ParticleEmitter::m_mesh).Required();
+    p_schema.Field("far_mesh", &ParticleEmitter::m_farMesh);
     p_schema.Field("billboard", &ParticleEmitter::m_billboard);
     p_schema.Field("play_on_enable", &ParticleEmitter::m_playOnEnable);
     p_schema.Field("world_space", &ParticleEmitter::m_worldSpace);
@@ -111,6 +119,14 @@ Vec3 ParticleEmitter::PositionAt(const Particle& p_particle, float p_age) const 
     return m_worldSpace ? position : GetObject().ToWorld(position);
 }
 
+void ParticleEmitter::SubmitSamples(DrawList& p_list) const {
+    for (const Mesh* mesh : {m_mesh.get(), m_farMesh.get()}) {
+        if (mesh) {
+            p_list.Add(*mesh, *SharedMaterial(), Mat4(1.0f), Tint());
+        }
+    }
+}
+
 void ParticleEmitter::Submit(DrawList& p_list) {
     if (m_particles.empty() || !m_mesh) {
         return;
@@ -126,14 +142,23 @@ void ParticleEmitter::Submit(DrawList& p_list) {
     for (const Particle& particle : m_particles) {
         const float age = m_clock - particle.Birth;
         const float share = InverseLerp(0.0f, particle.Life, age);
+        const Vec3 position = PositionAt(particle, age);
+        const float size = particle.Size * scale * overLife(m_sizeOverLife, share);
+        const float distance = glm::distance(position, p_list.CameraPosition());
+        if (m_farMesh && distance > size * kUnseenDistance) {
+            continue;
+        }
+        const Mesh& mesh = m_farMesh && distance > size * kFarDistance ? *m_farMesh : *m_mesh;
         const float degrees = m_spin == 0.0f ? 0.0f : particle.Phase * 3600.0f + m_spin * age;
-        const Mat4 model = ComposeMatrix(PositionAt(particle, age), facing * AngleAxis(degrees, spinAxis),
-                                         Vec3(particle.Size * scale * overLife(m_sizeOverLife, share)));
+        const Mat4 model = ComposeMatrix(position, facing * AngleAxis(degrees, spinAxis), Vec3(size));
+        if (!p_list.CanSee(mesh, model)) {
+            continue;
+        }
         Color color = Tint();
         if (!m_colors.empty()) {
             color = color * m_colors[static_cast<std::size_t>(particle.Phase * 997.0f) % m_colors.size()];
         }
-        p_list.Add(*m_mesh, *SharedMaterial(), model, color.WithAlpha(color.a * overLife(m_alphaOverLife, share)));
+        p_list.Add(mesh, *SharedMaterial(), model, color.WithAlpha(color.a * overLife(m_alphaOverLife, share)));
     }
 }
 

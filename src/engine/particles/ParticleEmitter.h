@@ -31,6 +31,7 @@ public:
     void SetWorldSpace(bool p_worldSpace) { m_worldSpace = p_worldSpace; }
 
     void Submit(DrawList& p_list) override;
+    void SubmitSamples(DrawList& p_list) const override;
 
 protected:
     void OnCreate() override;
@@ -53,6 +54,7 @@ private:
     Vec3 PositionAt(const Particle& p_particle, float p_age) const;
 
     std::shared_ptr<Mesh> m_mesh;
+    std::shared_ptr<Mesh> m_farMesh;  // for particles of a few pixels; with one, those below a pixel are left out
     bool m_billboard = false;
     bool m_playOnEnable = true;
     bool m_worldSpace = false;

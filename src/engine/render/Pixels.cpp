@@ -21,13 +21,17 @@ std::optional<Pixels> FromSurface(SDL_Surface* p_adopted) {
     if (!loaded || loaded->w <= 0 || loaded->h <= 0) {
         return std::nullopt;
     }
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    const bool isRgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            &SDL_FreeSurface);
+    const SDL_Surface* rgba = isRgba ? loaded.get() : converted.get();
     if (!rgba) {
         return std::nullopt;
     }
-    Pixels pixels = Pixels::Blank(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      pixels.Bytes.data(), pixels.Width * 4);
+    // Rows of four-byte pixels have no padding.
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    Pixels pixels{rgba->w, rgba->h};
+    pixels.Bytes.assign(bytes, bytes + static_cast<std::size_t>(rgba->h) * rgba->pitch);
     return pixels;
 }
 

@@ -61,6 +61,12 @@ void MeshRenderer::Submit(DrawList& p_list) {
     }
 }
 
+void MeshRenderer::SubmitSamples(DrawList& p_list) const {
+    if (m_mesh) {
+        p_list.Add(*m_mesh, *SharedMaterial(), Mat4(1.0f), Tint());
+    }
+}
+
 void LineRenderer::Describe(Schema<LineRenderer>& p_schema) {
     p_schema.Base<Renderable>();
     p_schema.Field("points", &LineRenderer::m_points);

@@ -27,6 +27,8 @@ public:
 
     /// Adds what one camera should draw.
     virtual void Submit(DrawList& p_list) = 0;
+    /// Adds one of each mesh that it may ever draw, for `Renderer::RehearseNextFrame`.
+    virtual void SubmitSamples(DrawList& /*p_list*/) const {}
 
 protected:
     void OnEnable() override;
@@ -53,6 +55,7 @@ public:
     Vec2 Range() const { return m_range; }
 
     void Submit(DrawList& p_list) override;
+    void SubmitSamples(DrawList& p_list) const override;
 
 private:
     std::shared_ptr<Mesh> m_mesh;

@@ -7,12 +7,15 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/Roster.h"
 #include "engine/render/gl/Resources.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 
 constexpr int kCaptureSamples = 4;
 constexpr int kYardstickTextureSide = 1024;
+
+bool g_isRehearsalDue = false;
 
 /// The "Scene" block of shaders/include/scene.glsl, in its std140 layout.
 struct SceneBlock {
@@ -55,6 +58,23 @@ struct Sheet {
 
 Vec3 ToVec3(const Color& p_color) {
     return {p_color.r, p_color.g, p_color.b};
+}
+
+SceneBlock SceneOf(const Camera& p_camera, Vec3 p_cameraPosition, const Mat4& p_viewProjection, float p_aspect) {
+    const RenderSettings settings = p_camera.StudioLight ? RenderSettings() : RenderSettings::Current();
+    return {
+        .ViewProjection = p_viewProjection,
+        .CameraPosition = p_cameraPosition,
+        .Seconds = Time::Now(),
+        .Ambient = ToVec3(settings.AmbientLight),
+        .NightGlow = settings.NightGlow,
+        .SunColor = ToVec3(settings.SunColor),
+        .FogStart = settings.FogStartDistance,
+        .SunDirection = Normalized(settings.SunDirection),
+        .FogPerMetre = 1.0f / std::max(settings.FogEndDistance - settings.FogStartDistance, 0.01f),
+        .FogColor = ToVec3(settings.FogColor),
+        .Aspect = p_aspect,
+    };
 }
 
 void Scissor(const Area& p_area, const Rect& p_inner) {
@@ -124,8 +144,9 @@ public:
 
 private:
     void DrawEverything(GLuint p_framebuffer, Vec2 p_size);
+    void Rehearse(const Area& p_screen);
     void DrawCamera(const Camera& p_camera, const Area& p_area);
-    void SetScene(const Camera& p_camera, const Mat4& p_viewProjection, float p_aspect);
+    void SetScene(const SceneBlock& p_block);
     void DrawBatch(const DrawList::Batch& p_batch, bool p_isViewMirrored);
     /// `p_depth` is in clip space; without one the sheet covers everything.
     void DrawSheet(const Sheet& p_sheet, const Area& p_area, std::optional<float> p_depth);
@@ -210,11 +231,15 @@ void Renderer::Frame::DrawYardstick(int p_width, int p_height) {
 }
 
 void Renderer::Frame::DrawEverything(GLuint p_framebuffer, Vec2 p_size) {
-    DrawCalls = 0;
-    Triangles = 0;
     m_resources.ReleaseOrphans();
 
     const Area screen{p_framebuffer, p_size, {0.0f, 0.0f, p_size.x, p_size.y}};
+    if (std::exchange(g_isRehearsalDue, false)) {
+        Rehearse(screen);
+    }
+    DrawCalls = 0;
+    Triangles = 0;
+
     bool isScreenWiped = false;
     const auto wipeScreenOnce = [&] {
         if (!std::exchange(isScreenWiped, true)) {
@@ -242,6 +267,23 @@ void Renderer::Frame::DrawEverything(GLuint p_framebuffer, Vec2 p_size) {
     }
 }
 
+void Renderer::Frame::Rehearse(const Area& p_screen) {
+    m_list.Begin(Mat4(1.0f), Mat4(1.0f));
+    for (const Handle<Renderable>& renderable : FindAllInScenes<Renderable>(Search::IncludeInactive)) {
+        renderable->SubmitSamples(m_list);
+    }
+    m_list.Finish();
+
+    Enter(p_screen);
+    Scissor(p_screen, {});
+    SetScene({});
+    gl::Upload(GL_ARRAY_BUFFER, m_instances, m_list.Instances(), GL_STREAM_DRAW);
+    for (DrawList::Batch batch : m_list.Batches()) {
+        batch.InstanceCount = 1;
+        DrawBatch(batch, false);
+    }
+}
+
 void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
     const Mat4 view = p_camera.ViewMatrix();
     Mat4 projection = p_camera.ProjectionMatrix(p_area.Aspect());
@@ -257,7 +299,7 @@ void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
 
     Enter(p_area);
     Clear(p_camera.Clear, p_camera.Background);
-    SetScene(p_camera, projection * view, p_area.Aspect());
+    SetScene(SceneOf(p_camera, m_list.CameraPosition(), projection * view, p_area.Aspect()));
     gl::Upload(GL_ARRAY_BUFFER, m_instances, m_list.Instances(), GL_STREAM_DRAW);
 
     std::span<const DrawList::Batch> batches = m_list.Batches();
@@ -275,22 +317,8 @@ void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
     drawBatchesBehind(-std::numeric_limits<float>::infinity());
 }
 
-void Renderer::Frame::SetScene(const Camera& p_camera, const Mat4& p_viewProjection, float p_aspect) {
-    const RenderSettings settings = p_camera.StudioLight ? RenderSettings() : RenderSettings::Current();
-    const SceneBlock block{
-        .ViewProjection = p_viewProjection,
-        .CameraPosition = m_list.CameraPosition(),
-        .Seconds = Time::Now(),
-        .Ambient = ToVec3(settings.AmbientLight),
-        .NightGlow = settings.NightGlow,
-        .SunColor = ToVec3(settings.SunColor),
-        .FogStart = settings.FogStartDistance,
-        .SunDirection = Normalized(settings.SunDirection),
-        .FogPerMetre = 1.0f / std::max(settings.FogEndDistance - settings.FogStartDistance, 0.01f),
-        .FogColor = ToVec3(settings.FogColor),
-        .Aspect = p_aspect,
-    };
-    gl::Upload<SceneBlock>(GL_UNIFORM_BUFFER, m_sceneBlock, {&block, 1}, GL_STREAM_DRAW);
+void Renderer::Frame::SetScene(const SceneBlock& p_block) {
+    gl::Upload<SceneBlock>(GL_UNIFORM_BUFFER, m_sceneBlock, {&p_block, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_sceneBlock.Name());
 }
 
@@ -353,6 +381,10 @@ void Renderer::Frame::DrawPainted(const Area& p_area, std::optional<float> p_dep
 Renderer::Renderer(int p_samples) : m_frame(std::make_unique<Frame>(p_samples)) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::RehearseNextFrame() {
+    g_isRehearsalDue = true;
+}
 
 void Renderer::Draw(int p_width, int p_height) {
     if (p_width > 0 && p_height > 0) {

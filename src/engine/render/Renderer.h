@@ -16,6 +16,10 @@ public:
     explicit Renderer(int p_samples);
     ~Renderer();
 
+    /// The next frame first draws every mesh in the scenes, switched off or not, where it can't be seen. That builds
+    /// the meshes and compiles the shaders, each of which would otherwise hold up the frame that first shows it.
+    static void RehearseNextFrame();
+
     /// Draws one frame into the default framebuffer.
     void Draw(int p_width, int p_height);
     /// Draws one multisampled frame off screen.

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -108,7 +109,20 @@ const Texture& Texture::AtSize(Vec2 p_pixels) const {
 
 void Texture::Paste(const Pixels& p_source, int p_x, int p_y) {
     m_pixels.Paste(p_source, p_x, p_y);
-    ++m_revision;
+    m_pastedRows.emplace_back(p_y, p_y + p_source.Height);
+}
+
+std::pair<int, Pixels> Texture::ChangesSince(int p_revision) const {
+    int first = m_height;
+    int end = 0;
+    for (const auto& rows : std::span(m_pastedRows).subspan(p_revision)) {
+        first = std::min(first, rows.first);
+        end = std::max(end, rows.second);
+    }
+    Pixels changed = Pixels::Blank(m_width, std::max(end - first, 0), m_pixels.Format);
+    std::copy_n(m_pixels.Bytes.begin() + first * m_width * changed.BytesPerPixel(), changed.Bytes.size(),
+                changed.Bytes.begin());
+    return {first, std::move(changed)};
 }
 
 Pixels Texture::ReadPixels() const {

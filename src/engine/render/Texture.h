@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Pixels.h"
@@ -48,7 +50,9 @@ public:
     void Paste(const Pixels& p_source, int p_x, int p_y);
     Pixels ReadPixels() const;
     /// Grows with each change of the pixels.
-    int Revision() const { return m_revision; }
+    int Revision() const { return static_cast<int>(m_pastedRows.size()); }
+    /// The first row that has changed since an earlier revision, and the whole rows from there to the last that has.
+    std::pair<int, Pixels> ChangesSince(int p_revision) const;
 
 private:
     int m_width;
@@ -56,7 +60,7 @@ private:
     Wrap m_wrapX = Wrap::Clamp;
     Wrap m_wrapY = Wrap::Clamp;
     Filter m_filter = Filter::Linear;
-    int m_revision = 0;
+    std::vector<std::pair<int, int>> m_pastedRows;  // the first and the end, for each revision
     Pixels m_pixels;
     std::function<Pixels()> m_generate;
     std::shared_ptr<const std::string> m_svg;

@@ -73,6 +73,21 @@ engine::Pixels Rasterise(const std::string& p_svg) {
     return engine::Pixels::FromSvg(p_svg, kPixelsWide, kPixelsHigh).value();
 }
 
+/// The height of the highest thing in each column, as a share of the band's.
+engine::Pixels Crest(const std::string& p_svg) {
+    const engine::Pixels sketch = engine::Pixels::FromSvg(p_svg, kPixelsWide / 5, kPixelsHigh / 5).value();
+    engine::Pixels crest = engine::Pixels::Blank(Skyline::kColumns, 1, engine::PixelFormat::Alpha);
+    for (int y = sketch.Height - 1; y >= 0; --y) {
+        const float heightWithMargin = 1.0f - static_cast<float>(y - 1) / static_cast<float>(sketch.Height);
+        for (int x = 0; x < sketch.Width; ++x) {
+            if (sketch.At(x, y).a > 0.0f) {
+                crest.Set(x * Skyline::kColumns / sketch.Width, 0, engine::kWhite.WithAlpha(heightWithMargin));
+            }
+        }
+    }
+    return crest;
+}
+
 std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels()> p_generate) {
     auto texture = engine::Texture::Generated(kPixelsWide, kPixelsHigh, std::move(p_generate));
     texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
@@ -248,20 +263,25 @@ std::shared_ptr<engine::Texture> Skyline::DayTexture() const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.glow; })] { return Rasterise(svg); });
+    return Band([lights = ToSvg([](const Shape& p_shape) { return p_shape.glow; }),
+                 clarities = ToSvg([](const Shape& p_shape) {
+                     return Color{p_shape.clarity, 0.0f, 0.0f};
+                 })] {
+        engine::Pixels night = Rasterise(lights);
+        const engine::Pixels clarity = Rasterise(clarities);
+        for (std::size_t red = 0; red < night.Bytes.size(); red += 4) {
+            night.Bytes[red + 3] = clarity.Bytes[red];
+        }
+        return night;
+    });
 }
 
 std::shared_ptr<engine::Texture> Skyline::AlphaTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) {
-                     return Color{p_shape.clarity, 0.0f, 0.0f};
-                 })] {
-        const engine::Pixels painted = Rasterise(svg);
-        engine::Pixels clarity = engine::Pixels::Blank(painted.Width, painted.Height, engine::PixelFormat::Alpha);
-        for (std::size_t pixel = 0; pixel < clarity.Bytes.size(); ++pixel) {
-            clarity.Bytes[pixel] = painted.Bytes[4 * pixel];
-        }
-        return clarity;
-    });
+    auto texture = engine::Texture::Generated(
+        kColumns, 1, [svg = ToSvg([](const Shape&) { return engine::kBlack; })] { return Crest(svg); });
+    texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
+    texture->SetFilter(engine::Filter::Point);
+    return texture;
 }
 
 }  // namespace velmora

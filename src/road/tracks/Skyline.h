@@ -21,15 +21,17 @@ public:
     /// The recipe's canvas. It wraps sideways, and y rises from the horizon.
     static constexpr float kWidth = 2000.0f;
     static constexpr float kHeight = 240.0f;
+    /// The band is drawn in columns, each only as high as what stands in it, because its pixels are dear.
+    static constexpr int kColumns = 50;
 
     /// Throws a `ContentError`.
     explicit Skyline(const CityTheme& p_theme);
 
     /// The colours by day.
     std::shared_ptr<engine::Texture> DayTexture() const;
-    /// The lights that come on at night, on black.
+    /// The lights that come on at night, on black; and in alpha, how clear of the haze each point is.
     std::shared_ptr<engine::Texture> NightTexture() const;
-    /// How clear of the haze each point is, in alpha.
+    /// One texel for each column, whose alpha is the share of the height above which all is transparent.
     std::shared_ptr<engine::Texture> AlphaTexture() const;
 
 private:

@@ -36,20 +36,24 @@ struct Strip {
     float swatch;  // the column of the lane texture
 };
 
+/// Adds the quad between the last four vertices. Looking from the older pair to the newer, each runs left to right.
+void JoinLastTwoPairs(Geometry& p_geometry) {
+    const auto newer = static_cast<std::uint32_t>(p_geometry.Vertices.size() - 2);
+    p_geometry.Indices.insert(p_geometry.Indices.end(), {newer - 2, newer, newer + 1, newer - 2, newer + 1, newer - 1});
+}
+
 Geometry Strips(std::initializer_list<Strip> p_strips) {
     Geometry geometry;
     for (const Strip& strip : p_strips) {
         for (int bone = -1; bone < TrackBones::kCount; ++bone) {
             const float place = static_cast<float>(bone) / (TrackBones::kCount - 1);
             const float depth = bone < 0 ? kDepthBehindCamera : TrackManager::TRACK_LENGTH_IN_METERS * place * place;
-            const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
             for (const Vec2& edge : {strip.left, strip.right}) {
                 geometry.Vertices.push_back(
                     {.Position = {edge.y, 0.0f, depth}, .Extra = {edge.x, strip.swatch, 0.0f, 0.0f}});
             }
             if (bone >= 0) {
-                geometry.Indices.insert(geometry.Indices.end(),
-                                        {first - 2, first, first + 1, first - 2, first + 1, first - 1});
+                JoinLastTwoPairs(geometry);
             }
         }
     }
@@ -106,9 +110,16 @@ Geometry Band() {
     constexpr float kHeight = Skyline::kHeight / Skyline::kWidth * kSkyPeriod;
     constexpr float kBelowHorizon = 0.25f;
     Geometry geometry;
-    AddPanel(geometry,
-             {-kSkyHalfWidth, -kHeight * kBelowHorizon, 2.0f * kSkyHalfWidth, kHeight * (1.0f + kBelowHorizon)},
-             {0.5f, 0.0f, 2.0f * kSkyRepeats, 1.0f + kBelowHorizon});
+    for (int column = 0; column <= 2 * kSkyRepeats * Skyline::kColumns; ++column) {
+        const float turns = static_cast<float>(column) / Skyline::kColumns;
+        const float x = turns * kSkyPeriod - kSkyHalfWidth;
+        geometry.Vertices.push_back({.Position = {x, kHeight, 0.0f}, .Uv = {0.5f + turns, 0.0f}});
+        geometry.Vertices.push_back(
+            {.Position = {x, -kHeight * kBelowHorizon, 0.0f}, .Uv = {0.5f + turns, 1.0f + kBelowHorizon}});
+        if (column > 0) {
+            JoinLastTwoPairs(geometry);
+        }
+    }
     return geometry;
 }
 
@@ -129,14 +140,18 @@ Geometry Clouds() {
     return geometry;
 }
 
+/// Just enough sky to fill the view. A star also carries its x and that width, by which its shader wraps it round.
 Geometry Stars() {
     constexpr int kCount = 220;
     engine::Random random(1);
     Geometry geometry;
     for (int star = 0; star < kCount; ++star) {
         const float size = random.Range(0.08f, 0.17f);
-        AddRepeatedPanel(geometry, {random.Value() * kSkyPeriod, random.Range(4.0f, 32.0f), size, size}, {},
-                         Vec4(random.Value()));
+        const Vec2 place{random.Value() * kSkyPeriod, random.Range(4.0f, 32.0f)};
+        const float number = random.Value();
+        for (const float x : {place.x, place.x + kSkyPeriod}) {
+            AddPanel(geometry, {x, place.y, size, size}, {}, {number, x, 2.0f * kSkyPeriod, 0.0f});
+        }
     }
     return geometry;
 }

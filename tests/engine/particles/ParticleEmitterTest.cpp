@@ -15,7 +15,8 @@ protected:
 
     static Vec3 FirstPosition(ParticleEmitter& p_emitter) {
         DrawList list;
-        list.Begin(Mat4(1.0f), Mat4(1.0f));
+        const Mat4 seesAHundredMetres = ComposeMatrix(Vec3(0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f), Vec3(0.01f));
+        list.Begin(Mat4(1.0f), seesAHundredMetres);
         p_emitter.Submit(list);
         list.Finish();
         return list.Instances().empty() ? Vec3(-1.0f) : Vec3(list.Instances().front().Model[3]);

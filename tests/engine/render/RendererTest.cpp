@@ -166,15 +166,20 @@ TEST_F(RendererTest, PicturesAndRenderTargetsShowUpright) {
 }
 
 TEST_F(RendererTest, AGlyphTextureIsTintedAndFollowsItsChanges) {
-    const auto atlas = Texture::FromPixels(Pixels::Blank(1, 1, PixelFormat::Alpha));
+    const auto atlas = Texture::FromPixels(Pixels::Blank(1, 4, PixelFormat::Alpha));
+    atlas->SetFilter(Filter::Point);
     const TestSheet text({}, [&](Painter& p_painter) {
         p_painter.SetTexture(atlas.get());
         p_painter.AddRect({0, 0, kSide, kSide}, kGreen);
     });
     EXPECT_THAT(SeenAt(0, 0), LooksLike(kBlack));
 
-    atlas->Paste({1, 1, PixelFormat::Alpha, {255}}, 0, 0);
-    EXPECT_THAT(SeenAt(0, 0), LooksLike(kGreen));
+    atlas->Paste({1, 1, PixelFormat::Alpha, {255}}, 0, 3);
+    atlas->Paste({1, 1, PixelFormat::Alpha, {255}}, 0, 1);
+    EXPECT_THAT(SeenAt(0, 0.75f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0, 0.25f), LooksLike(kGreen));
+    EXPECT_THAT(SeenAt(0, -0.25f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0, -0.75f), LooksLike(kGreen));
 }
 
 TEST_F(RendererTest, ALineIsDrawnWhereWorldToScreenSaysItIs) {
@@ -199,6 +204,20 @@ TEST_F(RendererTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
     GetRenderer().Draw(kSide, kSide);
     GetRenderer().Draw(kSide, kSide);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"broken\" does not compile")));
+}
+
+TEST_F(RendererTest, ARehearsalCompilesTheShadersOfWhatIsSwitchedOffAndShowsNothing) {
+    WriteContent("shaders/broken.glsl", "void main() { nonsense }");
+    MeshRenderer& broken = AddQuad({0, 0, 2}, kWhite);
+    broken.SetSharedMaterial(Material::WithShader("broken"));
+    broken.GetObject().SetActive(false);
+    AddQuad({0, 0, 2}, kRed).GetObject().SetActive(false);
+    GetRenderer().Draw(kSide, kSide);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Renderer::RehearseNextFrame();
+    EXPECT_THAT(SeenAt(0, 0), LooksLike(kBlack));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("does not compile")));
 }
 
 TEST(TextureTest, AnSvgIsRasterisedAtTheSizeItIsShown) {

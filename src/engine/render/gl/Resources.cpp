@@ -44,6 +44,11 @@ void UploadPixels(const Pixels& p_pixels) {
     }
 }
 
+void UploadRows(int p_firstRow, const Pixels& p_rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p_firstRow, p_rows.Width, p_rows.Height,
+                    p_rows.Format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, p_rows.Bytes.data());
+}
+
 void SetSampling(const Texture& p_texture) {
     const auto wrap = [](Wrap p_wrap) { return p_wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; };
     const GLint filter = p_texture.GetFilter() == Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -217,11 +222,18 @@ void Resources::ReleaseOrphans() {
 Resources::TextureCopy& Resources::Refresh(const Texture& p_texture) {
     TextureCopy& copy = m_textures.For(p_texture);
     glBindTexture(GL_TEXTURE_2D, copy.Image.Name());
-    if (std::exchange(copy.Revision, p_texture.Revision()) != p_texture.Revision()) {
+    const int uploaded = std::exchange(copy.Revision, p_texture.Revision());
+    if (uploaded == p_texture.Revision()) {
+        return copy;
+    }
+    if (uploaded < 0) {
         UploadPixels(p_texture.ReadPixels());
-        if (p_texture.GetFilter() == Filter::Mipmapped) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-        }
+    } else {
+        const auto [firstRow, rows] = p_texture.ChangesSince(uploaded);
+        UploadRows(firstRow, rows);
+    }
+    if (p_texture.GetFilter() == Filter::Mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
     return copy;
 }
