@@ -15,7 +15,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kIdPrefix = "sfx_";
-constexpr std::array kFoldersWithIds{"scenes", "templates", "data", "tracks", "clips"};
+constexpr std::array kFoldersWithIds{"scenes", "templates", "data", "tracks", "themes", "clips"};
 
 /// What the game plays by name, without any content saying so.
 constexpr std::array kIdsPlayedByCode{"sfx_environment_grandstands_crowd_center",

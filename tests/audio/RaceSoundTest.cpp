@@ -4,8 +4,9 @@
 #include "audio/ambience/WeatherSoundPlayer.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
-#include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
+#include "progression/StaticData.h"
+#include "progression/items/GameItems.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
 #include "race/views/ICarTrackView.h"
@@ -72,7 +73,10 @@ TEST_F(RaceSoundTest, ACurbRumblesOnItsOwnSide) {
     AudioManager::SetMusic(false);
     Drive("autopilot ace\nuntil race racing\nwait 4\nautopilot off\nkey Up down");
     const auto tyres = Player().View()->TireListener();
-    for (const float side : {-1.0f, 1.0f}) {
+    // The side of the road, and the side that is heard; they differ in a mirrored race.
+    for (const engine::Vec2& sides : {engine::Vec2(-1, -1), engine::Vec2(1, 1), engine::Vec2(1, -1)}) {
+        const float side = sides.x;
+        StaticData::GetRace()->IsRaceMirrored = sides.x != sides.y;
         const auto tyre = side < 0.0f ? tyres->LeftTireNotifier() : tyres->RightTireNotifier();
         const float fromCarCentre = std::abs(tyre->GetObject().Parent()->LocalPosition().x);
         const auto rideTheCurb = [&](int p_steps) {
@@ -87,7 +91,7 @@ TEST_F(RaceSoundTest, ACurbRumblesOnItsOwnSide) {
         m_recording.Clear();
         rideTheCurb(20);
         const float rightOverLeft = Recording::Level(m_recording.Right) / Recording::Level(m_recording.Left);
-        EXPECT_GT(std::pow(rightOverLeft, side), 1.2f) << "side " << side;
+        EXPECT_GT(std::pow(rightOverLeft, sides.y), 1.2f) << "side " << side;
     }
 }
 
@@ -118,15 +122,18 @@ TEST_F(RaceSoundTest, ARoadsideTriggerSoundsOnlyForAFastPass) {
     EXPECT_TRUE(whooshesNow());
 }
 
-TEST_F(RaceSoundTest, ThePauseSilencesTheCar) {
-    AudioManager::SetMusic(false);
-    Drive("until race racing\nkey Up down\nwait 2");
-    EXPECT_GT(m_recording.Peak(), 0.1f);
-    TimeManager::Pause(true);
-    StepSeconds(2.0f);
-    m_recording.Clear();
-    StepSeconds(0.5f);
-    EXPECT_LT(m_recording.Peak(), 1e-4f);
+TEST_F(RaceSoundTest, ThePauseSilencesTheCarAndItsSwitchesWhatTheyName) {
+    const auto peakAfter = [this](std::string_view p_script) {
+        Drive(p_script);
+        StepSeconds(1.5f);
+        m_recording.Clear();
+        StepSeconds(0.3f);
+        return m_recording.Peak();
+    };
+    EXPECT_GT(peakAfter("until race racing\nkey Escape"), 0.01f) << "the music plays on";
+    EXPECT_LT(peakAfter("click \"MUSIC\""), 1e-4f);
+    EXPECT_GT(peakAfter("click \"RESUME\""), 0.01f) << "the engine is back";
+    EXPECT_LT(peakAfter("key Escape\nwait 0.5\nclick \"EFFECTS\"\nclick \"RESUME\""), 1e-4f);
 }
 
 TEST_F(RaceSoundTest, EverythingAtOnceDoesNotClip) {

@@ -81,8 +81,10 @@ TEST_F(SoundContentTest, PiecesAreLongAndLevelWithEachOther) {
 TEST_F(SoundContentTest, TheCheckFindsAnUnknownIdAndAMissingClip) {
     WriteContent("templates/faulty.yaml",
                  "PropTriggerAudio: {audio_group_name: sfx_typo}\nAudioSource: {clip: absent}");
+    WriteContent("themes/faulty.yaml", "grounds: {grass: {default_sound: sfx_lawn}}");
     EXPECT_THAT(engine::CheckContent().Faults(),
-                AllOf(Contains(AllOf(HasSubstr("faulty.yaml:1"), HasSubstr("no sound 'sfx_typo'"))),
+                AllOf(Contains(HasSubstr("no sound 'sfx_lawn'")),
+                      Contains(AllOf(HasSubstr("faulty.yaml:1"), HasSubstr("no sound 'sfx_typo'"))),
                       Contains(AllOf(HasSubstr("faulty.yaml:2"), HasSubstr("absent.ogg")))));
 }
 

@@ -175,6 +175,29 @@ TEST_F(RoadRaceTest, DustStopsOnAGroundThatHasNoParticles) {
     EXPECT_EQ(EmittersOn(), 0);
 }
 
+TEST_F(RoadRaceTest, TheCameraSlidesAgainstTheCarOnlyAtSpeedAndMirrorsAMirroredRace) {
+    UseRivals(1);
+    Launch();
+    GameItemContainer::Instance().GetGameItem<Race>(std::string(kRace))->IsRaceMirrored = true;
+    StartRace();
+    const engine::Object& camera = *engine::FindObject("camera_prefab/camera");
+    EXPECT_TRUE(camera.Get<engine::Camera>()->Mirrored);
+
+    const auto holdFor = [this](float p_seconds) {
+        StepUntil(
+            [] {
+                Player().ForceLateralOffset(3.0f);
+                return false;
+            },
+            p_seconds);
+    };
+    Drive("key Up down");
+    holdFor(0.5f);
+    EXPECT_EQ(camera.LocalPosition().x, 0.0f);
+    holdFor(6.0f);
+    EXPECT_LT(camera.LocalPosition().x, -0.2f);
+}
+
 TEST_F(RoadRaceTest, RainStrengthensThePushOfTheCurvesOnce) {
     StartRace("niteroi_01");
     EXPECT_FLOAT_EQ(GxApplication::Instance()->Environment()->WeatherCurveFactor(),

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/roots/GxApplication.h"
+#include "progression/StaticData.h"
 #include "race/GameManager.h"
 #include "race/cars/BaseCar.h"
 #include "race/views/ICarTrackView.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr float kFastestSilentKph = 30.0f;
 constexpr std::size_t kLongestUsualId = 32;
+
+/// A tyre is heard on the side where it is seen, which a mirrored race swaps.
+float PanOf(bool p_isRightTire) {
+    const AudioManager& audio = *AudioManager::Instance();
+    return p_isRightTire != StaticData::MirrorMode() ? audio.RightPan() : audio.LeftPan();
+}
 
 }  // namespace
 
@@ -65,9 +72,8 @@ void PlayerCarTireSound::KeepPlaying(Loop& p_loop, std::string_view p_soundId, c
     p_loop.Sound = Sonvale::Play(p_soundId, GetObject().Position(), /*p_looped=*/true, /*p_allowFail=*/isRetry)
                        .value_or(PlayingSound());
     if (const auto source = p_loop.Sound.Source()) {
-        const AudioManager& audio = *AudioManager::Instance();
-        source->SetPan(p_tire.GetObject().Parent()->LocalPosition().x > 0.0f ? audio.RightPan() : audio.LeftPan());
-        source->SetGroup(audio.TerrainGroup());
+        source->SetPan(PanOf(p_tire.GetObject().Parent()->LocalPosition().x > 0.0f));
+        source->SetGroup(AudioManager::Instance()->TerrainGroup());
     }
 }
 
@@ -76,8 +82,7 @@ void PlayerCarTireSound::UpdateCurbs(bool p_leftIsOnCurb, bool p_rightIsOnCurb) 
         UpdateValue(m_car->NormalizedSpeed(), 0.0f);
         return;
     }
-    const AudioManager& audio = *AudioManager::Instance();
-    UpdateValue(m_car->NormalizedSpeed(), VolumeMultiplier(), p_leftIsOnCurb ? audio.LeftPan() : audio.RightPan());
+    UpdateValue(m_car->NormalizedSpeed(), VolumeMultiplier(), PanOf(!p_leftIsOnCurb));
 }
 
 void PlayerCarTireSound::Cleanup() {
