@@ -22,6 +22,7 @@
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/modes/GameMode.h"
+#include "road/weather/RaceConditions.h"
 #include "services/rating/ReviewHandler.h"
 #include "services/social/SocialManager.h"
 #include "ui/modals/ModalManager.h"
@@ -109,6 +110,10 @@ void WorldMapView::OnCreate() {
     m_snap->OnSnapEnter.Add(this, &WorldMapView::OnSnapEnter);
     m_snap->OnSnapExit.Add(this, &WorldMapView::OnSnapExit);
     m_transitionEventListener->OnFinishedTransition.Add(this, [this] { m_hasFinishedTransition = true; });
+}
+
+void WorldMapView::OnDestroy() {
+    RaceConditionsMapping::CleanUp();
 }
 
 void WorldMapView::OnStart() {

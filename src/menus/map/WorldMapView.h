@@ -51,6 +51,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void OnSnapEnter(const ScrollRectSnap::SnapTarget* p_target);
     void OnSnapExit(const ScrollRectSnap::SnapTarget* p_target);
