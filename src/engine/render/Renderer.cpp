@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kCaptureSamples = 4;
+constexpr int kTrianglesWorthAFlush = 500;
 constexpr int kYardstickTextureSide = 1024;
 
 bool g_isRehearsalDue = false;
@@ -303,12 +304,26 @@ void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
     gl::Upload(GL_ARRAY_BUFFER, m_instances, m_list.Instances(), GL_STREAM_DRAW);
 
     std::span<const DrawList::Batch> batches = m_list.Batches();
-    const auto drawBatchesBehind = [&](float p_distance) {
-        while (!batches.empty() && (batches.front().Surface->DepthWrite || batches.front().Depth > p_distance)) {
+    const auto drawBatchesWhile = [&](auto p_condition) {
+        for (; !batches.empty() && p_condition(batches.front()); batches = batches.subspan(1)) {
             DrawBatch(batches.front(), p_camera.Mirrored != p_area.IsUpsideDown);
-            batches = batches.subspan(1);
         }
     };
+    const auto drawBatchesBehind = [&](float p_distance) {
+        drawBatchesWhile(
+            [&](const DrawList::Batch& p_batch) { return p_batch.Surface->DepthWrite || p_batch.Depth > p_distance; });
+    };
+    for (const int lastQueue : {Material::kOpaqueQueue - 1, Material::kOpaqueQueue}) {
+        const int trianglesBefore = Triangles;
+        drawBatchesWhile([&](const DrawList::Batch& p_batch) {
+            return p_batch.Surface->DepthWrite && p_batch.Surface->Queue <= lastQueue;
+        });
+        // A software rasteriser sets triangles up on this thread, and fills them on others only after a flush. These
+        // two let both work at once; more would cost more than they gain, as each takes the picture through the caches.
+        if (IsSoftware && Triangles - trianglesBefore >= kTrianglesWorthAFlush) {
+            glFlush();
+        }
+    }
     for (const Sheet& sheet : SheetsOf(&p_camera)) {
         drawBatchesBehind(sheet.Placement.PlaneDistance);
         const Vec4 plane = projection * Vec4(0.0f, 0.0f, sheet.Placement.PlaneDistance, 1.0f);
