@@ -12,8 +12,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 
 namespace velmora::bench {
 namespace {
@@ -162,6 +164,25 @@ void Bench::MeasureSimulation(const std::string& p_race) {
     const double raceSeconds = static_cast<double>(allocations.size()) / engine::kStepsPerSecond;
     fmt::print("sim_speed {:.0f}\n", raceSeconds / (elapsed / 1000.0));
     fmt::print("step_allocations {:.0f}\n", Median(allocations));
+}
+
+void Bench::MeasureScript(std::istream& p_script) {
+    constexpr std::string_view kWait = "wait ";
+    int number = 0;
+    for (std::string line; std::getline(p_script, line);) {
+        ++number;
+        const float seconds =
+            line.starts_with(kWait) ? engine::ParseFloat(line.substr(kWait.size())).value_or(0.0f) : 0.0f;
+        if (seconds <= 0.0f) {
+            m_driver.RunLine(line);
+            continue;
+        }
+        std::vector<double> frames(static_cast<std::size_t>(engine::CeilToInt(seconds * engine::kStepsPerSecond)));
+        std::ranges::generate(frames, [&] { return Milliseconds([&] { RunFrame(); }); });
+        fmt::print("line {} scene {} frame_ms {:.1f} worst_ms {:.1f} draw_calls {}\n", number,
+                   engine::Scenes::Active().Name(), Median(frames), std::ranges::max(frames),
+                   m_display.GetRenderer().DrawCalls());
+    }
 }
 
 void Bench::MeasureMemoryGrowth() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "drive/Driver.h"
@@ -21,6 +22,8 @@ public:
     std::string FindHeaviestRace();
     void MeasureFrames(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
+    /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
+    void MeasureScript(std::istream& p_script);
     /// Compares the memory in use after 5 races with that after 50.
     void MeasureMemoryGrowth();
 

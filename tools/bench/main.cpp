@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/Game.h"
 #include "bench/Bench.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: velmora-bench [RACE_ID]   measure that race, or the heaviest\n"
     "       velmora-bench --survey    list every track's frame time\n"
+    "       velmora-bench --script    time the frames of each wait in a drive script, read from standard input\n"
     "       velmora-bench --memory    compare the memory after 5 races and after 50\n";
 
 /// Runs this program again with one argument, and waits for it.
@@ -48,6 +50,8 @@ void Run(const std::string& p_argument) {
     } else if (p_argument == "--survey") {
         engine::SetConsoleLogLevel(engine::LogLevel::Info);
         bench.FindHeaviestRace();
+    } else if (p_argument == "--script") {
+        bench.MeasureScript(std::cin);
     } else if (p_argument == "--memory") {
         bench.MeasureMemoryGrowth();
         fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
