@@ -15,6 +15,8 @@ struct Autopilot::Style {
     /// The room, in metres, that it likes to leave to the verge and to other cars.
     float margin;
     bool collectsEverything;
+    /// The field answers an early lead by speeding up, so a nitro is worth most at the end.
+    int nitrosKeptForLastLap;
 };
 
 namespace {
@@ -61,8 +63,8 @@ PlayerCar* RacingCar() {
 }  // namespace
 
 const Autopilot::Style& Autopilot::StyleOf(Skill p_skill) {
-    static constexpr Style kAce{0, 6.0f, 0.18f, 0.42f, true};
-    static constexpr Style kCasual{engine::kStepsPerSecond / 4, 1.7f, 0.35f, 0.7f, false};
+    static constexpr Style kAce{0, 6.0f, 0.18f, 0.42f, true, 3};
+    static constexpr Style kCasual{engine::kStepsPerSecond / 4, 1.7f, 0.35f, 0.7f, false, 0};
     return p_skill == Skill::Ace ? kAce : kCasual;
 }
 
@@ -189,7 +191,8 @@ bool Autopilot::WantsNitro(const RoadSight& p_sight) const {
         return p_rival.depth > 0.0f && p_rival.depth < kNitroClearMeters &&
                std::abs(p_rival.offset - p_sight.offset) < kCarWidthMeters + m_style.margin;
     };
-    return p_sight.hasNitro && p_sight.shareOfTopSpeed > kNitroFromShareOfTopSpeed &&
+    const int kept = p_sight.isLastLap ? 0 : m_style.nitrosKeptForLastLap;
+    return p_sight.nitros > kept && p_sight.shareOfTopSpeed > kNitroFromShareOfTopSpeed &&
            std::ranges::all_of(p_sight.road, isGentle) && std::ranges::none_of(p_sight.rivals, isInTheWay);
 }
 

@@ -13,7 +13,8 @@ namespace velmora::drive {
 /// one that keeps best to the tarmac, clear of the rivals and over the pickups that it cares for.
 class Autopilot {
 public:
-    /// `Casual` reacts a quarter of a second late, steers more loosely, and goes for no pickup but fuel.
+    /// `Casual` reacts a quarter of a second late, steers more loosely, goes for no pickup but fuel, and
+    /// fires each nitro at the first chance.
     enum class Skill { Ace, Casual };
 
     explicit Autopilot(Skill p_skill);

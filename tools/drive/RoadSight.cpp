@@ -14,6 +14,7 @@
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineManager.h"
 #include "road/view/TrackManager.h"
+#include "race/GameManager.h"
 
 namespace velmora::drive {
 
@@ -37,7 +38,8 @@ const RoadSight& RoadWatcher::Look(PlayerCar& p_car) {
     m_sight.offsetRate = (p_car.LateralOffset() - m_sight.offset) / engine::kStepSeconds;
     m_sight.offset = p_car.LateralOffset();
     m_sight.fuel = p_car.FuelTank().FuelLevelNormalized();
-    m_sight.hasNitro = !p_car.IsNitroOn() && p_car.PropertyManager().RemainingNitroUses() > 0;
+    m_sight.nitros = p_car.IsNitroOn() ? 0 : p_car.PropertyManager().RemainingNitroUses();
+    m_sight.isLastLap = p_car.Evaluator()->CurrentLap() >= race.Game()->TotalLaps();
     m_sight.turningStrength = std::max(p_car.GetCurrentTurningStrength(), 1.0f);
     m_sight.steeringLag =
         (race.Configuration()->InputFilterWindowDuration + race.Environment()->WeatherInputFilter()) / 2.0f;
