@@ -131,6 +131,11 @@ void TrackView::SetSplineTextureInfo(const SplineTextureInfo& p_info,
     if (m_trackInfo.Lanes() == 0) {
         m_trackInfo = p_info;
         SetTrackTexture(2, p_info);
+        // Unseen, since the slot has no lanes. Without a GPU, a texture of another kind would have the shaders
+        // compiled again at the first transition.
+        for (const auto& material : m_materials) {
+            material->SetTexture(Ids().textures[0], material->GetTexture(Ids().textures[1]));
+        }
         SetTransitionLength(TransitionSignal::Negative, p_info.TransitionLength);
         return;
     }

@@ -158,24 +158,27 @@ Resources::Resources() {
     Pixels white = Pixels::Blank(1, 1);
     white.Set(0, 0, kWhite);
     m_white = Texture::FromPixels(std::move(white));
+
+    glBindVertexArray(m_meshLayout.Name());
+    for (GLuint attribute = kTint; attribute < kModel + 4; ++attribute) {
+        glVertexAttribDivisor(attribute, 1);
+    }
 }
 
 void Resources::Bind(const Mesh& p_mesh) {
     MeshCopy& copy = m_meshes.For(p_mesh);
-    glBindVertexArray(copy.Layout.Name());
-    if (std::exchange(copy.Revision, p_mesh.Revision()) == p_mesh.Revision()) {
-        return;
+    glBindVertexArray(m_meshLayout.Name());
+    if (std::exchange(copy.Revision, p_mesh.Revision()) != p_mesh.Revision()) {
+        Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.Indices, p_mesh.GetGeometry().Indices, GL_STATIC_DRAW);
+        Upload<Vertex>(GL_ARRAY_BUFFER, copy.Vertices, p_mesh.GetGeometry().Vertices, GL_STATIC_DRAW);
     }
-    Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.Indices, p_mesh.GetGeometry().Indices, GL_STATIC_DRAW);
-    Upload<Vertex>(GL_ARRAY_BUFFER, copy.Vertices, p_mesh.GetGeometry().Vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, copy.Vertices.Name());
     PointAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, Position));
     PointAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, Normal));
     PointAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, Uv));
     PointAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, Tint));
     PointAttribute(kExtra, 4, sizeof(Vertex), offsetof(Vertex, Extra));
-    for (GLuint attribute = kTint; attribute < kModel + 4; ++attribute) {
-        glVertexAttribDivisor(attribute, 1);
-    }
 }
 
 void Resources::Bind(const Texture* p_texture, int p_unit) {

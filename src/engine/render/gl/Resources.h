@@ -78,7 +78,7 @@ class Resources {
 public:
     Resources();
 
-    /// Binds the mesh's vertex array.
+    /// Points the attributes that vary by vertex at the mesh, and binds its indices.
     void Bind(const Mesh& p_mesh);
     /// Null binds plain white.
     void Bind(const Texture* p_texture, int p_unit);
@@ -89,7 +89,6 @@ public:
 
 private:
     struct MeshCopy {
-        VertexArray Layout;
         Buffer Vertices;
         Buffer Indices;
         int Revision = -1;
@@ -130,6 +129,9 @@ private:
     TextureCopy& Refresh(const Texture& p_texture);
     void SetUniforms(const Program& p_program, const Material& p_material);
 
+    /// One for all meshes. Mesa lays an array out anew once it has changed a few times, and then compiles the vertex
+    /// shader again; with an array for each mesh, that happened in the middle of races.
+    VertexArray m_meshLayout;
     Cache<MeshCopy> m_meshes;
     Cache<TextureCopy> m_textures;
     Cache<Program> m_programs;
