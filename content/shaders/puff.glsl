@@ -1,4 +1,4 @@
-// Smoke and dust: as bright as the scene's light, with facets that only just show.
+// Smoke and dust: as bright as the scene's light or the cars' lamps, and softly shaded underneath.
 #include "include/scene.glsl"
 #include "include/vertex_color.glsl"
 
@@ -7,7 +7,10 @@ out vec4 v_color;
 
 void main() {
     vec3 world = WorldPosition();
-    vec3 light = min(u_ambient + 0.8 * u_sunColor, 1.0) * (0.93 + 0.07 * normalize(mat3(a_model) * a_normal).y);
+    vec3 light = clamp(u_ambient + 0.8 * u_sunColor, vec3(0.66, 0.66, 0.76), vec3(1.0));
+    // By the corner's direction from the middle, not the facet's, which would make it a stone.
+    float up = normalize(mat3(a_model) * a_position).y;
+    light *= mix(vec3(0.84, 0.85, 0.93), vec3(1.0), smoothstep(-0.9, 0.4, up));
     v_color = vec4(mix(a_color.rgb * a_tint.rgb * light, u_fogColor, FogAmount(world)), 1.0);
     gl_Position = u_viewProjection * vec4(world, 1.0);
 }

@@ -6,6 +6,11 @@
 #ifdef VERTEX
 out vec4 v_color;
 
+// Night drains colours; otherwise its blue light turns yellow walls olive.
+vec3 Moonlit(vec3 color) {
+    return mix(color, vec3(dot(color, vec3(0.4, 0.55, 0.15))), 0.35 * smoothstep(0.5, 1.0, u_nightGlow));
+}
+
 void main() {
     vec3 origin = a_model[3].xyz;
     vec3 offset = mat3(a_model) * a_position;
@@ -13,7 +18,7 @@ void main() {
     vec3 world = origin + offset;
     world.xy += Bend(world.z) - Bend(origin.z);
 
-    vec3 color = a_color.rgb * (a_extra.w < 0.0 ? vec3(1.0) : Light(normalize(mat3(a_model) * a_normal)));
+    vec3 color = a_extra.w < 0.0 ? a_color.rgb : Moonlit(a_color.rgb) * Light(normalize(mat3(a_model) * a_normal));
     color = WithGlow(color, a_extra.rgb);
     v_color = vec4(mix(color, u_fogColor, FogAmount(vec3(u_cameraPosition.xy, world.z))), 1.0);
     gl_Position = u_viewProjection * vec4(world, 1.0);

@@ -16,7 +16,10 @@ void main() {
     float share = a_uv.y == 0.0 ? Crest() : 1.0;
     vec3 position = a_position * vec3(1.0, share, 1.0);
     v_place = vec3(a_uv.x, a_uv.y + 1.0 - share, 0.22 + position.y * 0.3);
-    gl_Position = BehindEverything((a_model * vec4(position, 1.0)).xyz);
+    vec3 world = (a_model * vec4(position, 1.0)).xyz;
+    // Downhill the sky rises. Were the band to rise as far, it would hang over a wide gap of fog.
+    world.y -= 0.8 * max(a_model[3].y - u_cameraPosition.y, 0.0);
+    gl_Position = BehindEverything(world);
 }
 #endif
 
