@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/PointerRouter.h"
@@ -12,9 +14,23 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+/// Left to itself, glibc soon takes pictures from the heap too, and the holes that they leave there never go back to
+/// the system.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+    ::mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);  // more than a frame takes and frees again
+#endif
+}
+
+}  // namespace
 
 Application::Application(PlatformSettings p_settings, std::vector<std::filesystem::path> p_contentRoots)
     : m_pointers(std::make_unique<PointerRouter>()) {
+    KeepLargeBlocksOutOfTheHeap();
     Platform::Configure(std::move(p_settings));
     Assets::SetRoots(std::move(p_contentRoots));
     Preferences::Forget();
