@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     LogLevel consoleLevel = LogLevel::Warning;
+    std::string lastConsoleLine;  // a fault that recurs in every step would bury all else
     std::vector<const LogListener::Receiver*> receivers;
 };
 
@@ -34,7 +36,8 @@ const char* Prefix(LogLevel p_level) {
 void Log(LogLevel p_level, std::string_view p_text) {
     LogState& state = State();
     const std::scoped_lock lock(state.mutex);
-    if (p_level >= state.consoleLevel) {
+    if (p_level >= state.consoleLevel && p_text != state.lastConsoleLine) {
+        state.lastConsoleLine = p_text;
         std::fprintf(stderr, "%s%.*s\n", Prefix(p_level), static_cast<int>(p_text.size()), p_text.data());
     }
     for (const LogListener::Receiver* receiver : state.receivers) {
