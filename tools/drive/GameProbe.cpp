@@ -4,6 +4,7 @@
 
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
+#include "core/startup/SplashScreenManager.h"
 #include "drive/Driver.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/UiEvents.h"
@@ -55,7 +56,9 @@ bool IsRaceSetUp() {
 }  // namespace
 
 bool IsSceneReady(std::string_view p_name) {
-    return engine::Scenes::Find(p_name) && !IsLoading();
+    // The start-up sequence is the first scene's load: the title takes no input before its end.
+    const bool isStartingUp = !SplashScreenManager::HasPlayed() && engine::FindInScenes<SplashScreenManager>();
+    return engine::Scenes::Find(p_name) && !IsLoading() && !isStartingUp;
 }
 
 std::string RaceStateName() {
