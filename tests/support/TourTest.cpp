@@ -2,8 +2,6 @@
 
 #include "core/flow/LoadingManager.h"
 #include "core/startup/SplashScreenManager.h"
-#include "engine/canvas/CanvasProbe.h"
-#include "engine/canvas/UiEvents.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/rules/PlayerItemValidator.h"
@@ -11,7 +9,7 @@
 namespace velmora {
 
 void TourTest::SetUp() {
-    GameTest::SetUp();
+    MenuTest::SetUp();
     Launch();
     ASSERT_TRUE(StepUntil(SplashScreenManager::HasPlayed));
     constexpr int kEveryStep = 2 * static_cast<int>(TutorialSteps::ProScoreTutorial) - 1;
@@ -34,15 +32,6 @@ void TourTest::Finish(std::string_view p_raceId, int p_position, int p_tokens) {
 void TourTest::OpenMap() {
     LoadingManager::LoadScene(EProjectScene::Map);
     Drive("wait 1\nuntil scene map\nwait 0.5");
-}
-
-bool TourTest::Shows(std::string_view p_text) {
-    return engine::CanvasProbe::ShowsText(p_text);
-}
-
-std::string TourTest::Focus() {
-    const engine::Handle<engine::Object> selected = engine::UiEvents::Selected();
-    return selected ? selected->Name() : "";
 }
 
 }  // namespace velmora

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "progression/profile/UserProfilePersistence.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 namespace velmora {
 
 /// The whole game at its title, with a profile that has seen every hint and that a test can give results.
-class TourTest : public GameTest {
+class TourTest : public MenuTest {
 protected:
     void SetUp() override;
 
@@ -19,9 +19,6 @@ protected:
     static void Finish(std::string_view p_raceId, int p_position, int p_tokens);
     /// Waits until the map takes input. No dialog is due, unless the test has arranged one.
     void OpenMap();
-    bool Shows(std::string_view p_text);
-    /// The name of the focused object.
-    std::string Focus();
 };
 
 }  // namespace velmora

@@ -18,8 +18,6 @@
 #include "progression/paint/CarColorDataList.h"
 #include "progression/paint/CarCustomization.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
-#include "ui/state/UIManager.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +51,7 @@ void CarSelectionView::Describe(engine::Schema<CarSelectionView>& p_schema) {
     p_schema.Field("arrow_left", &CarSelectionView::m_arrowLeft).Required();
     p_schema.Field("arrow_right", &CarSelectionView::m_arrowRight).Required();
     p_schema.Field("car_stats_component", &CarSelectionView::m_carStatsComponent).Required();
+    p_schema.Method("OnSnapClick", &CarSelectionView::OnSnapClick);
     p_schema.Method("TriggerArrowLeft", &CarSelectionView::TriggerArrowLeft);
     p_schema.Method("TriggerArrowRight", &CarSelectionView::TriggerArrowRight);
     p_schema.Method("TriggerArrowUp", &CarSelectionView::TriggerArrowUp);
@@ -124,11 +123,16 @@ void CarSelectionView::AddCar(const CarModel& p_car, int p_index, float p_x) {
     CarColorDataList::Instance().ChangeColor(model, 0, true);
     TransformUtils::ChangeLayersRecursively(stand, m_carsParent->Layer());
     if (!IsOwned(p_car.ItemId)) {
-        for (const auto& renderer : model.GetAllInChildren<engine::MeshRenderer>()) {
-            renderer->SetTint(m_lockedTint);
-        }
+        SetupCarDisabledMesh(model);
     }
     Snap().AddSnapTarget({model.Name(), {-p_x, 0.0f}, model});
+}
+
+/// A locked car is its own shadow: the real model, too dark to make out.
+void CarSelectionView::SetupCarDisabledMesh(const engine::Object& p_car) const {
+    for (const auto& renderer : p_car.GetAllInChildren<engine::MeshRenderer>()) {
+        renderer->SetTint(m_lockedTint);
+    }
 }
 
 void CarSelectionView::OnSnapChange(const ScrollRectSnap::SnapTarget* /*p_old*/,
@@ -141,14 +145,25 @@ void CarSelectionView::OnSnapChange(const ScrollRectSnap::SnapTarget* /*p_old*/,
     // Left on a locked car, the carousel is built afresh next time, and so opens on a car that can race.
     StaticData::UpdateCarSelectSorting = !isOwned;
     UserProfilePersistence::Instance().SetLastChosenCar(isOwned ? carId : std::string());
-    if (isOwned != std::exchange(m_lastCarSelectedWasValid, isOwned)) {
-        (isOwned ? m_callOutDisabledCar : m_callInDisabledCar)->Click();
-    }
+    SetCarValid(isOwned);
     if (isOwned) {
         SelectCar(carId);
-        p_new->Content->Get<engine::ClipPlayer>()->PlayForward("select_car");
     }
+    p_new->Content->Get<engine::ClipPlayer>()->PlayForward(isOwned ? "select_car" : "select_car_disabled");
     SetupBlockedCar(carId);
+}
+
+void CarSelectionView::OnSnapClick() {
+    const auto& targets = Snap().SnapTargets();
+    if (const int index = Snap().GetCurrentSnapTargetIndex(); index < std::ssize(targets)) {
+        SetCarValid(IsOwned(CarIdOfModel(targets[index].Name)));
+    }
+}
+
+void CarSelectionView::SetCarValid(bool p_isOwned) {
+    if (p_isOwned != std::exchange(m_lastCarSelectedWasValid, p_isOwned)) {
+        (p_isOwned ? m_callOutDisabledCar : m_callInDisabledCar)->Click();
+    }
 }
 
 void CarSelectionView::SelectCar(const std::string& p_carId) {
@@ -193,26 +208,6 @@ void CarSelectionView::TriggerArrowRight() {
 
 void CarSelectionView::TriggerArrowUp() {
     Press(*m_skinArrowUp);
-}
-
-void CarSelectionCameraController::Describe(engine::Schema<CarSelectionCameraController>& p_schema) {
-    using Controller = CarSelectionCameraController;
-    p_schema.Field("ignore_raycast_daily_challenges", &Controller::m_ignoreRaycastDailyChallenges).Required();
-    p_schema.Field("ignore_raycast_marvek", &Controller::m_ignoreRaycastMarvek).Required();
-}
-
-void CarSelectionCameraController::OnEnable() {
-    Fenwold::UI::Base::UIManager::Instance()->OnAfterViewStateChange.Add(this, [this](const auto& /*p_change*/) {
-        const bool isDriverCampaign = IsDriverCampaign(StaticData::SelectedGameMode());
-        m_ignoreRaycastMarvek->SetActive(isDriverCampaign);
-        m_ignoreRaycastDailyChallenges->SetActive(!isDriverCampaign);
-    });
-}
-
-void CarSelectionCameraController::OnDisable() {
-    if (const auto manager = Fenwold::UI::Base::UIManager::Instance()) {
-        manager->OnAfterViewStateChange.RemoveAll(*this);
-    }
 }
 
 }  // namespace velmora

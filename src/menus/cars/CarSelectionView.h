@@ -30,6 +30,9 @@ public:
     /// Owned cars, then owned secret ones, then locked ones. A secret car that is locked is left out.
     static std::vector<std::shared_ptr<CarModel>> OrderCarList(const CarModelDataList& p_list);
 
+    /// Brings the notice of a locked car in line with the car in view.
+    void OnSnapClick();
+
     /// These press an arrow, if it is showing.
     void TriggerArrowLeft();
     void TriggerArrowRight();
@@ -43,6 +46,8 @@ private:
 
     void SetupCars();
     void AddCar(const CarModel& p_car, int p_index, float p_x);
+    void SetupCarDisabledMesh(const engine::Object& p_car) const;
+    void SetCarValid(bool p_isOwned);
     void OnSnapChange(const ScrollRectSnap::SnapTarget* p_old, const ScrollRectSnap::SnapTarget* p_new);
     void SelectCar(const std::string& p_carId);
     void SetupBlockedCar(std::string_view p_carId);
@@ -68,19 +73,6 @@ private:
 
     bool m_lastCarSelectedWasValid = true;
     bool m_skinSystemInitialized = false;
-};
-
-/// After each change of UI state, shows one object in the driver campaign and another in all other modes.
-class CarSelectionCameraController : public engine::Component {
-public:
-    static void Describe(engine::Schema<CarSelectionCameraController>& p_schema);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    engine::Handle<engine::Object> m_ignoreRaycastDailyChallenges;
-    engine::Handle<engine::Object> m_ignoreRaycastMarvek;
 };
 
 }  // namespace velmora

@@ -81,6 +81,8 @@ public:
     void OnUpgradeClick(std::string_view p_upgradeId);
     /// Shows the driver campaign's car with a card's figures in place of upgrades.
     void OnStrategyCardClick(const MarvekSeasonUpgrade& p_card);
+    /// Forgets the upgrades' figures. The bars keep what they show.
+    void ClearStatsData() { m_upgradeValues = {}; }
 
 private:
     std::vector<engine::Handle<CarStatsElement>> m_elements;

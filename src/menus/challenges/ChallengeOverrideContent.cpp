@@ -1,14 +1,11 @@
 #include "menus/challenges/ChallengeOverrideContent.h"
 
-#include "core/roots/GxApplication.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/CheckReport.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "menus/challenges/DailyChallengesController.h"
-#include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "race/GlobalConfiguration.h"
-#include "race/modes/GameMode.h"
 #include "race/stats/UpgradeManager.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/tracks/TrackAssets.h"
@@ -34,37 +31,6 @@ int CountRivals(const std::vector<RivalGroup>& p_groups) {
 int CountRivalsOfTrack(const std::string& p_raceId) {
     const engine::Node preset = engine::Assets::Load<TrackFile>(p_raceId)->Source().Require("rivals");
     return CountRivals(engine::Assets::Load<RivalPreset>("rivals/" + preset.AsString(), preset.Where())->Groups);
-}
-
-/// Gives the scene's holder of rival groups exactly these groups.
-void ReplaceRivals(const std::vector<RivalGroup>& p_groups, RaceDataManager& p_raceData) {
-    const engine::Handle<SplineEnemies> first = engine::FindInScenes<SplineEnemies>();
-    if (!first) {
-        engine::LogInfo("No SplineEnemies found in this Scene");
-        return;
-    }
-    engine::Object& holder = first->GetObject();
-    std::vector<engine::Handle<SplineEnemies>> groups = holder.GetAll<SplineEnemies>();
-    engine::LogInfo("Current SplineEnemies {}", groups.size());
-    engine::LogInfo("To apply SplineEnemies {}", p_groups.size());
-    engine::LogInfo("Diff: {}", std::ssize(p_groups) - std::ssize(groups));
-
-    if (groups.size() < p_groups.size()) {
-        engine::LogInfo("Adding Spline Enemies");
-    }
-    while (groups.size() < p_groups.size()) {
-        groups.emplace_back(holder.Add<SplineEnemies>());
-    }
-    while (groups.size() > p_groups.size()) {
-        engine::LogInfo("Removing Spline Enemies");
-        engine::Destroy(*groups.front());
-        groups.erase(groups.begin());
-    }
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        groups[index]->SetGroup(p_groups[index]);
-        groups[index]->Randomize();
-    }
-    p_raceData.UpdateEnemiesInfo(groups);
 }
 
 }  // namespace
@@ -115,6 +81,37 @@ void ChallengeOverrideContent::Override(GlobalConfiguration& p_configuration, Up
     p_upgrades.ToggleDevUpgrades(true);
 }
 
+void ChallengeOverrideContent::ReadUpgrades(const UpgradeManager& p_upgrades) {
+    const std::vector<std::string>& ids = p_upgrades.DebugUpgrades();
+    const std::vector<bool>& switches = p_upgrades.DebugSelection();
+    Upgrades.clear();
+    for (std::size_t index = 0; index < std::min(ids.size(), switches.size()); ++index) {
+        if (switches[index]) {
+            Upgrades.push_back(ids[index]);
+        }
+    }
+}
+
+std::string ChallengeOverrideContent::GetJson(bool p_pretty) const {
+    constexpr int kIndent = 4;
+    constexpr int kOneLine = -1;
+    const nlohmann::ordered_json json{{"name", Name},
+                                      {"base_race_id", BaseRaceId},
+                                      {"number_of_laps", NumberOfLaps},
+                                      {"no_enemy_cars", NoEnemyCars},
+                                      {"upgrades", Upgrades},
+                                      {"fuel_depletion_rate", FuelDepletionRate},
+                                      {"fuel_nitro_depletion_factor", FuelNitroDepletionFactor},
+                                      {"fuel_low_threshold", FuelLowThreshold},
+                                      {"prop_collision_fuel_loss", PropCollisionFuelLoss},
+                                      {"car_collision_fuel_loss", CarCollisionFuelLoss},
+                                      {"day_texture", DayTexture},
+                                      {"night_texture", NightTexture},
+                                      {"alpha_texture", AlphaTexture},
+                                      {"animation", Animation}};
+    return json.dump(p_pretty ? kIndent : kOneLine);
+}
+
 void ChallengePool::Describe(engine::Schema<ChallengePool>& p_schema) {
     p_schema.Field("races", &ChallengePool::Races);
 }
@@ -149,23 +146,6 @@ void ChallengePool::Check(engine::CheckReport& p_report) const {
             }
         }
     }
-}
-
-engine::Routine WeeklyChallengeApplyToCurrentScene::Apply() {
-    if (StaticData::SelectedGameMode() != GameModeType::Challenge) {
-        engine::Destroy(GetObject());
-        co_return;
-    }
-    while (!GxApplication::Instance()) {
-        co_await engine::NextFrame();
-    }
-    const ChallengeOverrideContent& challenge =
-        DailyChallengesController::Instance()->SelectedRace().GetChallengeOverrideContent();
-    RaceDataManager& raceData = *engine::FindInScenes<RaceDataManager>();
-    if (!challenge.Rivals.empty()) {
-        ReplaceRivals(challenge.Rivals, raceData);
-    }
-    challenge.Override(*GxApplication::Instance()->Configuration(), *GxApplication::Instance()->Upgrades(), raceData);
 }
 
 }  // namespace velmora

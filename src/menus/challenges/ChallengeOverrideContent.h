@@ -22,6 +22,11 @@ struct ChallengeOverrideContent {
     /// One flag for each upgrade that a challenge can switch, in the order of the upgrade manager's list.
     std::vector<bool> UpgradeFlags() const;
 
+    /// For authoring: takes over the upgrades that are switched on in the manager.
+    void ReadUpgrades(const UpgradeManager& p_upgrades);
+    /// For authoring: an entry to paste into a pool's file. The rivals and their banding are not part of it.
+    std::string GetJson(bool p_pretty) const;
+
     /// Part of the key of the player's record.
     std::string Name;
     std::string BaseRaceId;
@@ -54,13 +59,6 @@ struct ChallengePool : engine::Asset {
     void Check(engine::CheckReport& p_report) const override;
 
     std::vector<ChallengeOverrideContent> Races;
-};
-
-/// In the race scene: turns the race into the selected challenge, or removes itself in any other mode.
-class WeeklyChallengeApplyToCurrentScene : public engine::Component {
-private:
-    void OnStart() override { Start(Apply()); }
-    engine::Routine Apply();
 };
 
 }  // namespace velmora

@@ -9,22 +9,21 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kLastPlace = 20;
-
-}  // namespace
-
-void Trophies::Describe(engine::Schema<Trophies>& p_schema) {
-    p_schema.Field("gold", &Trophies::Gold).Required();
-    p_schema.Field("silver", &Trophies::Silver).Required();
-    p_schema.Field("bronze", &Trophies::Bronze).Required();
+void ChallengeResultTexts::Describe(engine::Schema<ChallengeResultTexts>& p_schema) {
+    p_schema.Field("position", &ChallengeResultTexts::Position).Required();
+    p_schema.Field("time", &ChallengeResultTexts::Time).Required();
 }
 
-void Trophies::Show(int p_position) const {
-    Gold->SetActive(p_position == 1);
-    Silver->SetActive(p_position == 2);
-    Bronze->SetActive(p_position == 3);
+void ChallengeResultTexts::Show(int p_bestPosition, double p_bestSeconds) const {
+    if (p_bestPosition >= 1 && p_bestPosition <= kLastChallengePlace) {
+        Position.Show(p_bestPosition);
+        Time.Show(p_bestSeconds);
+        return;
+    }
+    Position.Suffix->SetText(" ");
+    for (const engine::Handle<engine::Text>& text : {Position.Position, Time.Minutes, Time.Seconds, Time.Hundredths}) {
+        text->SetText("--");
+    }
 }
 
 void RaceButtonWeeklyChallenges::Describe(engine::Schema<RaceButtonWeeklyChallenges>& p_schema) {
@@ -36,6 +35,7 @@ void RaceButtonWeeklyChallenges::Describe(engine::Schema<RaceButtonWeeklyChallen
     p_schema.Field("gold_color_bar", &Self::m_goldColorBar).Required();
     p_schema.Field("second_color_bar", &Self::m_secondColorBar).Required();
     p_schema.Field("plain_color_bar", &Self::m_plainColorBar).Required();
+    p_schema.Field("result", &Self::m_result);
 }
 
 void RaceButtonWeeklyChallenges::SetupRaceButton(std::string_view p_raceName, int p_bestPosition) {
@@ -45,6 +45,15 @@ void RaceButtonWeeklyChallenges::SetupRaceButton(std::string_view p_raceName, in
     m_goldColorBar->SetActive(p_bestPosition == 1);
     m_secondColorBar->SetActive(p_bestPosition == 2);
     m_plainColorBar->SetActive(p_bestPosition < 0 || p_bestPosition > 2);
+}
+
+void RaceButtonWeeklyChallenges::SetupRaceButton(std::string_view p_raceName, int p_bestPosition, bool p_proScore,
+                                                 double p_bestSeconds) {
+    SetupRaceButton(p_raceName, p_bestPosition);
+    m_trophies.Show(p_bestPosition, p_proScore);
+    if (m_result) {
+        m_result->Show(p_bestPosition, p_bestSeconds);
+    }
 }
 
 void SelectedRaceWeeklyChallenges::Describe(engine::Schema<SelectedRaceWeeklyChallenges>& p_schema) {
@@ -58,8 +67,7 @@ void SelectedRaceWeeklyChallenges::Describe(engine::Schema<SelectedRaceWeeklyCha
     p_schema.Field("gold_color_bar", &Self::m_goldColorBar).Required();
     p_schema.Field("podium_color_bar", &Self::m_podiumColorBar).Required();
     p_schema.Field("plain_color_bar", &Self::m_plainColorBar).Required();
-    p_schema.Field("position", &Self::m_position).Required();
-    p_schema.Field("time", &Self::m_time).Required();
+    p_schema.Field("result", &Self::m_result).Required();
 }
 
 void SelectedRaceWeeklyChallenges::SetupRaceTrackValues(std::string_view p_raceItemId, int p_laps) {
@@ -69,23 +77,16 @@ void SelectedRaceWeeklyChallenges::SetupRaceTrackValues(std::string_view p_raceI
     }
     m_raceNameTitle->SetText(TextLocalization::Localize(race->ItemName));
     m_cityBadge->SetTexture(engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", race->CityId)));
-    m_track.Show(*race);
+    m_track.SetupTrackRenderer(*race);
     m_information.SetRaceInformation(p_laps, race->RaceDistance);
 }
 
 void SelectedRaceWeeklyChallenges::SetupRaceButton(int p_bestPosition, double p_bestSeconds) {
-    const bool isPlaced = p_bestPosition >= 1 && p_bestPosition <= kLastPlace;
-    m_time.Show(isPlaced ? p_bestSeconds : -1.0);
-    if (isPlaced) {
-        m_position.Show(p_bestPosition);
-    } else {
-        m_position.Position->SetText("--");
-        m_position.Suffix->SetText(" ");
-    }
+    m_result.Show(p_bestPosition, p_bestSeconds);
     m_trophies.Show(p_bestPosition);
     m_goldColorBar->SetActive(p_bestPosition == 1);
     m_podiumColorBar->SetActive(p_bestPosition == 2 || p_bestPosition == 3);
-    m_plainColorBar->SetActive(!isPlaced || p_bestPosition > 3);
+    m_plainColorBar->SetActive(p_bestPosition < 1 || p_bestPosition > 3);
 }
 
 void PrizeBarWeeklyChallenges::Describe(engine::Schema<PrizeBarWeeklyChallenges>& p_schema) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/Component.h"
 #include "menus/map/RaceCardParts.h"
+#include "menus/map/TrackOutline.h"
 #include "menus/race_ui/RaceTexts.h"
 #include "road/weather/RaceConditions.h"
 
@@ -14,15 +16,17 @@ class Text;
 
 namespace velmora {
 
-/// The gold, silver and bronze trophy, of which a podium place shows one.
-struct Trophies {
-    static void Describe(engine::Schema<Trophies>& p_schema);
+/// A best position above this is no result.
+constexpr int kLastChallengePlace = 20;
 
-    void Show(int p_position) const;
+/// The best place and time, or dashes for a race that was never finished.
+struct ChallengeResultTexts {
+    static void Describe(engine::Schema<ChallengeResultTexts>& p_schema);
 
-    engine::Handle<engine::Object> Gold;
-    engine::Handle<engine::Object> Silver;
-    engine::Handle<engine::Object> Bronze;
+    void Show(int p_bestPosition, double p_bestSeconds) const;
+
+    PositionFields Position;
+    TimeFields Time;
 };
 
 /// One of the day's races in the list.
@@ -32,16 +36,19 @@ public:
 
     /// A best position of 0 means that the race was never finished.
     void SetupRaceButton(std::string_view p_raceName, int p_bestPosition);
+    /// For a button that has texts of its own for the place and the time.
+    void SetupRaceButton(std::string_view p_raceName, int p_bestPosition, bool p_proScore, double p_bestSeconds);
     void SetSelectedRace(bool p_selected) { m_selectedHighlight->SetActive(p_selected); }
 
 private:
     engine::Handle<engine::Text> m_raceName;
     engine::Handle<engine::Object> m_selectedHighlight;
-    Trophies m_trophies;
+    TrophyIcons m_trophies;
     engine::Handle<engine::Object> m_defaultColorBar;
     engine::Handle<engine::Object> m_goldColorBar;
     engine::Handle<engine::Object> m_secondColorBar;
     engine::Handle<engine::Object> m_plainColorBar;
+    std::optional<ChallengeResultTexts> m_result;
 };
 
 /// The details of the selected race.
@@ -61,12 +68,11 @@ private:
     RaceInformation m_information;
     ConditionIcons m_conditions;
 
-    Trophies m_trophies;
+    TrophyIcons m_trophies;
     engine::Handle<engine::Object> m_goldColorBar;
     engine::Handle<engine::Object> m_podiumColorBar;
     engine::Handle<engine::Object> m_plainColorBar;
-    PositionFields m_position;
-    TimeFields m_time;
+    ChallengeResultTexts m_result;
 };
 
 /// How many of the day's races are won.

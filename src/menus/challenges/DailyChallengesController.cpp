@@ -1,12 +1,12 @@
 #include "menus/challenges/DailyChallengesController.h"
 
-#include "engine/assets/CheckReport.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
+#include "menus/challenges/DailyChallengesSkins.h"
 #include "menus/challenges/SubtractiveRandom.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
-#include "progression/paint/CarColorDataList.h"
 
 namespace velmora {
 
@@ -16,8 +16,6 @@ using namespace std::chrono;
 
 constexpr std::string_view PATH = "challenges/DC_Race_";
 constexpr local_days DAILY_CHALLENGES_RELEASE_DATE{2022y / March / 16};
-/// Until this day the prizes simply came in list order.
-constexpr local_days kStartRandomizingSkinsDate{2022y / November / 2};
 
 std::string KeyOrBaseRaces(const std::string& p_key, const std::string& p_baseRaceId, std::string Race::*p_baseKey) {
     const std::shared_ptr<Race> base = GameItemContainer::WorldTourInstance().GetRaceById(p_baseRaceId);
@@ -38,6 +36,10 @@ std::vector<bool> WeeklyChallengeRaceInfo::GetUpgrades() const {
     return RaceObject->UpgradeFlags();
 }
 
+const std::vector<RivalGroup>& WeeklyChallengeRaceInfo::GetSplineEnemies() const {
+    return RaceObject->Rivals;
+}
+
 std::string WeeklyChallengeRaceInfo::GetDayTexture() const {
     return KeyOrBaseRaces(RaceObject->DayTexture, GetBaseRaceId(), &Race::DayTexture);
 }
@@ -52,54 +54,6 @@ std::string WeeklyChallengeRaceInfo::GetAlphaTexture() const {
 
 std::string WeeklyChallengeRaceInfo::GetAnimation() const {
     return KeyOrBaseRaces(RaceObject->Animation, GetBaseRaceId(), &Race::Animation);
-}
-
-void DailyChallengesSkinsInfo::Describe(engine::Schema<DailyChallengesSkinsInfo>& p_schema) {
-    p_schema.Field("skin_id", &DailyChallengesSkinsInfo::SkinID).Required();
-    p_schema.Field("available", &DailyChallengesSkinsInfo::Available);
-    p_schema.Field("day", &DailyChallengesSkinsInfo::Day);
-    p_schema.Field("month", &DailyChallengesSkinsInfo::Month);
-}
-
-void DailyChallengesSkins::Describe(engine::Schema<DailyChallengesSkins>& p_schema) {
-    p_schema.Field("skins_info", &DailyChallengesSkins::SkinsInfo);
-}
-
-std::string DailyChallengesSkins::GetSkinOfTheDayID(int p_seasonNumber, local_days p_date) const {
-    std::string& chosen = StaticData::CurrentDailyChallengePrizeSkinID;
-    if (const std::string skin = GetSkinOfTheDay(p_seasonNumber, p_date); chosen.empty() && skin != kNotFound) {
-        chosen = skin;
-    }
-    return chosen;
-}
-
-std::string DailyChallengesSkins::GetSkinOfTheDay(int p_seasonNumber, local_days p_date) const {
-    const year_month_day date(p_date);
-    std::vector<std::string> candidates;
-    for (const DailyChallengesSkinsInfo& skin : SkinsInfo) {
-        if (day(static_cast<unsigned>(skin.Day)) == date.day() &&
-            month(static_cast<unsigned>(skin.Month)) == date.month()) {
-            return skin.SkinID;
-        }
-        if (skin.Available && (skin.Day == 0 || skin.Month == 0)) {
-            candidates.push_back(skin.SkinID);
-        }
-    }
-    if (candidates.empty()) {
-        return std::string(kNotFound);
-    }
-    const int count = static_cast<int>(candidates.size());
-    const int index = p_date < kStartRandomizingSkinsDate ? (p_seasonNumber % count + count) % count
-                                                          : DrawForDay(p_seasonNumber, std::array{count}).front();
-    return candidates.at(static_cast<std::size_t>(index));
-}
-
-void DailyChallengesSkins::Check(engine::CheckReport& p_report) const {
-    for (const DailyChallengesSkinsInfo& skin : SkinsInfo) {
-        if (CarColorDataList::Instance().GetCarColorIndex(skin.SkinID) == 0) {
-            p_report.Add(Where(), fmt::format("'{}' is not one of a car's extra paints", skin.SkinID));
-        }
-    }
 }
 
 engine::Handle<DailyChallengesController> DailyChallengesController::Instance() {

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
 
 struct ChallengeOverrideContent;
+struct RivalGroup;
 
 /// One of the day's four races.
 struct WeeklyChallengeRaceInfo {
@@ -18,6 +19,8 @@ struct WeeklyChallengeRaceInfo {
     const std::string& GetBaseRaceId() const;
     int GetNumberOfLaps() const;
     std::vector<bool> GetUpgrades() const;
+    /// Empty when the base race keeps its own rivals.
+    const std::vector<RivalGroup>& GetSplineEnemies() const;
     // The keys of the race's backdrop.
     std::string GetDayTexture() const;
     std::string GetNightTexture() const;
@@ -27,34 +30,6 @@ struct WeeklyChallengeRaceInfo {
     /// The key of the player's record for this race on this day.
     std::string RaceId;
     std::shared_ptr<const ChallengeOverrideContent> RaceObject;
-};
-
-/// A paint that can be the day's prize.
-struct DailyChallengesSkinsInfo {
-    static void Describe(engine::Schema<DailyChallengesSkinsInfo>& p_schema);
-
-    std::string SkinID;
-    /// Whether it takes part in the rotation.
-    bool Available = true;
-    /// With both set, it is the prize on that date of every year, and on no other.
-    int Day = 0;
-    int Month = 0;
-};
-
-/// The prizes of the daily challenges.
-struct DailyChallengesSkins : engine::Asset {
-    static constexpr std::string_view kNotFound = "NOT FOUND";
-
-    static void Describe(engine::Schema<DailyChallengesSkins>& p_schema);
-
-    /// Chosen once in a run. Empty on a day without a prize.
-    std::string GetSkinOfTheDayID(int p_seasonNumber, std::chrono::local_days p_date) const;
-    /// `kNotFound` on a day without a prize.
-    std::string GetSkinOfTheDay(int p_seasonNumber, std::chrono::local_days p_date) const;
-
-    void Check(engine::CheckReport& p_report) const override;
-
-    std::vector<DailyChallengesSkinsInfo> SkinsInfo;
 };
 
 /// The races of one day. Several names here say weekly, but a season is a day.

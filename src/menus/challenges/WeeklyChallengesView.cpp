@@ -8,6 +8,7 @@
 #include "engine/scene/Schema.h"
 #include "menus/challenges/ChallengeWidgets.h"
 #include "menus/challenges/DailyChallengesController.h"
+#include "menus/main_menu/MainMenuView.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
@@ -24,7 +25,6 @@ namespace velmora {
 namespace {
 
 constexpr float kFillStepSeconds = 0.25f;
-constexpr int kLastPlace = 20;
 constexpr int kRaceCount = DailyChallengesController::kPoolCount;
 constexpr std::string_view kCallToActionId = "WeeklyChallengeCallToAction";
 
@@ -119,7 +119,7 @@ int WeeklyChallengesView::ListRaces() {
         RaceButtonWeeklyChallenges& button = *m_raceButtons.at(static_cast<std::size_t>(index));
         button.SetupRaceButton(base ? TextLocalization::Localize(base->ItemName) : baseId, best);
         button.GetObject().SetActive(true);
-        if (best > kLastPlace || (best == 0 && m_selectedRaceIndex < 0)) {
+        if (best > kLastChallengePlace || (best == 0 && m_selectedRaceIndex < 0)) {
             m_selectedRaceIndex = index;
         }
         racesWon += best == 1 ? 1 : 0;
@@ -203,6 +203,14 @@ void WeeklyChallengesView::OnPrizeButtonClick() {
 
 void WeeklyChallengesView::OnBackButtonClick() {
     UIStateManager::ChangeState(UIStates::MainMenu);
+}
+
+void WeeklyChallengesTestEnvironmentView::Describe(engine::Schema<WeeklyChallengesTestEnvironmentView>& p_schema) {
+    using Self = WeeklyChallengesTestEnvironmentView;
+    p_schema.Field("layout_group", &Self::m_layoutGroup);
+    p_schema.Field("button_template", &Self::m_buttonTemplate);
+    p_schema.Field("buttons", &Self::m_buttons);
+    p_schema.Field("main_menu_view", &Self::m_mainMenuView);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@ class Text;
 
 namespace velmora {
 
+class MainMenuView;
 class PrizeBarWeeklyChallenges;
 class RaceButtonWeeklyChallenges;
 class SelectedRaceWeeklyChallenges;
@@ -57,6 +58,18 @@ private:
     int m_selectedRaceIndex = -1;
     bool m_alreadyClickedNext = false;
     bool m_alreadyClickedRace = false;
+};
+
+/// The frame of a tester's list of challenges. It holds its widgets, and never fills them.
+class WeeklyChallengesTestEnvironmentView : public engine::Component {
+public:
+    static void Describe(engine::Schema<WeeklyChallengesTestEnvironmentView>& p_schema);
+
+private:
+    engine::Handle<engine::Object> m_layoutGroup;
+    engine::Handle<engine::Button> m_buttonTemplate;
+    std::vector<engine::Handle<engine::Button>> m_buttons;
+    engine::Handle<MainMenuView> m_mainMenuView;
 };
 
 }  // namespace velmora

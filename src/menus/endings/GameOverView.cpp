@@ -19,9 +19,48 @@ namespace {
 using AnimationExtensionMethods::PlayDirection;
 using AnimationExtensionMethods::RewindAndWaitPlayCR;
 
+constexpr const char* c_glassAnimationName = "glass_box_opening";
+constexpr const char* c_itemInAnimationName = "new_item_in";
+constexpr const char* c_itemOutAnimationName = "new_item_out";
+constexpr const char* c_goalInAnimationName = "new_goal_in";
+constexpr const char* c_goalOutAnimationName = "new_goal_out";
+constexpr const char* c_percentageGlowAnimationName = "percentage_glow";
+constexpr const char* c_showNextButtonAnimationName = "next_button";
 constexpr float kOpeningPauseSeconds = 0.65f;
 
 }  // namespace
+
+void GameOverView::PercentageCounter::Describe(engine::Schema<PercentageCounter>& p_schema) {
+    p_schema.Field("text", &PercentageCounter::Text).Required();
+    p_schema.Field("glow_animation", &PercentageCounter::GlowAnimation).Required();
+    p_schema.Field("percentage_per_second", &PercentageCounter::PercentagePerSecond).Positive();
+    p_schema.Field("sounds_per_second", &PercentageCounter::SoundsPerSecond);
+}
+
+void GameOverView::PercentageCounter::Show(float p_percentage) const {
+    // A sum of weights may fall a hair short of a whole percent.
+    constexpr float kSlack = 0.1f;
+    Text->SetText(fmt::format("{}%", engine::FloorToInt(p_percentage + kSlack)));
+}
+
+engine::Routine GameOverView::PercentageCounter::CountFromToCR(float p_from, float p_to) const {
+    Show(p_from);
+    float soundTimer = 0.0f;
+    for (float shown = p_from; shown < p_to;) {
+        co_await engine::NextFrame();
+        shown = std::min(shown + engine::Time::Delta() * PercentagePerSecond, p_to);
+        Show(shown);
+        soundTimer += engine::Time::Delta() * SoundsPerSecond;
+        if (soundTimer >= 1.0f) {
+            soundTimer = 0.0f;
+            Sonvale::Play("sfx_ui_positionpoints");
+        }
+    }
+    Sonvale::Play("sfx_ui_positionpoints_shine");
+    GlowAnimation->GetObject().SetActive(true);
+    co_await RewindAndWaitPlayCR(GlowAnimation, c_percentageGlowAnimationName);
+    GlowAnimation->GetObject().SetActive(false);
+}
 
 void GameOverView::Popup::Describe(engine::Schema<Popup>& p_schema) {
     p_schema.Field("animation", &Popup::Animation).Required();
@@ -29,12 +68,29 @@ void GameOverView::Popup::Describe(engine::Schema<Popup>& p_schema) {
     p_schema.Field("descriptions", &Popup::Descriptions).Required();
 }
 
+engine::Routine GameOverView::Popup::PresentCR(std::size_t p_reward, std::string p_clip) {
+    IsOpen = true;
+    for (std::size_t index = 0; index < kRewardCount; ++index) {
+        Descriptions[index]->SetActive(index == p_reward);
+    }
+    Animation->GetObject().SetActive(true);
+    co_await RewindAndWaitPlayCR(Animation, p_clip);
+    IsDone = false;  // a press while the card was still arriving does not count
+    while (!IsDone) {
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine GameOverView::Popup::CloseCR(std::string p_clip) {
+    if (std::exchange(IsOpen, false)) {
+        co_await RewindAndWaitPlayCR(Animation, p_clip, PlayDirection::Backward);
+        Animation->GetObject().SetActive(false);
+    }
+}
+
 void GameOverView::Describe(engine::Schema<GameOverView>& p_schema) {
     p_schema.Field("global_configuration", &GameOverView::m_globalConfiguration).Required();
-    p_schema.Field("percentage_text", &GameOverView::m_percentageText).Required();
-    p_schema.Field("glow_animation", &GameOverView::m_glowAnimation).Required();
-    p_schema.Field("percentage_per_second", &GameOverView::m_percentagePerSecond).Positive();
-    p_schema.Field("sounds_per_second", &GameOverView::m_soundsPerSecond);
+    p_schema.Field("percentage_count", &GameOverView::m_percentageCount).Required();
     p_schema.Field("glass_boxes", &GameOverView::m_glassBoxes).Required();
     p_schema.Field("reward_popup", &GameOverView::m_rewardPopup).Required();
     p_schema.Field("goal_popup", &GameOverView::m_goalPopup).Required();
@@ -47,14 +103,14 @@ void GameOverView::OnStart() {
         Start(ReturnToMap(0.0f));
         return;
     }
-    for (const Popup* popup : {&m_rewardPopup, &m_goalPopup}) {
-        popup->OkTrigger->On(engine::UiEvent::PointerClick).Add(this, &GameOverView::OnOkClick);
+    for (Popup* popup : {&m_rewardPopup, &m_goalPopup}) {
+        popup->OkTrigger->On(engine::UiEvent::PointerClick).Add(this, [popup] { popup->IsDone = true; });
     }
     const float percentage = PlayerItemUtils::GetPlayerTotalCompletionPercentage(*m_globalConfiguration) * 100.0f;
     Start(Play(TakeRewards(), percentage));
 }
 
-std::array<GameOverView::Reward, GameOverView::kRewardCount> GameOverView::TakeRewards() {
+GameOverView::Rewards GameOverView::TakeRewards() {
     UserProfilePersistence& persistence = UserProfilePersistence::Instance();
     UserProfile& profile = *persistence.GetUserProfile();
     const auto take = [](ProfileUnlockable& p_unlockable) {
@@ -73,71 +129,38 @@ std::array<GameOverView::Reward, GameOverView::kRewardCount> GameOverView::TakeR
     return rewards;
 }
 
-engine::Routine GameOverView::Play(std::array<Reward, kRewardCount> p_rewards, float p_percentage) {
-    ShowPercentage(0.0f);
+engine::Routine GameOverView::Play(Rewards p_rewards, float p_percentage) {
+    m_percentageCount.Show(0.0f);
     for (std::size_t index = 0; index < kRewardCount; ++index) {
         m_glassBoxes[index]->GetObject().SetActive(!p_rewards[index].isUnlocked || p_rewards[index].isNew);
     }
     co_await engine::Seconds(kOpeningPauseSeconds);
-    co_await CountUpTo(p_percentage);
+    co_await m_percentageCount.CountFromToCR(0.0f, p_percentage);
 
     for (std::size_t index = 0; index < kRewardCount; ++index) {
-        if (!p_rewards[index].isNew) {
-            continue;
-        }
-        co_await RewindAndWaitPlayCR(m_glassBoxes[index], "glass_box_opening");
-        co_await Present(&m_rewardPopup, index, "new_item_in");
-        co_await Close(&m_rewardPopup, "new_item_out");
-        if (index + 1 == kRewardCount || !p_rewards[index + 1].isUnlocked) {
-            co_await Present(&m_goalPopup, index, "new_goal_in");
-            co_await Close(&m_goalPopup, "new_goal_out");
+        if (p_rewards[index].isNew) {
+            co_await UnlockRewardCR(index, index + 1 == kRewardCount || !p_rewards[index + 1].isUnlocked);
         }
     }
+    co_await CloseRewardCR();
 
     m_nextButtonAnimation->GetObject().SetActive(true);
-    co_await RewindAndWaitPlayCR(m_nextButtonAnimation, "next_button");
+    co_await RewindAndWaitPlayCR(m_nextButtonAnimation, c_showNextButtonAnimationName);
     UINavContextManager::Instance()->ChangeContext(UINavContextId::ConfirmationModal);
 }
 
-engine::Routine GameOverView::CountUpTo(float p_percentage) {
-    float soundTimer = 0.0f;
-    for (float shown = 0.0f; shown < p_percentage;) {
-        co_await engine::NextFrame();
-        shown = std::min(shown + engine::Time::Delta() * m_percentagePerSecond, p_percentage);
-        ShowPercentage(shown);
-        soundTimer += engine::Time::Delta() * m_soundsPerSecond;
-        if (soundTimer >= 1.0f) {
-            soundTimer = 0.0f;
-            Sonvale::Play("sfx_ui_positionpoints");
-        }
-    }
-    Sonvale::Play("sfx_ui_positionpoints_shine");
-    m_glowAnimation->GetObject().SetActive(true);
-    co_await RewindAndWaitPlayCR(m_glowAnimation, "percentage_glow");
-    m_glowAnimation->GetObject().SetActive(false);
-}
-
-void GameOverView::ShowPercentage(float p_percentage) const {
-    // A sum of weights may fall a hair short of a whole percent.
-    constexpr float kSlack = 0.1f;
-    m_percentageText->SetText(fmt::format("{}%", engine::FloorToInt(p_percentage + kSlack)));
-}
-
-engine::Routine GameOverView::Present(const Popup* p_popup, std::size_t p_reward, std::string p_clip) {
-    for (std::size_t index = 0; index < kRewardCount; ++index) {
-        p_popup->Descriptions[index]->SetActive(index == p_reward);
-    }
-    p_popup->Animation->GetObject().SetActive(true);
-    co_await RewindAndWaitPlayCR(p_popup->Animation, p_clip);
-    m_isAcknowledged = false;
-    while (!m_isAcknowledged) {
-        co_await engine::NextFrame();
+engine::Routine GameOverView::UnlockRewardCR(std::size_t p_reward, bool p_namesGoal) {
+    co_await CloseRewardCR();
+    co_await RewindAndWaitPlayCR(m_glassBoxes[p_reward], c_glassAnimationName);
+    co_await m_rewardPopup.PresentCR(p_reward, c_itemInAnimationName);
+    if (p_namesGoal) {
+        co_await m_goalPopup.PresentCR(p_reward, c_goalInAnimationName);
+        co_await m_goalPopup.CloseCR(c_goalOutAnimationName);
     }
 }
 
-engine::Routine GameOverView::Close(const Popup* p_popup, std::string p_clip) {
-    co_await RewindAndWaitPlayCR(p_popup->Animation, p_clip, PlayDirection::Backward);
-    p_popup->Animation->GetObject().SetActive(false);
+engine::Routine GameOverView::CloseRewardCR() {
+    return m_rewardPopup.CloseCR(c_itemOutAnimationName);
 }
 
 }  // namespace velmora

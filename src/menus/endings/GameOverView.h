@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -28,37 +28,48 @@ private:
         bool isUnlocked = false;
         bool isNew = false;
     };
+    using Rewards = std::array<Reward, kRewardCount>;
 
-    /// A card with one description for each reward, which waits for its OK.
+    struct PercentageCounter {
+        static void Describe(engine::Schema<PercentageCounter>& p_schema);
+
+        void Show(float p_percentage) const;
+        engine::Routine CountFromToCR(float p_from, float p_to) const;
+
+        engine::Handle<engine::Text> Text;
+        engine::Handle<engine::ClipPlayer> GlowAnimation;
+        float PercentagePerSecond = 50.0f;
+        float SoundsPerSecond = 50.0f;
+    };
+
+    /// A card with one description for each reward.
     struct Popup {
         static void Describe(engine::Schema<Popup>& p_schema);
+
+        /// Ends when the player has pressed OK, and leaves the card open.
+        engine::Routine PresentCR(std::size_t p_reward, std::string p_clip);
+        engine::Routine CloseCR(std::string p_clip);
 
         engine::Handle<engine::ClipPlayer> Animation;
         engine::Handle<engine::EventTrigger> OkTrigger;
         std::array<engine::Handle<engine::Object>, kRewardCount> Descriptions;
+        bool IsOpen = false;
+        bool IsDone = false;
     };
 
     void OnStart() override;
 
-    static std::array<Reward, kRewardCount> TakeRewards();
-    engine::Routine Play(std::array<Reward, kRewardCount> p_rewards, float p_percentage);
-    engine::Routine CountUpTo(float p_percentage);
-    engine::Routine Present(const Popup* p_popup, std::size_t p_reward, std::string p_clip);
-    engine::Routine Close(const Popup* p_popup, std::string p_clip);
-    void ShowPercentage(float p_percentage) const;
-    void OnOkClick() { m_isAcknowledged = true; }
+    static Rewards TakeRewards();
+    engine::Routine Play(Rewards p_rewards, float p_percentage);
+    engine::Routine UnlockRewardCR(std::size_t p_reward, bool p_namesGoal);
+    engine::Routine CloseRewardCR();
 
     engine::Handle<GlobalConfiguration> m_globalConfiguration;
-    engine::Handle<engine::Text> m_percentageText;
-    engine::Handle<engine::ClipPlayer> m_glowAnimation;
-    float m_percentagePerSecond = 50.0f;
-    float m_soundsPerSecond = 50.0f;
+    PercentageCounter m_percentageCount;
     std::array<engine::Handle<engine::ClipPlayer>, kRewardCount> m_glassBoxes;
     Popup m_rewardPopup;
     Popup m_goalPopup;
     engine::Handle<engine::ClipPlayer> m_nextButtonAnimation;
-
-    bool m_isAcknowledged = false;
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "race/modes/GameMode.h"
 #include "services/popups/CallToActionHandler.h"
 #include "ui/screens/UIStateManager.h"
+#include "ui/widgets/GraphicHelpers.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ constexpr float kWhatIsNewDelaySeconds = 1.0f;
 void MainMenuPopupsView::Describe(engine::Schema<MainMenuPopupsView>& p_schema) {
     p_schema.Field("popup_id", &MainMenuPopupsView::m_popupId).Required();
     p_schema.Field("background", &MainMenuPopupsView::m_background).Required();
+    p_schema.Field("load_image_from_bundle", &MainMenuPopupsView::m_loadImageFromBundle);
 }
 
 void MainMenuPopupsView::SetTextAndEnable() {
@@ -33,6 +35,9 @@ void MainMenuPopupsView::SetTextAndEnable() {
         return;
     }
     m_background->SetTexture(popup->GetPopupImage());
+    if (m_loadImageFromBundle) {
+        m_loadImageFromBundle->SetEnabled(false);
+    }
     if (const std::string text = popup->GetTextLocalized(); !text.empty()) {
         GetObject().GetInChildren<engine::Text>(engine::Search::IncludeInactive)->SetText(text);
         GetObject().SetActive(true);
@@ -47,6 +52,8 @@ void MainMenuView::Describe(engine::Schema<MainMenuView>& p_schema) {
     p_schema.Field("options_button", &MainMenuView::m_optionsButton).Required();
     p_schema.Field("campaigns_button_new_tag", &MainMenuView::m_campaignsButtonNewTag).Required();
     p_schema.Field("info_tiles", &MainMenuView::m_infoTiles);
+    p_schema.Field("game_services_buttons", &MainMenuView::m_gameServicesButtons);
+    p_schema.Method("DisableGooglePlayButtonsAndShadows", &MainMenuView::DisableGooglePlayButtonsAndShadows);
     p_schema.Method("OnWorldTourButtonClick", &MainMenuView::OnWorldTourButtonClick);
     p_schema.Method("OnWeeklyChallengesButtonClick", &MainMenuView::OnWeeklyChallengesButtonClick);
     p_schema.Method("OnCampaignsButtonClick", &MainMenuView::OnCampaignsButtonClick);
@@ -61,7 +68,7 @@ void MainMenuView::OnEnable() {
     for (const engine::Handle<MainMenuPopupsView>& tile : m_infoTiles) {
         tile->SetTextAndEnable();
     }
-    Start(OfferWhatIsNewPopup());
+    Start(ShowWhatIsNewPopup());
 
     UserProfilePersistence& profile = UserProfilePersistence::Instance();
     m_campaignsButtonNewTag->SetActive(profile.HasPlayedFirstRaceInAllUnlockedCampaigns());
@@ -69,10 +76,11 @@ void MainMenuView::OnEnable() {
     profile.CommitProfile();
 }
 
-engine::Routine MainMenuView::OfferWhatIsNewPopup() {
+engine::Routine MainMenuView::ShowWhatIsNewPopup() {
     co_await engine::Seconds(kWhatIsNewDelaySeconds);
     const Popup* popup = CallToActionHandler::GetPopup(kWhatIsNewPopupId);
-    if (StaticData::HasSeenWhatIsNew || !popup || !TakesInput()) {
+    const bool isCovered = UIStateManager::GetTopActiveLayer() == UILayers::Popup;
+    if (StaticData::HasSeenWhatIsNew || !popup || !TakesInput() || isCovered) {
         co_return;
     }
     if (engine::Preferences::Has(popup->Id)) {
@@ -131,37 +139,9 @@ void MainMenuView::OnQuitGameCancel() {
     UIStateManager::HidePopup();
 }
 
-void CallToActionPopUpView::Describe(engine::Schema<CallToActionPopUpView>& p_schema) {
-    using Self = CallToActionPopUpView;
-    p_schema.Base<ViewController>();
-    p_schema.Field("image", &Self::m_image).Required();
-    p_schema.Field("title", &Self::m_title).Required();
-    p_schema.Field("description", &Self::m_description).Required();
-    p_schema.Field("action_button", &Self::m_actionButton).Required();
-    p_schema.Field("button_text", &Self::m_buttonText).Required();
-    p_schema.Field("close_button", &Self::m_closeButton).Required();
-    p_schema.Method("OnCallToActionButtonClick", &Self::OnCallToActionButtonClick);
-}
-
-void CallToActionPopUpView::OnEnable() {
-    const Popup* popup = CallToActionHandler::GetPopup(CallToActionHandler::PopupIdToShow);
-    if (popup) {
-        m_image->SetTexture(popup->GetPopupImage());
-        m_title->SetText(popup->GetTitleLocalized());
-        m_description->SetText(popup->GetTextLocalized());
-        m_buttonText->SetText(popup->GetButtonTextLocalized());
-    }
-    const bool hasButton = popup && popup->HasButton;
-    m_actionButton->GetObject().SetActive(hasButton);
-    SelectedButton = hasButton ? m_actionButton : m_closeButton;
-    PopUpViewController::OnEnable();
-}
-
-void CallToActionPopUpView::OnCallToActionButtonClick() {
-    UIStateManager::HidePopup();
-    if (const Popup* popup = CallToActionHandler::GetPopup(CallToActionHandler::PopupIdToShow)) {
-        UIStateManager::ChangeState(popup->Action == DoAction::WeeklyChallenges ? UIStates::WeeklyChallenges
-                                                                                : UIStates::CampaignSelection);
+void MainMenuView::DisableGooglePlayButtonsAndShadows() const {
+    for (const engine::Handle<engine::Object>& button : m_gameServicesButtons) {
+        button->SetActive(false);
     }
 }
 

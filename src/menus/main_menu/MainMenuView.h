@@ -7,12 +7,11 @@
 
 namespace engine {
 class Image;
-class Text;
-}  // namespace engine
+}
 
 namespace velmora {
 
-struct Popup;
+class LoadImageFromBundle;
 
 /// A note on a main menu button that a popup may fill, along with the button's picture.
 class MainMenuPopupsView : public engine::Component {
@@ -24,6 +23,7 @@ public:
 private:
     std::string m_popupId;
     engine::Handle<engine::Image> m_background;
+    engine::Handle<LoadImageFromBundle> m_loadImageFromBundle;  // optional: what else would fill the background
 };
 
 /// The first screen after the title.
@@ -39,10 +39,12 @@ public:
     void OnBackButtonClick() override;
     static void OnQuitGameConfirm();
     static void OnQuitGameCancel();
+    /// Hides the buttons of the platforms' game services.
+    void DisableGooglePlayButtonsAndShadows() const;
 
 private:
     void OnEnable() override;
-    engine::Routine OfferWhatIsNewPopup();
+    engine::Routine ShowWhatIsNewPopup();
 
     engine::Handle<engine::Button> m_worldTourButton;
     engine::Handle<engine::Button> m_weeklyChallengesButton;
@@ -50,30 +52,10 @@ private:
     engine::Handle<engine::Button> m_optionsButton;
     engine::Handle<engine::Object> m_campaignsButtonNewTag;
     std::vector<engine::Handle<MainMenuPopupsView>> m_infoTiles;
+    std::vector<engine::Handle<engine::Object>> m_gameServicesButtons;
 };
 
 /// Asks whether to quit.
 class QuitGameView : public PopUpViewController {};
-
-/// Shows the popup that `CallToActionHandler::PopupIdToShow` names.
-class CallToActionPopUpView : public PopUpViewController {
-public:
-    static void Describe(engine::Schema<CallToActionPopUpView>& p_schema);
-
-    void OnCallToActionButtonClick();
-
-    static inline engine::Event<> OnPopupDisable;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override { OnPopupDisable.Raise(); }
-
-    engine::Handle<engine::Image> m_image;
-    engine::Handle<engine::Text> m_title;
-    engine::Handle<engine::Text> m_description;
-    engine::Handle<engine::Button> m_actionButton;
-    engine::Handle<engine::Text> m_buttonText;
-    engine::Handle<engine::Button> m_closeButton;
-};
 
 }  // namespace velmora

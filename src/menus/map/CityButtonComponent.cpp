@@ -101,9 +101,7 @@ void CityButtonComponent::SetCity(std::shared_ptr<City> p_city) {
         m_activeControl.Reset();
         return;
     }
-    for (const engine::Handle<engine::Text>& name : m_names) {
-        name->SetText(TextLocalization::Localize(m_city->ItemName));
-    }
+    SetName(m_city->ItemName);
     SetState(StateOf(*m_city));
     const HighlightType highlight = ShowCompletion();
     if (m_cityHighlights) {
@@ -112,8 +110,28 @@ void CityButtonComponent::SetCity(std::shared_ptr<City> p_city) {
     SetTrophies();
 
     // Any city may have a price, so the bonus city's lock serves them all.
-    (IsOpen() ? m_unlockedBonus : m_lockedBonus).Enable();
+    EnableLockedBonus(!IsOpen());
     m_txtLockedBonusAmount->SetText(std::to_string(m_city->TokenCost));
+}
+
+void CityButtonComponent::SetName(std::string_view p_key) const {
+    for (const engine::Handle<engine::Text>& name : m_names) {
+        name->SetText(TextLocalization::Localize(p_key));
+    }
+}
+
+void CityButtonComponent::SetNumbers(int p_done, int p_total) const {
+    if (m_raceRatio) {
+        m_raceRatio->SetText(fmt::format("{}/{}", p_done, p_total));
+    }
+}
+
+void CityButtonComponent::EnableLockedBonus(bool p_locked) const {
+    (p_locked ? m_lockedBonus : m_unlockedBonus).Enable();
+}
+
+std::shared_ptr<engine::Texture> CityButtonComponent::GetTrophySprite(int p_position) const {
+    return p_position >= 1 && p_position <= std::ssize(m_trophyTextures) ? m_trophyTextures[p_position - 1] : nullptr;
 }
 
 bool CityButtonComponent::IsOpen() const {
@@ -132,9 +150,7 @@ HighlightType CityButtonComponent::ShowCompletion() {
     const engine::Vec2 ratio = PlayerItemUtils::GetCityCompletionRatio(*m_city);
     const int completed = engine::TruncateToInt(ratio.x);
     const int counted = engine::TruncateToInt(ratio.y);
-    if (m_raceRatio) {
-        m_raceRatio->SetText(fmt::format("{}/{}", completed, counted));
-    }
+    SetNumbers(completed, counted);
     // The tutorial's race is not counted, which must not make it look done before it was driven.
     const std::vector<int> positions = PlayerItemUtils::GetCityPositionList(*m_city);
     if (completed == counted && std::ranges::count(positions, 0) == 0) {
@@ -157,13 +173,12 @@ void CityButtonComponent::SetTrophies() {
     const bool showsProScores = !m_city->IsBonus && !m_city->IsSpecial;
     bool hasAnyTrophy = false;
     for (std::size_t index = 0; index < m_trophies.size(); ++index) {
-        const int position = index < positions.size() ? positions[index] : 0;
-        const bool hasTrophy = position >= 1 && position <= std::ssize(m_trophyTextures);
-        m_trophies[index]->GetObject().SetActive(hasTrophy);
-        if (hasTrophy) {
+        const auto trophy = GetTrophySprite(index < positions.size() ? positions[index] : 0);
+        m_trophies[index]->GetObject().SetActive(trophy != nullptr);
+        if (trophy) {
             hasAnyTrophy = true;
             const bool isPro = showsProScores && proScores.at(index);
-            m_trophies[index]->SetTexture(isPro ? m_proScoreSprite : m_trophyTextures[position - 1]);
+            m_trophies[index]->SetTexture(isPro ? m_proScoreSprite : trophy);
         }
     }
     if (m_trophyBar) {

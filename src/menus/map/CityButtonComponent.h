@@ -72,7 +72,12 @@ public:
 private:
     void SetState(CityButtonStates p_state);
     CityHighlightsHelper::HighlightType ShowCompletion();
+    void SetName(std::string_view p_key) const;
+    void SetNumbers(int p_done, int p_total) const;
+    void EnableLockedBonus(bool p_locked) const;
     void SetTrophies();
+    /// Null for a place that has none.
+    std::shared_ptr<engine::Texture> GetTrophySprite(int p_position) const;
     bool IsOpen() const;
 
     engine::Handle<CityHighlightsHelper> m_cityHighlights;

@@ -1,6 +1,8 @@
 #include "menus/map/MapPopups.h"
 
 #include "core/flow/LoadingManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Routine.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
@@ -97,6 +99,9 @@ void CheckCallToActionPopUpMessages() {
     const Popup* popup = PopupAfterSelectedRace();
     if (!popup) {
         return;
+    }
+    if (engine::Preferences::Has(popup->Id)) {
+        engine::LogInfo("Minimum time to show next popup: {}", engine::Preferences::GetInt(popup->Id));
     }
     const bool mayShow = popup->Status && popup->PopupWithAllInputsValid() && !popup->IsCoolingDown();
     popup->StartCooldown();  // even without a showing, so that replaying the race does not bring it back sooner

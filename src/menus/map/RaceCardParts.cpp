@@ -1,8 +1,6 @@
 #include "menus/map/RaceCardParts.h"
 
 #include "engine/base/Strings.h"
-#include "engine/canvas/Box.h"
-#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
 #include "progression/items/GameItems.h"
@@ -14,7 +12,6 @@ namespace {
 
 constexpr float kMetresPerKilometre = 1000.0f;
 constexpr float kKilometresPerMile = 1.6f;  // the round figure that every screen uses
-const engine::Vec2 kOutlineSize{300.0f, 190.0f};
 
 void ShowIf(const engine::Handle<engine::Object>& p_object, bool p_shown) {
     if (p_object) {
@@ -68,6 +65,22 @@ void ScoreInformation::SetScore(bool p_proScore, int p_count, int p_maximum) con
     bar.MaxCount->SetText(fmt::format("/{}", p_maximum));
 }
 
+void TrophyIcons::Describe(engine::Schema<TrophyIcons>& p_schema) {
+    p_schema.Field("pro_gold", &TrophyIcons::ProGold);
+    p_schema.Field("gold", &TrophyIcons::Gold);
+    p_schema.Field("silver", &TrophyIcons::Silver);
+    p_schema.Field("bronze", &TrophyIcons::Bronze);
+}
+
+void TrophyIcons::Show(int p_position, bool p_proScore) const {
+    const bool isOnPodium = p_position >= 1 && p_position <= static_cast<int>(ETrophyColor::Bronze);
+    const ETrophyColor color = isOnPodium ? static_cast<ETrophyColor>(p_position) : ETrophyColor::None;
+    ShowIf(ProGold, color == ETrophyColor::Gold && p_proScore);
+    ShowIf(Gold, color == ETrophyColor::Gold && !p_proScore);
+    ShowIf(Silver, color == ETrophyColor::Silver);
+    ShowIf(Bronze, color == ETrophyColor::Bronze);
+}
+
 void BestInformation::Square::Describe(engine::Schema<Square>& p_schema) {
     p_schema.Field("bar", &Square::Bar).Required();
     p_schema.Field("fields", &Square::Fields).Required();
@@ -76,7 +89,6 @@ void BestInformation::Square::Describe(engine::Schema<Square>& p_schema) {
 void BestInformation::Describe(engine::Schema<BestInformation>& p_schema) {
     p_schema.Field("squares", &BestInformation::Squares).Required();
     p_schema.Field("best_time", &BestInformation::BestTime).Required();
-    p_schema.Field("pro_gold", &BestInformation::ProGold);
     p_schema.Field("trophies", &BestInformation::Trophies);
 }
 
@@ -102,12 +114,7 @@ void BestInformation::SetBestInformation(int p_position, double p_bestTime, bool
 
     constexpr double kNoTime = -1.0;
     BestTime.Show(p_bestTime >= PlayerRace::kShortestTime ? p_bestTime : kNoTime);
-
-    const bool isProGold = p_proScore && p_position == 1;
-    ShowIf(ProGold, isProGold);
-    for (int place = 1; place <= std::ssize(Trophies); ++place) {
-        ShowIf(Trophies[place - 1], place == p_position && !isProGold);
-    }
+    Trophies.Show(p_position, p_proScore);
 }
 
 void ConditionIcons::Describe(engine::Schema<ConditionIcons>& p_schema) {
@@ -126,45 +133,6 @@ void ConditionIcons::SetConditions(const RaceConditions& p_conditions) const {
     ShowIf(CloudyIcon, p_conditions.Weather == EWeather::Cloudy);
     ShowIf(RainIcon, p_conditions.Weather == EWeather::Rain);
     ShowIf(SnowIcon, p_conditions.Weather == EWeather::Snow);
-}
-
-void TrackOutline::Describe(engine::Schema<TrackOutline>& p_schema) {
-    p_schema.Field("line", &TrackOutline::Line).Required();
-    p_schema.Field("finish_mark", &TrackOutline::FinishMark);
-}
-
-std::vector<engine::Vec2> TrackOutline::Fit(std::span<const engine::Vec3> p_points, float p_degrees) {
-    const engine::Quat rotation = engine::AngleAxis(p_degrees, engine::kForward);
-    std::vector<engine::Vec2> points;
-    engine::Vec2 lowest(std::numeric_limits<float>::max());
-    engine::Vec2 highest(std::numeric_limits<float>::lowest());
-    for (const engine::Vec3& point : p_points) {
-        const engine::Vec2 turned = points.emplace_back(rotation * point);
-        lowest = glm::min(lowest, turned);
-        highest = glm::max(highest, turned);
-    }
-
-    constexpr float kFlat = 1e-4f;
-    if (points.empty() || highest.x - lowest.x < kFlat || highest.y - lowest.y < kFlat) {
-        return {};
-    }
-    const engine::Vec2 room = kOutlineSize / (highest - lowest);
-    for (engine::Vec2& point : points) {
-        point = (point - (lowest + highest) / 2.0f) * std::min(room.x, room.y);
-    }
-    return points;
-}
-
-void TrackOutline::Show(const Race& p_race) const {
-    std::vector<engine::Vec2> points = Fit(p_race.MinimapPoints, static_cast<float>(p_race.MinimapRotation));
-    if (FinishMark) {
-        FinishMark->GetObject().SetActive(!points.empty());
-    }
-    if (FinishMark && !points.empty()) {
-        const float share = engine::Clamp01(static_cast<float>(p_race.FinishLinePercentage));
-        FinishMark->SetAt(points.at(engine::RoundToInt(share * static_cast<float>(points.size() - 1))));
-    }
-    Line->SetPoints(std::move(points));
 }
 
 }  // namespace velmora

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <span>
-#include <vector>
+#include <array>
 
 #include "engine/scene/Component.h"
 #include "menus/race_ui/RaceTexts.h"
 #include "road/weather/RaceConditions.h"
 
 namespace engine {
-class Box;
-class Polyline;
 class Text;
-}  // namespace engine
+}
 
 // The pieces that a race's card is made of. Each is a record of references into the card.
 namespace velmora {
-
-struct Race;
 
 /// Laps and length, in the unit that the player prefers.
 struct RaceInformation {
@@ -47,6 +42,21 @@ struct ScoreInformation {
     ScoreSection ProScoreBar;
 };
 
+/// A card's trophies, of which a place shows at most one. Any may be left out.
+struct TrophyIcons {
+    enum class ETrophyColor { None, Gold, Silver, Bronze };
+
+    static void Describe(engine::Schema<TrophyIcons>& p_schema);
+
+    /// A win with a pro score shows `ProGold` in place of `Gold`.
+    void Show(int p_position, bool p_proScore = false) const;
+
+    engine::Handle<engine::Object> ProGold;
+    engine::Handle<engine::Object> Gold;
+    engine::Handle<engine::Object> Silver;
+    engine::Handle<engine::Object> Bronze;
+};
+
 /// The best place, its trophy and the best time.
 struct BestInformation {
     enum class EQualification { NotQualified, Qualified, First };
@@ -67,8 +77,7 @@ struct BestInformation {
 
     std::array<Square, 3> Squares;  // in the order of `EQualification`
     TimeFields BestTime;
-    engine::Handle<engine::Object> ProGold;
-    std::array<engine::Handle<engine::Object>, 3> Trophies;  // gold, silver, bronze
+    TrophyIcons Trophies;
 };
 
 /// The icons of the time of day and the weather. Any may be left out.
@@ -83,19 +92,6 @@ struct ConditionIcons {
     engine::Handle<engine::Object> CloudyIcon;
     engine::Handle<engine::Object> RainIcon;
     engine::Handle<engine::Object> SnowIcon;
-};
-
-/// The road from above, with a mark at its finish line.
-struct TrackOutline {
-    static void Describe(engine::Schema<TrackOutline>& p_schema);
-
-    /// The points turned about z and scaled to fill 300 by 190 units about the origin. None for a flat outline.
-    static std::vector<engine::Vec2> Fit(std::span<const engine::Vec3> p_points, float p_degrees);
-    void Show(const Race& p_race) const;
-
-    engine::Handle<engine::Polyline> Line;
-    /// Optional; anchored to the middle of the line's box.
-    engine::Handle<engine::Box> FinishMark;
 };
 
 }  // namespace velmora

@@ -64,7 +64,7 @@ void RaceComponent::FillFace(const PlayerRace* p_record, bool p_proScore, int p_
     const PlayerRace record = p_record ? *p_record : PlayerRace();
     m_raceName->SetText(TextLocalization::Localize(m_race->ItemName));
     m_newRaceFlag->SetActive(record.BestPosition == 0);
-    m_outline.Show(*m_race);
+    m_outline.SetupTrackRenderer(*m_race);
     m_raceInfo.SetRaceInformation(m_race->NumberOfLaps, m_race->RaceDistance);
     m_bestResultInfo.SetBestInformation(record.BestPosition, record.BestTime, p_proScore, p_qualificationPosition);
     if (m_scoreInfo) {
@@ -77,25 +77,30 @@ void RaceComponent::ShowConditions(bool p_success, std::shared_ptr<engine::Anima
     if (p_success) {
         m_conditions.SetConditions(RaceConditionsMapping::GetWeather(p_clip));
     } else {
-        engine::LogError("[{}] Something wrong with loading animation {}", TypeName(), m_race->Animation);
+        engine::LogError("[{}] Something wrong with loading animation {}", LogName(), m_race->Animation);
     }
 }
 
 void NormalRaceComponent::Describe(engine::Schema<NormalRaceComponent>& p_schema) {
     p_schema.Base<RaceComponent>();
-    p_schema.Field("locked_face", &NormalRaceComponent::m_lockedFace).Required();
-    p_schema.Field("unlock_condition", &NormalRaceComponent::m_unlockCondition).Required();
+    p_schema.Field("locked_face", &NormalRaceComponent::m_lockedFace);
+    p_schema.Field("unlock_condition", &NormalRaceComponent::m_unlockCondition);
 }
 
 void NormalRaceComponent::Fill(const PlayerRace* p_record) {
     if (p_record) {
         const std::shared_ptr<City> city = GameItemContainer::Instance().GetCityById(race()->CityId);
         FillFace(p_record, p_record->HasProScore && city && !city->IsSpecial, MIN_RACE_POSITION_REQUIREMENT);
+    } else if (!m_lockedFace || !m_unlockCondition) {
+        engine::LogError("Current Race has no lock button: {}", race()->ItemId);
+        return;
     } else {
         m_unlockCondition->SetText(
             engine::Format(TextLocalization::Localize("race_unlock_condition"), MIN_RACE_POSITION_REQUIREMENT));
     }
-    m_lockedFace->SetActive(p_record == nullptr);
+    if (m_lockedFace) {
+        m_lockedFace->SetActive(p_record == nullptr);
+    }
     m_face->SetActive(p_record != nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "menus/map/RaceCardParts.h"
+#include "menus/map/TrackOutline.h"
 
 namespace engine {
 class Image;
@@ -27,11 +28,13 @@ public:
     void ToggleRace();
 
     const std::shared_ptr<Race>& race() const { return m_race; }
+    engine::Handle<engine::Object> RaceButton() const { return m_face; }
     engine::Handle<UINavControl> NavControl() const;
 
 protected:
     /// The record is null for a race that the player has not opened.
     virtual void Fill(const PlayerRace* p_record) = 0;
+    virtual std::string_view LogName() const { return "BonusRaceComponent"; }
 
     /// What every kind of card shows. A race without a record shows as never finished.
     void FillFace(const PlayerRace* p_record, bool p_proScore, int p_qualificationPosition);
@@ -62,6 +65,7 @@ public:
 
 private:
     void Fill(const PlayerRace* p_record) override;
+    std::string_view LogName() const override { return "NormalRaceComponent"; }
 
     engine::Handle<engine::Object> m_lockedFace;
     engine::Handle<engine::Text> m_unlockCondition;

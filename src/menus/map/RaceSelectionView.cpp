@@ -3,6 +3,7 @@
 #include "core/roots/GxMap.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -19,7 +20,16 @@ namespace {
 
 using engine::Search;
 
-constexpr float kSpecialCityCardsShift = 262.8f;  // makes room for the description
+/// Where the parts of the screen lie, in canvas units.
+struct CityArrangement {
+    float twoRacesX;
+    float bestTimeY;
+    float bottomAnchorY;
+};
+
+constexpr CityArrangement kOrdinaryCity{0.0f, -218.3f, 267.0f};
+/// The cards make room for the description, and put the place above the score, since it is wins that count here.
+constexpr CityArrangement kSpecialCity{262.8f, -154.3f, 202.6f};
 
 Races RacesOf(const City& p_city) {
     Races races;
@@ -111,6 +121,8 @@ void RaceSelectionView::Describe(engine::Schema<RaceSelectionView>& p_schema) {
     p_schema.Field("race_name", &RaceSelectionView::m_raceName).Required();
     p_schema.Field("cup_name", &RaceSelectionView::m_cupName).Required();
     p_schema.Field("two_races_object", &RaceSelectionView::m_twoRacesObject).Required();
+    p_schema.Field("best_time_objects", &RaceSelectionView::m_bestTimeObjects);
+    p_schema.Field("race_bottom_anchors", &RaceSelectionView::m_raceBottomAnchors);
     p_schema.Field("special_city_description_box", &RaceSelectionView::m_specialCityDescriptionBox).Required();
     p_schema.Field("env_manager", &RaceSelectionView::m_envManager);
     p_schema.Method("PlayInAnimation", &RaceSelectionView::PlayInAnimation);
@@ -141,8 +153,7 @@ bool RaceSelectionView::SetupTracks(const std::shared_ptr<City>& p_city) {
     for (const auto& [key, anyLayout] : m_trackViewsMapping) {
         anyLayout->HideTracks();
     }
-    m_specialCityDescriptionBox->SetActive(p_city->IsSpecial);
-    m_twoRacesObject->SetLocalPosition({p_city->IsSpecial ? kSpecialCityCardsShift : 0.0f, 0.0f, 0.0f});
+    Arrange(p_city->IsSpecial);
     if (const auto cup = GameItemContainer::Instance().GetGameItem<Cup>(p_city->CupId)) {
         m_cupName->SetText(TextLocalization::Localize(cup->ItemName));
     }
@@ -152,6 +163,21 @@ bool RaceSelectionView::SetupTracks(const std::shared_ptr<City>& p_city) {
     m_showing.Stop();
     m_showing = GxMap::Instance()->Start(ShowRaceView(layout->second, races));
     return true;
+}
+
+void RaceSelectionView::Arrange(bool p_isSpecialCity) const {
+    const CityArrangement& arrangement = p_isSpecialCity ? kSpecialCity : kOrdinaryCity;
+    m_specialCityDescriptionBox->SetActive(p_isSpecialCity);
+    m_twoRacesObject->SetLocalPosition({arrangement.twoRacesX, 0.0f, 0.0f});
+    for (const engine::Handle<engine::Object>& bestTime : m_bestTimeObjects) {
+        bestTime->SetLocalPosition({0.0f, arrangement.bestTimeY, 0.0f});
+    }
+    for (const engine::Handle<engine::Box>& anchor : m_raceBottomAnchors) {
+        if (p_isSpecialCity) {
+            engine::LogInfo("({}, {})", anchor->At().x, anchor->At().y);
+        }
+        anchor->SetAt({0.0f, arrangement.bottomAnchorY});
+    }
 }
 
 engine::Routine RaceSelectionView::ShowRaceView(engine::Handle<RaceSelectionComponent> p_layout, Races p_races) {

@@ -8,8 +8,9 @@
 #include "ui/navigation/UINavControlGrid.h"
 
 namespace engine {
+class Box;
 class Text;
-}
+}  // namespace engine
 
 namespace velmora {
 
@@ -67,12 +68,15 @@ public:
 
 private:
     void CollectLayouts();
+    void Arrange(bool p_isSpecialCity) const;
     engine::Routine ShowRaceView(engine::Handle<RaceSelectionComponent> p_layout, Races p_races);
     void ShowEnvironment(const std::shared_ptr<Race>& p_race);
 
     engine::Handle<engine::Text> m_raceName;
     engine::Handle<engine::Text> m_cupName;
     engine::Handle<engine::Object> m_twoRacesObject;
+    std::vector<engine::Handle<engine::Object>> m_bestTimeObjects;
+    std::vector<engine::Handle<engine::Box>> m_raceBottomAnchors;
     engine::Handle<engine::Object> m_specialCityDescriptionBox;
     engine::Handle<EnvironmentManager> m_envManager;
 

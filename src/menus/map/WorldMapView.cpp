@@ -9,8 +9,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "menus/map/CityButtonActivator.h"
 #include "menus/map/CityButtonComponent.h"
-#include "menus/map/CupPages.h"
+#include "menus/map/CupComponent.h"
 #include "menus/map/MapPopups.h"
 #include "menus/map/RaceSelectionView.h"
 #include "menus/map/SpecialEventsManager.h"
@@ -24,7 +25,6 @@
 #include "race/modes/GameMode.h"
 #include "road/weather/RaceConditions.h"
 #include "services/rating/ReviewHandler.h"
-#include "services/social/SocialManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
@@ -68,6 +68,10 @@ struct CityRows {
 
 }  // namespace
 
+void MapTransitionAnimatorEventListener::Describe(engine::Schema<MapTransitionAnimatorEventListener>& p_schema) {
+    p_schema.Method("FinishedTransition", &MapTransitionAnimatorEventListener::FinishedTransition);
+}
+
 void WorldMapView::Describe(engine::Schema<WorldMapView>& p_schema) {
     p_schema.Field("race_selection_view", &WorldMapView::m_raceSelectionView).Required();
     p_schema.Field("snap", &WorldMapView::m_snap).Required();
@@ -91,7 +95,6 @@ void WorldMapView::Describe(engine::Schema<WorldMapView>& p_schema) {
     p_schema.Method("RefreshCup", &WorldMapView::RefreshCup);
     p_schema.Method("OnRaceClick", &WorldMapView::OnRaceClick);
     p_schema.Method("OnMainMenuButtonClick", &WorldMapView::OnMainMenuButtonClick);
-    p_schema.Method("OnAchievementsClick", &WorldMapView::OnAchievementsClick);
     p_schema.Method("OnResetDataClick", &WorldMapView::OnResetDataClick);
 }
 
@@ -121,7 +124,8 @@ void WorldMapView::OnStart() {
     const std::shared_ptr<UserProfile> profile = persistence.GetUserProfile();
 
     ModalManager::ActivateSystem();
-    m_snap->InstantSnapTo(GameItemContainer::GetIndexOfCup(FindCup(profile->LastPlayedCup)));
+    // Some page must be entered, even when the save names a cup that is not in the list.
+    m_snap->InstantSnapTo(std::max(GameItemContainer::GetIndexOfCup(FindCup(profile->LastPlayedCup)), 0));
     PlayCupAnimation(FindCup(profile->LastUnlockedCup), profile->HasSeenUnlockAnimation);
     PlayerItemValidator::Validate(true);
 
@@ -177,6 +181,11 @@ void WorldMapView::RefreshCup() {
     }
     engine::LogInfo("Setupping cup {}...", m_currentCup->Name());
     SetupCup(*m_currentCup);
+}
+
+engine::Routine WorldMapView::SetupCupAtEndOfFrame(ScrollRectSnap::SnapTarget p_target) {
+    co_await engine::EndOfFrame{};
+    SetupCup(*p_target.Content);
 }
 
 void WorldMapView::SetupCup(engine::Object& p_page) {
@@ -256,7 +265,7 @@ bool WorldMapView::RestartNavigation(const std::vector<NavControls>& p_cityRows,
 void WorldMapView::PlayCupAnimation(const std::shared_ptr<Cup>& p_cup, bool p_instant) {
     const int cupIndex = GameItemContainer::GetIndexOfCup(p_cup);
     m_mapAnimator->SetInteger("Cup Number", cupIndex + 1);
-    if (p_instant || !p_cup) {
+    if (p_instant || !p_cup || cupIndex < 0) {
         // A save may name a cup that the content no longer has; its unseen reveal must not hide the pages for good.
         UserProfilePersistence::Instance().SetSeenUnlockAnimation();
         m_mapAnimator->SetTrigger("Instant Transition");
@@ -266,10 +275,10 @@ void WorldMapView::PlayCupAnimation(const std::shared_ptr<Cup>& p_cup, bool p_in
     const std::string textKey = "cup_unlocked" + p_cup->ItemId.substr(p_cup->ItemId.find('_'));
     ModalManager::AddModal(TextLocalization::Localize("cup_unlocked"), TextLocalization::Localize(textKey), nullptr,
                            ModalManager::CupUnlockedPriority,
-                           {this, [this, cupIndex] { Start(RunAnimatedTransition(cupIndex)); }});
+                           {this, [this, cupIndex] { Start(StartAnimatedTransition(cupIndex)); }});
 }
 
-engine::Routine WorldMapView::RunAnimatedTransition(int p_cupIndex) {
+engine::Routine WorldMapView::StartAnimatedTransition(int p_cupIndex) {
     m_mapAnimator->SetTrigger("Animated Transition");
     m_buttonActivator->LivePage()->SetActive(false);
     Sonvale::Play("sfx_ui_newcupinmap");
@@ -330,10 +339,6 @@ void WorldMapView::OnRaceClick() {
 
 void WorldMapView::OnMainMenuButtonClick() {
     LoadingManager::LoadMainMenu();
-}
-
-void WorldMapView::OnAchievementsClick() {
-    SocialManager::Instance().ShowAchievementsUI();
 }
 
 void WorldMapView::OnResetDataClick() {

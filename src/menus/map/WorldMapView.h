@@ -16,13 +16,22 @@ namespace velmora {
 
 class CityButtonActivator;
 class CityButtonComponent;
-class MapTransitionAnimatorEventListener;
 class RaceSelectionView;
 class UIAnimationComponent;
 class UINavAction;
 class UINavContext;
 struct Cup;
 struct Race;
+
+/// Lets the clip that reveals a new cup say when it is over.
+class MapTransitionAnimatorEventListener : public engine::Component {
+public:
+    static void Describe(engine::Schema<MapTransitionAnimatorEventListener>& p_schema);
+
+    void FinishedTransition() { OnFinishedTransition.Raise(); }
+
+    engine::Event<> OnFinishedTransition;
+};
 
 /// The world tour's main screen: a carousel with one page of city buttons for each cup. In any scene but "map" it
 /// switches itself off.
@@ -37,12 +46,13 @@ public:
     void ShowRace(const std::shared_ptr<Race>& p_race);
     /// Fills the current page again.
     void RefreshCup();
+    /// Fills a page once this frame's changes to the profile are made.
+    engine::Routine SetupCupAtEndOfFrame(ScrollRectSnap::SnapTarget p_target);
     void ActivateNavContext();
 
     /// Starts the selected race, unless the carousel shows a locked car.
     static void OnRaceClick();
     static void OnMainMenuButtonClick();
-    static void OnAchievementsClick();
     /// Wipes the profile and goes to the title.
     static void OnResetDataClick();
 
@@ -62,7 +72,7 @@ private:
     bool RestartNavigation(const std::vector<NavControls>& p_cityRows, bool p_turnsPages);
 
     void PlayCupAnimation(const std::shared_ptr<Cup>& p_cup, bool p_instant);
-    engine::Routine RunAnimatedTransition(int p_cupIndex);
+    engine::Routine StartAnimatedTransition(int p_cupIndex);
 
     void SetTokenCount(int p_count);
     void IncreaseTokenCount(int p_amount);

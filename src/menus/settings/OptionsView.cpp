@@ -11,7 +11,6 @@
 #include "core/roots/GxMap.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/UiEvents.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
 #include "menus/map/WorldMapView.h"
@@ -43,34 +42,6 @@ bool IsCareer() {
 
 }  // namespace
 
-OptionSwitch OptionSwitch::FromNode(const engine::Node& p_node, const engine::Scope& p_scope) {
-    const auto root = engine::ReadAs<engine::Handle<engine::Object>>(p_node, p_scope);
-    const auto face = [&](std::string p_name) {
-        return engine::ReadAs<engine::Handle<engine::EventTrigger>>(
-            engine::Node::Scalar(std::move(p_name), p_node.Where()), {root.Get()});
-    };
-    return {root, face("on_face"), face("off_face")};
-}
-
-void OptionSwitch::Remap(const engine::CopyMap& p_copies) {
-    engine::RemapValue(Root, p_copies);
-    engine::RemapValue(OnTrigger, p_copies);
-    engine::RemapValue(OffTrigger, p_copies);
-}
-
-void OptionSwitch::Synchronise(bool p_value) const {
-    const engine::Handle<engine::EventTrigger> opposite = p_value ? OffTrigger : OnTrigger;
-    if (opposite && opposite->GetObject().IsActiveSelf()) {
-        opposite->Click();
-    }
-}
-
-void OptionSwitch::SetOffered(bool p_offered) const {
-    if (Root) {
-        Root->SetActive(p_offered);
-    }
-}
-
 void OptionsView::Describe(engine::Schema<OptionsView>& p_schema) {
     p_schema.Field("music", &OptionsView::m_music);
     p_schema.Field("sfx", &OptionsView::m_sfx);
@@ -80,6 +51,9 @@ void OptionsView::Describe(engine::Schema<OptionsView>& p_schema) {
     p_schema.Field("victory_theme", &OptionsView::m_victoryTheme);
     p_schema.Field("classic_tune", &OptionsView::m_classicTune);
     p_schema.Field("retro_mode", &OptionsView::m_retroMode);
+    p_schema.Field("secret_bar", &OptionsView::m_secretBar);
+    p_schema.Field("facebook_connect_button", &OptionsView::m_facebookConnectButton);
+    p_schema.Field("facebook_disconnect_button", &OptionsView::m_facebookDisconnectButton);
     p_schema.Field("privacy_policy_button", &OptionsView::m_privacyPolicyButton);
     p_schema.Field("privacy_policy_address", &OptionsView::m_privacyPolicyAddress);
     p_schema.Field("buttons", &OptionsView::m_buttons);
@@ -124,6 +98,11 @@ void OptionsView::OnEnable() {
     m_speech.Synchronise(Profile().SpeechOn);
     SetMarvekButtons();
     SetHiddenSwitches();
+    for (const engine::Handle<engine::Object>& button : {m_facebookConnectButton, m_facebookDisconnectButton}) {
+        if (button) {
+            button->SetActive(false);
+        }
+    }
     Persistence().CommitProfile();
 }
 
@@ -161,6 +140,9 @@ void OptionsView::SetHiddenSwitches() const {
             p_switch.Synchronise(p_value);
         }
     };
+    if (m_secretBar && (Profile().ClassicTuneUnlockable.Unlocked || Profile().PixelCameraUnlockable.Unlocked)) {
+        m_secretBar->SetActive(true);
+    }
     offer(m_classicTune, Profile().ClassicTuneUnlockable, Profile().ClassicTuneOn);
     offer(m_retroMode, Profile().PixelCameraUnlockable, Profile().PixelCameraOn);
 }

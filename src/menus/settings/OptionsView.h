@@ -4,29 +4,13 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeInfo.h"
+#include "menus/settings/OptionSwitch.h"
 
 namespace engine {
-class EventTrigger;
 class Text;
-}  // namespace engine
+}
 
 namespace velmora {
-
-/// The two faces of a switch. Clicking the one that shows reports the new value and shows the other.
-/// In content: the switch's object, with the triggers "on_face" and "off_face" below it.
-struct OptionSwitch {
-    static OptionSwitch FromNode(const engine::Node& p_node, const engine::Scope& p_scope);
-    void Remap(const engine::CopyMap& p_copies);
-
-    /// Clicks the switch if it shows the other value. A switch that the screen does not have is left alone.
-    void Synchronise(bool p_value) const;
-    void SetOffered(bool p_offered) const;
-
-    engine::Handle<engine::Object> Root;
-    engine::Handle<engine::EventTrigger> OnTrigger;
-    engine::Handle<engine::EventTrigger> OffTrigger;
-};
 
 /// The screen of switches. Its first showing is the scene's warm-up, and changes nothing.
 class OptionsView : public engine::Component {
@@ -63,6 +47,10 @@ private:
     OptionSwitch m_victoryTheme;
     OptionSwitch m_classicTune;
     OptionSwitch m_retroMode;
+    engine::Handle<engine::Object> m_secretBar;  // optional: shown once either of the two above is unlocked
+    /// Signing in to a social network is not offered, so these are hidden wherever a screen has them.
+    engine::Handle<engine::Object> m_facebookConnectButton;
+    engine::Handle<engine::Object> m_facebookDisconnectButton;
 
     engine::Handle<engine::Object> m_privacyPolicyButton;
     std::string m_privacyPolicyAddress;  // without one the button is hidden

@@ -46,6 +46,7 @@ public:
     const std::vector<std::string>& DebugUpgrades() const { return m_debugUpgrades; }
     /// Flag i selects id i of `DebugUpgrades`; ids without a flag are off.
     void SelectDebugUpgrades(std::vector<bool> p_flags) { m_debugSelection = std::move(p_flags); }
+    const std::vector<bool>& DebugSelection() const { return m_debugSelection; }
     /// Uses that selection in place of the player's own upgrades.
     void ToggleDevUpgrades(bool p_on) { m_activateDebugUpgrades = p_on; }
 

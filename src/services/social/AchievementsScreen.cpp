@@ -10,14 +10,23 @@
 #include "services/social/DesktopGameServices.h"
 #include "services/social/SocialManager.h"
 #include "ui/navigation/UINavContextManager.h"
+#include "ui/screens/UIStateManager.h"
 
 namespace velmora {
 
 namespace {
 
+constexpr std::string_view kState = "ACHIEVEMENTS";
+
 void LetScreenBelowListen(bool p_listens) {
     if (const engine::Handle<UINavContextManager> navigation = UINavContextManager::Instance()) {
         navigation->SetEnabled(p_listens);
+    }
+    // The main menu has no contexts: it rests while the popup layer has a state.
+    if (!p_listens && UIStateManager::IsStateActive(UIStates::MainMenu)) {
+        UIStateManager::ChangeState(kState);
+    } else if (p_listens && UIStateManager::IsStateActive(kState)) {
+        UIStateManager::HidePopup();
     }
 }
 

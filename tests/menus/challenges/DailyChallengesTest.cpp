@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/DailyChallengesController.h"
+#include "menus/challenges/DailyChallengesSkins.h"
 #include "menus/challenges/SubtractiveRandom.h"
 #include "progression/StaticData.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -104,6 +105,21 @@ TEST_F(DailyChallengesTest, ThePrizeFollowsTheCalendarThenTheRotation) {
 TEST_F(DailyChallengesTest, AnEmptyPoolIsAContentError) {
     WritePools("[]");
     EXPECT_THROW(engine::Assets::Load<ChallengePool>("challenges/DC_Race_1"), engine::ContentError);
+}
+
+TEST_F(DailyChallengesTest, AChallengeWrittenOutWithTheSwitchedUpgradesLoadsAsAPoolsEntry) {
+    OpenMainMenu();
+    ChallengeOverrideContent draft;
+    draft.Name = "draft";
+    draft.BaseRaceId = "atacama_01";
+    draft.NumberOfLaps = 2;
+    UpgradeManager::Instance()->SelectDebugUpgrades({false, true});
+    draft.ReadUpgrades(*UpgradeManager::Instance());
+    WriteContent("data/drafts.yaml", fmt::format("type: ChallengePool\nraces: [{}]", draft.GetJson(false)));
+
+    const ChallengeOverrideContent loaded = engine::Assets::Load<ChallengePool>("drafts")->Races.at(0);
+    EXPECT_THAT(loaded.Upgrades, ElementsAre("upgrade_gearbox"));
+    EXPECT_EQ(loaded.GetJson(true), draft.GetJson(true));
 }
 
 TEST_F(DailyChallengesTest, TheFirstUnfinishedRaceIsOfferedAndAChoiceIsKept) {

@@ -1,4 +1,5 @@
 #include "core/flow/LoadingManager.h"
+#include "menus/endings/EasterEggView.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "support/MenuTest.h"
 
@@ -70,7 +71,10 @@ TEST_F(EndingsTest, TheSlideshowIgnoresPressesWhileItsCardsMove) {
     LoadingManager::LoadScene(EProjectScene::DrumbleEasterEgg);
     Drive("until scene easter_egg\nclick \"Next\"\nwait 3\nclick \"Next\"\nclick \"Next\"\nwait 2");
     EXPECT_TRUE(Shows("never run out of fuel"));
-    Drive("key Return\nwait 1\nkey Return\nwait 1\nkey Return\nuntil scene map");
+    engine::FindInScenes<EasterEggView>()->ShowPrevious();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shows("This is Drumble") && !Shows("never run out of fuel"));
+    Drive("key Return\nwait 1\nkey Return\nwait 1\nkey Return\nwait 1\nkey Return\nuntil scene map");
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include "core/roots/GxMap.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "menus/map/CityButtonComponent.h"
-#include "menus/map/RaceCardParts.h"
 #include "menus/map/RaceSelectionView.h"
 #include "menus/map/SpecialEventsManager.h"
+#include "menus/map/TrackOutline.h"
 #include "menus/map/WorldMapView.h"
 #include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
+#include "progression/localization/TextLocalization.h"
+#include "progression/rules/PlayerItemValidator.h"
 #include "support/TourTest.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
@@ -156,6 +161,64 @@ TEST_F(WorldMapTest, APageWithoutOrdinaryCitiesOrWithTooManyRacesStillOpens) {
     EXPECT_TRUE(Shows("LOS ANGELES"));
 }
 
+TEST_F(WorldMapTest, ASpecialCityRearrangesTheCardsAndAnOrdinaryOnePutsThemBack) {
+    OpenTheWorld();
+    OpenMap();
+    const auto heightOf = [](std::string_view p_part) {
+        return Find(fmt::format("two_races/card_1/open/body/{}", p_part)).Get<engine::Box>()->ScreenArea().Center().y;
+    };
+    for (const char* raceId : {"porto_alegre_01", "sequoia_national_park_01"}) {
+        GxMap::Instance()->WorldMap()->ShowRace(GameItemContainer::Instance().GetRaceById(raceId));
+        StepSeconds(0.5f);
+        const bool isSpecial = StaticData::GetRace()->ItemId == "porto_alegre_01";
+        EXPECT_EQ(Shows("Special city"), isSpecial);
+        EXPECT_EQ(heightOf("best") > heightOf("score"), isSpecial);
+    }
+}
+
+TEST_F(WorldMapTest, ARaceWithoutABackdropCanStillBeSelected) {
+    const std::shared_ptr<Race> race = GameItemContainer::Instance().GetRaceById("san_francisco_01");
+    auto stranger = std::make_shared<Race>(*race);
+    stranger->ItemId = "atlantis_01";
+    OpenMap();
+    GxMap::Instance()->WorldMap()->RaceSelection()->OnSelectRace(stranger);
+    StepSeconds(0.5f);
+    EXPECT_EQ(StaticData::GetRace(), stranger);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not present")));
+}
+
+TEST_F(WorldMapTest, TheWordsOfEveryPageCardAndCarFitInEveryLanguage) {
+    OpenTheWorld();
+    Profile().FinalCarUnlockable = {true, true};  // or owning every car would bring the credits
+    for (const std::string& language : TextLocalization::AvailableLanguages()) {
+        const auto expectFit = [&](std::string_view p_place) {
+            StepSeconds(0.3f);
+            EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty()) << p_place << " in " << language;
+            EXPECT_FALSE(Shows("*")) << "a text is missing at " << p_place << " in " << language;
+        };
+        TextLocalization::SelectLanguage(language);
+        OpenMap();
+        WorldMapView& map = *GxMap::Instance()->WorldMap();
+        for (const ScrollRectSnap::SnapTarget& page : map.Snapper()->SnapTargets()) {
+            map.Snapper()->InstantSnapTo(page.Name);
+            expectFit(page.Name);
+        }
+        for (const auto& race : GameItemContainer::Instance().GetItemsOfType<Race>()) {
+            map.ShowRace(race);
+            expectFit(race->ItemId);
+        }
+        for (const auto& car : GameItemContainer::Instance().GetItemsOfType<CarModel>()) {
+            PlayerItemValidator::GiveCar(car->ItemId, true);
+        }
+        Drive("click to_cars");
+        ScrollRectSnap& cars = *Find("carousel").Get<ScrollRectSnap>();
+        for (const ScrollRectSnap::SnapTarget& car : cars.SnapTargets()) {
+            cars.InstantSnapTo(car.Name);
+            expectFit(car.Name);
+        }
+    }
+}
+
 TEST_F(WorldMapTest, TheEventOpensItsRaceOnlyBetweenItsDates) {
     const auto events = engine::Assets::Load<SpecialEventsContainer>("SpecialEventsContainer");
     SpecialEventData& event = events->AllSpecialEvents.at(0);
@@ -174,6 +237,9 @@ TEST_F(WorldMapTest, TheEventOpensItsRaceOnlyBetweenItsDates) {
     OpenMap();
     Drive("click event\nwait 0.5");
     EXPECT_EQ(StaticData::GetRace()->ItemId, "ev_chinese_new_year");
+    Press("Escape");
+    Press("Down");
+    EXPECT_EQ(Focus(), "event");
 
     event.EventCityId = "atlantis";
     OpenMap();

@@ -84,6 +84,14 @@ TEST_F(PhoneSettingsTest, OffersTouchSchemesButNoAbsentGamepad) {
     EXPECT_EQ(StoredProfile()->InputType, EInputType::Classic2);
 }
 
+TEST_F(PhoneSettingsTest, AConnectedGamepadIsOfferedAndBecomesTheScheme) {
+    OpenOptions();
+    Drive("pad connect\nclick \"Controls\"\nwait 0.5\nclick \"Use gamepad\"\nwait 1\nclick \"Yes\"");
+    Drive("until text \"Connecting\" 2\nuntil text \"All set\" 3");
+    EXPECT_FALSE(Shows("Connecting"));
+    EXPECT_EQ(Profile().InputType, EInputType::Controller);
+}
+
 TEST_F(TvSettingsTest, TheRemoteAloneReachesAndChoosesItsSchemes) {
     OpenMainMenu();
     Press("Down Return Right Down Down Return");

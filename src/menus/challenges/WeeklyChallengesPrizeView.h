@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <string>
 
 #include "ui/screens/ViewController.h"
 
@@ -11,13 +10,11 @@ class Text;
 
 namespace velmora {
 
-struct CarModel;
-
 /// Stands the car that the day's prize belongs to, in that paint, in the place of its object's first child.
 class DailyChallengesMiniCarPreview : public engine::Component {
 public:
-    /// Null on a day without a prize.
-    static std::shared_ptr<CarModel> PrizeCar();
+    /// A skin of no known car changes nothing.
+    void ChangePrizeCarMesh(const std::string& p_skinId);
 
 private:
     void OnCreate() override;

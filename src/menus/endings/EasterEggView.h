@@ -18,8 +18,11 @@ public:
     void ShowFirst();
     /// Ignored until the first card has appeared, and while the cards are changing.
     void ShowNext();
+    /// Likewise, with the cards' moves played in reverse. The first card has none before it.
+    void ShowPrevious();
 
 private:
+    bool IsAtRest() const { return m_shownFirst && !m_transition.IsRunning(); }
     engine::Routine ChangeTo(std::size_t p_index);
 
     std::vector<engine::Handle<engine::ClipPlayer>> m_cards;

@@ -1,5 +1,6 @@
-#include "menus/challenges/PrizeViews.h"
+#include "menus/challenges/WeeklyChallengesPrizeView.h"
 
+#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -21,31 +22,29 @@ const std::string& PrizeSkin() {
     return DailyChallengesController::Instance()->CurrentPrizeSkin();
 }
 
-void SetLayerOfTree(engine::Object& p_object, int p_layer) {
-    p_object.SetLayer(p_layer);
-    for (int index = 0; index < p_object.ChildCount(); ++index) {
-        SetLayerOfTree(p_object.Child(index), p_layer);
-    }
+/// Null on a day without a prize.
+std::shared_ptr<CarModel> CarOfSkin(std::string_view p_skinId) {
+    return GameItemContainer::WorldTourInstance().GetGameItem<CarModel>(CarIdOfSkin(p_skinId));
 }
 
 }  // namespace
 
-std::shared_ptr<CarModel> DailyChallengesMiniCarPreview::PrizeCar() {
-    return GameItemContainer::WorldTourInstance().GetGameItem<CarModel>(CarIdOfSkin(PrizeSkin()));
+void DailyChallengesMiniCarPreview::OnCreate() {
+    ChangePrizeCarMesh(PrizeSkin());
 }
 
-void DailyChallengesMiniCarPreview::OnCreate() {
-    const std::shared_ptr<CarModel> car = PrizeCar();
+void DailyChallengesMiniCarPreview::ChangePrizeCarMesh(const std::string& p_skinId) {
+    const std::shared_ptr<CarModel> car = CarOfSkin(p_skinId);
     if (!car) {
         return;
     }
     engine::Object& placeholder = GetObject().Child(0);
     m_model = engine::Instantiate(*car->ModelPrefab, placeholder.Position(), placeholder.Rotation(), GetObject());
-    SetLayerOfTree(*m_model, placeholder.Layer());
+    TransformUtils::ChangeLayersRecursively(*m_model, placeholder.Layer());
     engine::Destroy(placeholder);
 
     const CarColorDataList& paints = CarColorDataList::Instance();
-    paints.ChangeColor(*m_model, paints.GetCarColorIndex(PrizeSkin()));
+    paints.ChangeColor(*m_model, paints.GetCarColorIndex(p_skinId));
 }
 
 void DailyChallengesMiniCarPreview::OnEnable() {
@@ -63,11 +62,12 @@ void WeeklyChallengesPrizeView::Describe(engine::Schema<WeeklyChallengesPrizeVie
 
 void WeeklyChallengesPrizeView::OnEnable() {
     const bool isJustWon = std::exchange(StaticData::JustUnlockedChallengeSkin, false);
+    // A player who looks again later in the day is not told to go and win it.
     const bool isWon = isJustWon || UserProfilePersistence::Instance().HasUserSeemChallengeUnlock(
                                         DailyChallengesController::Instance()->SeasonId());
     m_unlockedPrizeUI->SetActive(isWon);
     m_lockedPrizeUI->SetActive(!isWon);
-    if (const std::shared_ptr<CarModel> car = DailyChallengesMiniCarPreview::PrizeCar()) {
+    if (const std::shared_ptr<CarModel> car = CarOfSkin(PrizeSkin())) {
         m_carNameText->SetText(TextLocalization::Localize(car->ItemName + "_name"));
     }
     ViewController::OnEnable();

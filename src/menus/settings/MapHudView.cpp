@@ -1,4 +1,4 @@
-#include "menus/settings/SocialButtons.h"
+#include "menus/settings/MapHudView.h"
 
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"

@@ -1,4 +1,4 @@
-#include "menus/endings/EasterEgg.h"
+#include "menus/endings/EasterEggView.h"
 
 #include "core/flow/LoadingManager.h"
 #include "core/util/AnimationExtensionMethods.h"
@@ -9,6 +9,11 @@ namespace velmora {
 
 namespace {
 
+using AnimationExtensionMethods::PlayDirection;
+using AnimationExtensionMethods::RewindAndWaitPlayCR;
+
+constexpr const char* c_cardInAnimation = "card_in";
+constexpr const char* c_cardOutAnimation = "card_out";
 constexpr float kFirstCardDelaySeconds = 2.0f;
 constexpr float kLeaveDelaySeconds = 0.25f;
 
@@ -16,6 +21,7 @@ constexpr float kLeaveDelaySeconds = 0.25f;
 
 void EasterEggView::Describe(engine::Schema<EasterEggView>& p_schema) {
     p_schema.Field("cards", &EasterEggView::m_cards).Required();
+    p_schema.Method("ShowPrevious", &EasterEggView::ShowPrevious);
 }
 
 void EasterEggView::ShowFirst() {
@@ -23,7 +29,7 @@ void EasterEggView::ShowFirst() {
 }
 
 void EasterEggView::ShowNext() {
-    if (!m_shownFirst || m_transition.IsRunning()) {
+    if (!IsAtRest()) {
         return;
     }
     if (m_currentIndex + 1 < m_cards.size()) {
@@ -33,15 +39,23 @@ void EasterEggView::ShowNext() {
     }
 }
 
+void EasterEggView::ShowPrevious() {
+    if (IsAtRest() && m_currentIndex > 0) {
+        m_transition = Start(ChangeTo(m_currentIndex - 1));
+    }
+}
+
 engine::Routine EasterEggView::ChangeTo(std::size_t p_index) {
+    const bool isForward = p_index >= m_currentIndex;
+    const PlayDirection direction = isForward ? PlayDirection::Forward : PlayDirection::Backward;
     const engine::Handle<engine::ClipPlayer> leaving = m_cards.at(std::exchange(m_currentIndex, p_index));
     if (leaving->GetObject().IsActiveSelf()) {
-        co_await AnimationExtensionMethods::RewindAndWaitPlayCR(leaving, "card_out");
+        co_await RewindAndWaitPlayCR(leaving, isForward ? c_cardOutAnimation : c_cardInAnimation, direction);
         leaving->GetObject().SetActive(false);
     }
     const engine::Handle<engine::ClipPlayer> coming = m_cards.at(p_index);
     coming->GetObject().SetActive(true);
-    co_await AnimationExtensionMethods::RewindAndWaitPlayCR(coming, "card_in");
+    co_await RewindAndWaitPlayCR(coming, isForward ? c_cardInAnimation : c_cardOutAnimation, direction);
     m_shownFirst = true;
 }
 
