@@ -114,6 +114,8 @@ void BestInformation::SetBestInformation(int p_position, double p_bestTime, bool
 
     constexpr double kNoTime = -1.0;
     BestTime.Show(p_bestTime >= PlayerRace::kShortestTime ? p_bestTime : kNoTime);
+    // A card is short of room, and marks the seconds with one character.
+    BestTime.Seconds->SetText(engine::ReplaceAll(BestTime.Seconds->GetText(), "''", "\""));
     Trophies.Show(p_position, p_proScore);
 }
 
