@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -23,6 +24,17 @@ struct Freed {
         Free(p_resource);
     }
 };
+
+/// Whether the system keeps its trusted certificates as single files under hashed names, to be read as they are needed.
+bool HasCertificateFolder(CURL* p_easy) {
+    const char* folder = nullptr;
+    if (curl_easy_getinfo(p_easy, CURLINFO_CAPATH, &folder) != CURLE_OK || !folder) {
+        return false;
+    }
+    std::error_code unreadable;
+    return std::ranges::any_of(std::filesystem::directory_iterator(folder, unreadable),
+                               [](const auto& p_file) { return p_file.path().extension() == ".0"; });
+}
 
 class Transfer {
 public:
@@ -75,6 +87,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a request waits for its name to resolve, and the frame with it.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        if (static const bool hasFolder = HasCertificateFolder(easy); hasFolder) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);  // reading them all as one bundle takes three frames
+        }
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long{RoundToInt(m_request.timeoutSeconds * 1000.0f)}));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_response);
