@@ -22,6 +22,7 @@
 #include "menus/map/CityButtonComponent.h"
 #include "menus/map/CupComponent.h"
 #include "menus/map/RaceComponent.h"
+#include "menus/map/RaceSelectionController.h"
 #include "menus/map/RaceSelectionView.h"
 #include "menus/map/SpecialEventsManager.h"
 #include "menus/map/WorldMapView.h"
@@ -52,6 +53,7 @@ void RegisterMenus(engine::Registry& p_registry) {
     p_registry.Add<WorldMapView, MapTransitionAnimatorEventListener, CupComponent, CityButtonActivator>();
     p_registry.Add<CityButtonComponent, CityHighlightsHelper>();
     p_registry.Add<SpecialEventsContainer, SpecialEventsManager, SpecialEventView>();
+    p_registry.Add<RaceSelectionController>();
     p_registry.Add<RaceSelectionView, RaceSelectionComponent, NormalRaceComponent, BonusRaceComponent,
                    SpecialEventRaceComponent, TutorialRaceComponent>();
     p_registry.Add<CarSelectionView, CarSelectionCameraController, UpgradeView>();

@@ -16,6 +16,7 @@ namespace velmora {
 
 class EnvironmentManager;
 class RaceComponent;
+class RaceSelectionController;
 class RaceSelectionView;
 class UINavContext;
 struct City;
@@ -65,6 +66,8 @@ public:
     /// Chooses this race's card in place of the first, once the cards are there.
     void ToggleRace(std::shared_ptr<Race> p_race);
     void PlayInAnimation();
+
+    engine::Handle<RaceSelectionController> Controller;
 
 private:
     void CollectLayouts();

@@ -9,6 +9,9 @@ class Text;
 
 namespace velmora {
 
+inline constexpr int kPodiumPlaces = 3;
+inline constexpr int kLastTranslatedOrdinal = 20;
+
 /// The three texts of a race time: 01' 23'' 45.
 struct TimeFields {
     engine::Handle<engine::Text> Minutes;

@@ -12,6 +12,13 @@
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "support/RaceTest.h"
+#include "engine/assets/CheckReport.h"
+#include "engine/canvas/Image.h"
+#include "menus/race_ui/hud/HudView.h"
+#include "menus/race_ui/hud/MinimapController.h"
+#include "menus/race_ui/results/RewardsElement.h"
+#include "progression/StaticData.h"
+#include "race/modes/GameMode.h"
 
 namespace velmora {
 namespace {
@@ -190,6 +197,67 @@ TEST_F(RaceScreensOnAPhoneTest, AnUpgradeNeedsAChoiceAndIsStoredOnce) {
     }
     EXPECT_TRUE(Shows("Position prize"));
     EXPECT_EQ(Profile().Upgrades.size(), 1u);
+}
+
+TEST_F(RaceScreensTest, AnUpgradeAfterARaceWithoutRewardsLeadsStraightOut) {
+    StartRace("porto_alegre_01");
+    SkipToFinish();
+    Profile().HasPendingUpgrade = true;
+    Game().LastCarUnlockedId.clear();
+    Drive("until race results\nwait 1");
+    for (const char* text : {"Next", "offer_1", "Install"}) {
+        Click(text);
+    }
+    Drive("click \"Next\"\nuntil scene map");
+    EXPECT_EQ(Profile().Upgrades.size(), 1u);
+}
+
+TEST_F(RaceScreensTest, ARowWithNothingToEarnKeepsAnEmptyBar) {
+    LoadRace();
+    const engine::Object& row = *UIManager::Canvas()->Find("ResultsAndRewards/rewards/stage/sheet/coins_row");
+    row.Get<RewardsElement>()->SetAmount(0, 0);
+    row.Get<RewardsElement>()->SkipAnimation();
+    EXPECT_EQ(row.Find("score/bar/fill")->Get<engine::Image>()->FillAmount(), 0.0f);
+}
+
+TEST_F(RaceScreensTest, TheLeadersMarkerStandsInForARivalButNeverForThePlayer) {
+    UseRivals(2);
+    StartRace();
+    const MinimapController& minimap = *GxApplication::Instance()->UI()->Minimap();
+    const auto isOnTheMap = [](const engine::Object& p_marker) { return glm::length(p_marker.LocalPosition()) < 1000.0f; };
+    const auto ownMarkers = [&] {
+        return std::ranges::count_if(minimap.EvaluatorCarPairs(), [&](const auto& p_pair) { return isOnTheMap(*p_pair.MinimapCar); });
+    };
+    EXPECT_TRUE(isOnTheMap(*minimap.FirstPlaceMinimapCar()));
+    EXPECT_EQ(ownMarkers(), 2);
+
+    Drive("autopilot ace\nwait 15");
+    ASSERT_EQ(Player().RacePosition(), 0);
+    EXPECT_FALSE(isOnTheMap(*minimap.FirstPlaceMinimapCar()));
+    EXPECT_EQ(ownMarkers(), 3);
+}
+
+TEST_F(RaceScreensOnAPhoneTest, OnlyTheDriverCampaignHasACockpitButtonAndHintsAtItOnce) {
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return UserProfilePersistence::Instance().GetUserProfile() != nullptr; }));
+    const auto countOf = [&](GameModeType p_mode) {
+        StaticData::SetGameModeData(std::make_shared<GameMode>(p_mode));
+        const engine::Scene& scene = LoadScene("[{name: button, FirstPersonButtonView: {}}, {name: hint, FirstPersonTutorialView: {}}]");
+        Step();
+        return scene.Root().ChildCount();
+    };
+    EXPECT_EQ(countOf(GameModeType::WorldTour), 0);
+    EXPECT_EQ(countOf(GameModeType::MarvekCareer), 2);
+    EXPECT_EQ(countOf(GameModeType::MarvekChampionship), 1);
+}
+
+TEST_F(RaceScreensTest, TheCheckReportsACallThatNoTriggerBears) {
+    LoadRace();
+    const engine::Object& hud = *UIManager::Canvas()->Find("HUD");
+    hud.Find("calls/_call_endrace_3rd")->SetName("_call_endrace_3th");
+    engine::CheckReport report;
+    hud.Get<HudView>()->Check(report);
+    EXPECT_THAT(report.Faults(), testing::ElementsAre(testing::HasSubstr("_call_endrace_3rd")));
 }
 
 TEST_F(RaceScreensTest, RunningDryOffersARetry) {

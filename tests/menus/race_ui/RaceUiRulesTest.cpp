@@ -4,7 +4,7 @@
 #include "menus/race_ui/hud/HudController.h"
 #include "menus/race_ui/hud/HudView.h"
 #include "menus/race_ui/hud/MinimapController.h"
-#include "menus/race_ui/hud/TouchControls.h"
+#include "menus/race_ui/hud/NitroSwipe.h"
 #include "menus/race_ui/results/ResultsComponent.h"
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
 #include "progression/items/GameItems.h"

@@ -6,7 +6,6 @@
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/hud/HudView.h"
 #include "progression/StaticData.h"
@@ -26,7 +25,6 @@ namespace velmora {
 namespace {
 
 constexpr int kFramesBetweenRefreshes = 5;
-constexpr int kLastTranslatedOrdinal = 20;
 constexpr std::string_view kFuelWarningSound = "sfx_ui_fuellowwarning";
 
 /// What the end of the race calls and plays: first, second, third, any other.
@@ -296,19 +294,6 @@ void HudController::OnRetryClick() {
 void HudController::OnMapResultsClick() {
     SocialManager::Instance().ReportEvent(EventsDataHolder::GetBackToMapPressedEventID(), 1);
     LoadingManager::LoadScene(EProjectScene::Map);
-}
-
-void HUDCallController::Describe(engine::Schema<HUDCallController>& p_schema) {
-    p_schema.Method("Retry", &HUDCallController::Retry);
-    p_schema.Method("Quit", &HUDCallController::Quit);
-}
-
-void HUDCallController::Retry() {
-    GxApplication::Instance()->OnConfirmationClick(ConfirmationType::Retry);
-}
-
-void HUDCallController::Quit() {
-    GxApplication::Instance()->OnConfirmationClick(ConfirmationType::Quit);
 }
 
 }  // namespace velmora

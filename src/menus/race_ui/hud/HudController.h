@@ -81,13 +81,4 @@ private:
     float m_positionInfoCounter = 0.0f;
 };
 
-/// For the race-over panel's buttons, which act without asking again.
-class HUDCallController : public engine::Component {
-public:
-    static void Describe(engine::Schema<HUDCallController>& p_schema);
-
-    void Retry();
-    void Quit();
-};
-
 }  // namespace velmora

@@ -16,12 +16,13 @@
 #include "race/GameManager.h"
 #include "race/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/input/EInputType.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kResumeCountClip = "3-2-1_fast";
-constexpr int kPodiumPlaces = 3;
 
 /// Every call that the race's panels make. An unknown name does nothing at run time, so the check looks for them.
 constexpr std::string_view kCallsMade[] = {"_call_out_loading",
@@ -100,6 +101,7 @@ void HudView::Describe(engine::Schema<HudView>& p_schema) {
     p_schema.Field("fuel_gauge", &HudView::m_fuelGauge).Required();
     p_schema.Field("nitro_count_list", &HudView::m_nitroCountList);
     p_schema.Field("nitro_animator_list", &HudView::m_nitroAnimatorList);
+    p_schema.Field("nitro_gamepad_indicator", &HudView::m_nitroGamepadIndicator);
     p_schema.Field("hud_animator", &HudView::m_hudAnimator).Required();
     p_schema.Field("321_animation", &HudView::m_321Animation).Required();
     p_schema.Field("pradells_marks_object", &HudView::m_pradellsMarksObject);
@@ -128,6 +130,9 @@ void HudView::OnCreate() {
     m_callManager = std::make_unique<CallManager>(*GetObject().Parent());
     if (m_pradellsMarksObject) {
         m_pradellsMarksObject->SetActive(StaticData::SelectedGameMode() == GameModeType::MarvekCareer);
+    }
+    if (m_nitroGamepadIndicator && UserProfilePersistence::Instance().GetInputType() == EInputType::Controller) {
+        m_nitroGamepadIndicator->SetActive(true);
     }
 }
 

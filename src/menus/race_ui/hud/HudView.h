@@ -103,6 +103,7 @@ private:
     engine::Handle<engine::Image> m_fuelGauge;
     std::vector<engine::Handle<engine::Text>> m_nitroCountList;
     std::vector<engine::Handle<engine::Animator>> m_nitroAnimatorList;
+    engine::Handle<engine::Object> m_nitroGamepadIndicator;
     engine::Handle<engine::Animator> m_hudAnimator;
     engine::Handle<engine::ClipPlayer> m_321Animation;
     engine::Handle<engine::Object> m_pradellsMarksObject;

@@ -24,13 +24,18 @@ constexpr const char* kBubbleClip = "pop_up_in";
 constexpr float kShownSeconds = 2.0f;
 constexpr float kSilenceAfterSeconds = 1.0f;
 
+constexpr int RANDOM_SPEECH_COUNT = 5;
+constexpr int NITRO_SPEECH_COUNT = 2;
+constexpr int CRASH_SPEECH_COUNT = 3;
+constexpr int OVERTAKE_SPEECH_COUNT = 3;
+
 /// In the order of `SpeechType`. A kind with one line has no number in its key.
 struct LineKind {
     std::string_view Name;
     int Count;
 };
 constexpr std::array<LineKind, SpeechController::kSpeechTypeCount> kLineKinds = {
-    {{"random", 5}, {"nitro", 2}, {"out_of_nitros", 1}, {"crash", 3}, {"overtake", 3}, {"first_place", 1}}};
+    {{"random", RANDOM_SPEECH_COUNT}, {"nitro", NITRO_SPEECH_COUNT}, {"out_of_nitros", 1}, {"crash", CRASH_SPEECH_COUNT}, {"overtake", OVERTAKE_SPEECH_COUNT}, {"first_place", 1}}};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace velmora {
 
 class UIAnimationComponent;
 
-/// The two speech bubbles, one on each side of the car.
+/// The two speech bubbles, one at each side of the screen.
 class SpeechView : public BaseView {
 public:
     static void Describe(engine::Schema<SpeechView>& p_schema);

@@ -24,6 +24,7 @@
 #include "race/modes/GameMode.h"
 #include "services/social/EventsDataHolder.h"
 #include "services/social/SocialManager.h"
+#include "menus/race_ui/results/CarRewardsComponent.h"
 
 namespace velmora {
 namespace {
@@ -82,6 +83,10 @@ void ResultsRewardsView::Describe(engine::Schema<ResultsRewardsView>& p_schema) 
     p_schema.Field("left_title", &ResultsRewardsView::m_leftTitle).Required();
     p_schema.Field("total_number_of_tokens", &ResultsRewardsView::m_totalNumberOfTokens).Required();
     p_schema.Field("coins_header_object", &ResultsRewardsView::m_coinsHeaderObject).Required();
+    p_schema.Field("share_location", &ResultsRewardsView::m_shareLocation).Required();
+    p_schema.Field("share_baloon", &ResultsRewardsView::m_shareBaloon).Required();
+    p_schema.Field("share_button_object", &ResultsRewardsView::m_shareButtonObject).Required();
+    p_schema.Method("SetShareBaloonVisibility", &ResultsRewardsView::SetShareBaloonVisibility);
     p_schema.Method("SetLeftTitle", &ResultsRewardsView::SetLeftTitle);
 }
 
@@ -91,9 +96,12 @@ void ResultsRewardsView::SetUp() {
     const Race& race = *StaticData::GetRace();
     const DuePanels due = FindDuePanels(race, mode, game);
     const double seconds = game.GetPlayerCar()->LapTimes().TotalTime();
+    const std::string location = LocationTitle(race, mode);
 
     m_coinsHeaderObject->SetActive(PaysTokens(mode));
-    m_resultsComponent->SetHeader(LocationTitle(race, mode));
+    m_shareButtonObject->SetActive(mode != GameModeType::Challenge);
+    m_shareLocation->SetText(location);
+    m_resultsComponent->SetHeader(location);
     m_resultsComponent->SetNextButton(due);
     m_resultsComponent->SetPodium(game.EndPlayerPosition, seconds, game.HasNewTimeRecord);
     m_resultsComponent->SetEntry(

@@ -28,6 +28,7 @@ public:
     void SetUp();
     void SetTotalNumberOfTokens(int p_tokens);
     void SetLeftTitle(bool p_isResults);
+    void SetShareBaloonVisibility(bool p_visible) { m_shareBaloon->SetActive(p_visible); }
 
 private:
     engine::Handle<ResultsComponent> m_resultsComponent;
@@ -38,6 +39,9 @@ private:
     engine::Handle<engine::Text> m_leftTitle;
     engine::Handle<engine::Text> m_totalNumberOfTokens;
     engine::Handle<engine::Object> m_coinsHeaderObject;
+    engine::Handle<engine::Text> m_shareLocation;
+    engine::Handle<engine::Object> m_shareBaloon;
+    engine::Handle<engine::Object> m_shareButtonObject;
 };
 
 class ResultsRewardsController : public PanelController<ResultsRewardsView> {

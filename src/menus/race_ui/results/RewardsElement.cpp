@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kPodiumPlaces = 3;
 constexpr int kLastPrizePosition = 5;
 
 }  // namespace

@@ -1,15 +1,12 @@
-#include "menus/race_ui/hud/TouchControls.h"
+#include "menus/race_ui/hud/NitroSwipe.h"
 
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
-#include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
-#include "progression/profile/UserProfile.h"
-#include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 namespace {
@@ -17,51 +14,7 @@ namespace {
 constexpr float kCmPerInch = 2.54f;
 constexpr float kUsualDotsPerInch = 96.0f;
 
-ControlSchemeSwitch::Device DeviceFor(EInputType p_scheme) {
-    using enum ControlSchemeSwitch::Device;
-    if (!UsesInputSource(p_scheme)) {
-        return Touch;
-    }
-    if (p_scheme != EInputType::Controller) {
-        return Remote;
-    }
-    return PlatformUtils::IsAndroidPC() && !InputSourceManager::Instance().HasGamepadConnected() ? Keyboard : Gamepad;
-}
-
-template <class T>
-bool Admits(const std::vector<T>& p_list, T p_value) {
-    return p_list.empty() || std::ranges::find(p_list, p_value) != p_list.end();
-}
-
-void FireNitroOnSwipe(SwipeWindow& p_window, const engine::Touch& p_touch) {
-    if (p_window.Track(p_touch.position, TimeManager::deltaTime(), {}, engine::Screen::Dpi())) {
-        if (PlayerCar* car = GxApplication::Instance()->Game()->GetPlayerCar()) {
-            car->DoNitro();
-        }
-    }
-}
-
 }  // namespace
-
-void ControlSchemeSwitch::Case::Describe(engine::Schema<Case>& p_schema) {
-    p_schema.Field("target", &Case::Target).Required();
-    p_schema.Field("schemes", &Case::Schemes);
-    p_schema.Field("devices", &Case::Devices);
-}
-
-void ControlSchemeSwitch::Describe(engine::Schema<ControlSchemeSwitch>& p_schema) {
-    p_schema.Field("cases", &ControlSchemeSwitch::m_cases).Required();
-}
-
-void ControlSchemeSwitch::Update() {
-    const EInputType scheme = UserProfilePersistence::Instance().GetInputType();
-    const std::pair current(scheme, DeviceFor(scheme));
-    if (std::exchange(m_shown, current) != current) {
-        for (const Case& entry : m_cases) {
-            entry.Target->SetActive(Admits(entry.Schemes, scheme) && Admits(entry.Devices, current.second));
-        }
-    }
-}
 
 void SwipeWindow::Restart(engine::Vec2 p_position) {
     m_steps.clear();
@@ -85,6 +38,19 @@ bool SwipeWindow::Track(engine::Vec2 p_position, float p_seconds, const Limits& 
     return seconds > 0.0f && isUpwards && glm::length(movement) / pixelsPerCm > p_limits.DistanceCm;
 }
 
+void NitroSwipe::Describe(engine::Schema<NitroSwipe>& p_schema) {
+    p_schema.Field("swipe_distance_cm", &NitroSwipe::m_swipeDistanceCm).Positive();
+    p_schema.Field("swipe_duration", &NitroSwipe::m_swipeDuration).Positive();
+}
+
+void NitroSwipe::FireNitroOnSwipe(SwipeWindow& p_window, engine::Vec2 p_position) const {
+    if (p_window.Track(p_position, TimeManager::deltaTime(), {m_swipeDistanceCm, m_swipeDuration}, engine::Screen::Dpi())) {
+        if (PlayerCar* car = GxApplication::Instance()->Game()->GetPlayerCar()) {
+            car->DoNitro();
+        }
+    }
+}
+
 bool UINitroAcceleratorComponent::Handles(engine::UiEvent p_event) const {
     return p_event == engine::UiEvent::PointerDown || p_event == engine::UiEvent::PointerUp;
 }
@@ -101,7 +67,7 @@ void UINitroAcceleratorComponent::OnUiEvent(engine::UiEvent p_event, const engin
 void UINitroAcceleratorComponent::Update() {
     for (const engine::Touch& touch : engine::Input::Touches()) {
         if (touch.finger == m_touchId && !TimeManager::isPaused()) {
-            FireNitroOnSwipe(m_window, touch);
+            FireNitroOnSwipe(m_window, touch.position);
         }
     }
 }
@@ -113,7 +79,7 @@ void UINitroScreenComponent::Update() {
         if (isNew || touch.phase == engine::TouchPhase::Began || TimeManager::isPaused()) {
             entry->second.Restart(touch.position);
         } else if (touch.phase != engine::TouchPhase::Ended) {
-            FireNitroOnSwipe(entry->second, touch);
+            FireNitroOnSwipe(entry->second, touch.position);
         }
     }
 }

@@ -5,33 +5,8 @@
 #include <vector>
 
 #include "engine/canvas/UiEvents.h"
-#include "race/input/EInputType.h"
 
 namespace velmora {
-
-/// Shows the objects that suit the control scheme and the device in hand: touch buttons, key hints.
-class ControlSchemeSwitch : public engine::Component {
-public:
-    enum class Device { Touch, Keyboard, Gamepad, Remote };
-
-    /// An empty list means any.
-    struct Case {
-        engine::Handle<engine::Object> Target;
-        std::vector<EInputType> Schemes;
-        std::vector<Device> Devices;
-
-        static void Describe(engine::Schema<Case>& p_schema);
-    };
-
-    static void Describe(engine::Schema<ControlSchemeSwitch>& p_schema);
-
-private:
-    void OnEnable() override { Update(); }
-    void Update() override;
-
-    std::vector<Case> m_cases;
-    std::optional<std::pair<EInputType, Device>> m_shown;
-};
 
 /// A finger's latest movements, to tell a quick flick upwards from anything slower.
 class SwipeWindow {
@@ -55,8 +30,21 @@ private:
     engine::Vec2 m_prevPos{0.0f};
 };
 
+/// Base of the components that fire a nitro on a swipe.
+class NitroSwipe : public engine::Component {
+public:
+    static void Describe(engine::Schema<NitroSwipe>& p_schema);
+
+protected:
+    void FireNitroOnSwipe(SwipeWindow& p_window, engine::Vec2 p_position) const;
+
+private:
+    float m_swipeDistanceCm = SwipeWindow::Limits().DistanceCm;
+    float m_swipeDuration = SwipeWindow::Limits().Duration;
+};
+
 /// Fires a nitro when the finger on the accelerator flicks upwards.
-class UINitroAcceleratorComponent : public engine::Component, public engine::UiListener {
+class UINitroAcceleratorComponent : public NitroSwipe, public engine::UiListener {
 public:
     bool Handles(engine::UiEvent p_event) const override;
     void OnUiEvent(engine::UiEvent p_event, const engine::Pointer& p_pointer) override;
@@ -70,7 +58,7 @@ private:
 };
 
 /// Fires a nitro when any finger flicks upwards, anywhere on the screen.
-class UINitroScreenComponent : public engine::Component {
+class UINitroScreenComponent : public NitroSwipe {
 private:
     void Update() override;
 

@@ -1,0 +1,40 @@
+#include "menus/race_ui/hud/FirstPersonViews.h"
+
+#include "engine/platform/Preferences.h"
+#include "progression/StaticData.h"
+#include "progression/profile/UserProfile.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "race/input/EInputType.h"
+#include "race/modes/GameMode.h"
+#include "engine/scene/Schema.h"
+
+namespace velmora {
+
+void FirstPersonButtonView::Describe(engine::Schema<FirstPersonButtonView>& p_schema) {
+    p_schema.Method("UpdateInputType", &FirstPersonButtonView::UpdateInputType);
+}
+
+void FirstPersonButtonView::OnCreate() {
+    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+        UpdateInputType();
+    } else {
+        engine::Destroy(GetObject());
+    }
+}
+
+void FirstPersonButtonView::UpdateInputType() {
+    GetObject().SetActive(UserProfilePersistence::Instance().GetInputType() != EInputType::Controller);
+}
+
+void FirstPersonTutorialView::OnCreate() {
+    UserProfilePersistence& persistence = UserProfilePersistence::Instance();
+    if (!IsDriverCampaign(StaticData::SelectedGameMode()) ||
+        std::exchange(persistence.GetUserProfile()->HasSeenFirstPersonTutorial, true)) {
+        engine::Destroy(GetObject());
+        return;
+    }
+    persistence.CommitProfile();
+    engine::Preferences::Save();
+}
+
+}  // namespace velmora
