@@ -233,6 +233,7 @@ void Driver::Shot(const Words& p_words) {
     if (!m_display) {
         m_display = std::make_unique<engine::Display>("velmora-drive");
     }
+    m_display->SaveCaptures();
     m_display->GetRenderer().Capture(engine::Screen::Width(), engine::Screen::Height()).SavePng(WordAt(p_words, 1));
 }
 

@@ -29,6 +29,8 @@ public:
     void Present();
     /// Saves the next frame that is presented as a PNG file. A failure is logged as a warning.
     static void RequestCapture(std::filesystem::path p_file) { s_captures.push_back(std::move(p_file)); }
+    /// Serves those requests. `Present` does so by itself.
+    void SaveCaptures();
 
     /// Passes the window's size in pixels and its density on to `Screen`.
     void MeasureScreen();
@@ -39,8 +41,6 @@ public:
 
 private:
     struct Video;
-
-    void SaveCaptures();
 
     static inline std::vector<std::filesystem::path> s_captures;
 
