@@ -1,5 +1,9 @@
 #include "ui/navigation/NavActionSet.h"
 
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
 #include "core/flow/LoadingManager.h"
 #include "engine/base/Time.h"
 #include "race/input/InputSourceManager.h"
@@ -10,6 +14,7 @@ namespace {
 
 using Question = bool (IInputSource::*)() const;
 
+/// In the order of `NavButton`.
 constexpr std::pair<NavButton, Question> kQuestions[] = {
     {NavButton::Left, &IInputSource::WasLeftButtonPressedThisFrame},
     {NavButton::Right, &IInputSource::WasRightButtonPressedThisFrame},
@@ -24,21 +29,32 @@ constexpr std::pair<NavButton, Question> kQuestions[] = {
     {NavButton::RightBumper, &IInputSource::WasRightBumperButtonPressedThisFrame},
 };
 
+bool IsPressed(NavButton p_button) {
+    const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
+    return input != nullptr && (input->*kQuestions[static_cast<std::size_t>(p_button)].second)();
+}
+
 }  // namespace
 
 NavActionSet::NavActionSet() : m_lastInputTime(engine::Time::Now()) {}
+
+void NavActionSet::AddListener(INavListener& p_listener) {
+    m_listeners.emplace_back(p_listener);
+    m_heldOver = {NavButton::Left, NavButton::Right, NavButton::Up, NavButton::Down};
+    std::erase_if(m_heldOver, std::not_fn(IsPressed));
+}
 
 void NavActionSet::RemoveListener(INavListener& p_listener) {
     std::erase_if(m_listeners, [&](const auto& p_entry) { return !p_entry || p_entry.Get() == &p_listener; });
 }
 
 void NavActionSet::CheckActions() {
-    const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (!input || LoadingManager::HoldsInput() || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
+    std::erase_if(m_heldOver, std::not_fn(IsPressed));
+    if (LoadingManager::HoldsInput() || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
         return;
     }
-    for (const auto& [button, wasPressed] : kQuestions) {
-        if (!(input->*wasPressed)()) {
+    for (const NavButton button : kQuestions | std::views::keys) {
+        if (!IsPressed(button) || std::ranges::count(m_heldOver, button) > 0) {
             continue;
         }
         // By index: a listener may leave the list from inside its call.

@@ -26,13 +26,16 @@ public:
 
     NavActionSet();
 
-    void AddListener(INavListener& p_listener) { m_listeners.emplace_back(p_listener); }
+    /// A direction that is down already, such as the throttle when the pause opens, is not reported until it is
+    /// released.
+    void AddListener(INavListener& p_listener);
     void RemoveListener(INavListener& p_listener);
     /// Call it once a frame.
     void CheckActions();
 
 private:
     std::vector<engine::Handle<INavListener>> m_listeners;
+    std::vector<NavButton> m_heldOver;
     float m_lastInputTime;
 };
 

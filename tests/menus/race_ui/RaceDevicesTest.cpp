@@ -3,6 +3,7 @@
 #include "engine/canvas/UiEvents.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/input/EInputType.h"
 #include "support/RaceTest.h"
 
 namespace velmora {
@@ -34,10 +35,13 @@ protected:
     void Do(const std::string& p_line) { Drive(p_line + "\nwait 0.6"); }
 
     void Begin(std::string_view p_race = kRace) {
-        LoadRace(p_race);
-        if (GetParam().Name == "Gamepad") {
-            Drive("pad connect");
+        Launch();
+        if (GetParam().Name.starts_with("Gamepad")) {
+            // A phone drives with a gamepad only once the player has chosen it.
+            Drive("pad connect\nwait 1");
+            UserProfilePersistence::Instance().SetInputType(EInputType::Controller);
         }
+        LoadRace(p_race);
         Drive("until race racing");
     }
 
@@ -131,9 +135,14 @@ TEST_P(RaceDevicesTest, LeavesARaceThatRanDry) {
 INSTANTIATE_TEST_SUITE_P(
     , RaceDevicesTest,
     testing::Values(Hands{"Keyboard", engine::Device::Pc, "key Up", "key Escape", "key Return", "key Right", "key Up"},
-                    Hands{"Gamepad", engine::Device::Pc, "pad righttrigger", "pad start", "pad a", "pad dpright", "pad dpup"},
+                    Hands{"Gamepad", engine::Device::Pc, "pad righttrigger", "pad start", "pad a", "pad dpright",
+                          "pad dpup"},
+                    Hands{"GamepadOnAPhone", engine::Device::Phone, "pad righttrigger", "pad start", "pad a",
+                          "pad dpright", "pad dpup"},
                     Hands{"Remote", engine::Device::Tv, "key Up", "key Escape", "key Return", "key Right", "key Up"},
-                    Hands{"Mouse", engine::Device::Pc, "key Up"}, Hands{"Touch", engine::Device::Phone, "touch 0.91 0.85"}), testing::PrintToStringParamName());
+                    Hands{"Mouse", engine::Device::Pc, "key Up"},
+                    Hands{"Touch", engine::Device::Phone, "touch 0.91 0.85"}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace velmora

@@ -3,22 +3,23 @@
 #include <nlohmann/json.hpp>
 
 #include "core/time/TimeManager.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Scene.h"
 #include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/hud/HudView.h"
+#include "menus/race_ui/hud/MinimapController.h"
 #include "menus/race_ui/hud/SpeechController.h"
+#include "menus/race_ui/results/FacebookScoreComponent.h"
+#include "menus/race_ui/results/RewardsElement.h"
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
+#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "support/RaceTest.h"
-#include "engine/assets/CheckReport.h"
-#include "engine/canvas/Image.h"
-#include "menus/race_ui/hud/HudView.h"
-#include "menus/race_ui/hud/MinimapController.h"
-#include "menus/race_ui/results/RewardsElement.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
+#include "support/RaceTest.h"
 
 namespace velmora {
 namespace {
@@ -89,6 +90,15 @@ TEST_F(RaceScreensTest, PausingAsksBeforeLeavingAndResumesAfterACount) {
     EXPECT_FALSE(TimeManager::isPaused());
 }
 
+TEST_F(RaceScreensTest, AThrottleHeldIntoThePauseMovesTheFocusOnlyWhenPressedAgain) {
+    StartRace();
+    Drive("key Up down\nwait 1\nkey Escape\nwait 0.7");
+    EXPECT_EQ(Focus(), "resume");
+    Drive("key Up up\nwait 0.1");
+    Press("Up");
+    EXPECT_EQ(Focus(), "quit");
+}
+
 TEST_F(RaceScreensTest, TheBackgroundPausesOnlyARunningRace) {
     const auto leaveAndReturn = [this] {
         App().SetFocused(false);
@@ -111,11 +121,11 @@ TEST_F(RaceScreensTest, TheBackgroundPausesOnlyARunningRace) {
     EXPECT_FALSE(Shows("Resume"));
 }
 
-TEST_F(RaceScreensTest, AGamepadPausesWithStartAndItsCancelButtonStaysTheNitro) {
+TEST_F(RaceScreensTest, AGamepadPausesWithStartEvenWhileSteeringAndItsCancelButtonStaysTheNitro) {
     StartRace();
     Drive("pad connect\nwait 0.5\npad b\nwait 0.5");
     EXPECT_FALSE(TimeManager::isPaused());
-    Drive("pad start\nwait 0.6\npad dpdown\nwait 0.3");
+    Drive("pad dpleft\npad start\nwait 0.6\npad dpdown\nwait 0.3");
     EXPECT_EQ(Focus(), "retry");
 }
 
@@ -220,13 +230,28 @@ TEST_F(RaceScreensTest, ARowWithNothingToEarnKeepsAnEmptyBar) {
     EXPECT_EQ(row.Find("score/bar/fill")->Get<engine::Image>()->FillAmount(), 0.0f);
 }
 
+TEST_F(RaceScreensTest, OnlyAFriendsEntryIsRecoloured) {
+    LoadRace();
+    const engine::Object& entry = *UIManager::Canvas()->Find("ResultsAndRewards/results/stage/sheet/entry");
+    const auto colourFor = [&](bool p_isPlayer) {
+        entry.Get<FacebookScoreComponent>()->SetScoreComponent({}, p_isPlayer);
+        return entry.Get<engine::Image>()->GetColor();
+    };
+    const engine::Color own = entry.Get<engine::Image>()->GetColor();
+    EXPECT_EQ(colourFor(true), own);
+    EXPECT_NE(colourFor(false), own);
+}
+
 TEST_F(RaceScreensTest, TheLeadersMarkerStandsInForARivalButNeverForThePlayer) {
     UseRivals(2);
     StartRace();
     const MinimapController& minimap = *GxApplication::Instance()->UI()->Minimap();
-    const auto isOnTheMap = [](const engine::Object& p_marker) { return glm::length(p_marker.LocalPosition()) < 1000.0f; };
+    const auto isOnTheMap = [](const engine::Object& p_marker) {
+        return glm::length(p_marker.LocalPosition()) < 1000.0f;
+    };
     const auto ownMarkers = [&] {
-        return std::ranges::count_if(minimap.EvaluatorCarPairs(), [&](const auto& p_pair) { return isOnTheMap(*p_pair.MinimapCar); });
+        return std::ranges::count_if(minimap.EvaluatorCarPairs(),
+                                     [&](const auto& p_pair) { return isOnTheMap(*p_pair.MinimapCar); });
     };
     EXPECT_TRUE(isOnTheMap(*minimap.FirstPlaceMinimapCar()));
     EXPECT_EQ(ownMarkers(), 2);
@@ -242,7 +267,8 @@ TEST_F(RaceScreensOnAPhoneTest, OnlyTheDriverCampaignHasACockpitButtonAndHintsAt
     ASSERT_TRUE(StepUntil([] { return UserProfilePersistence::Instance().GetUserProfile() != nullptr; }));
     const auto countOf = [&](GameModeType p_mode) {
         StaticData::SetGameModeData(std::make_shared<GameMode>(p_mode));
-        const engine::Scene& scene = LoadScene("[{name: button, FirstPersonButtonView: {}}, {name: hint, FirstPersonTutorialView: {}}]");
+        const engine::Scene& scene =
+            LoadScene("[{name: button, FirstPersonButtonView: {}}, {name: hint, FirstPersonTutorialView: {}}]");
         Step();
         return scene.Root().ChildCount();
     };

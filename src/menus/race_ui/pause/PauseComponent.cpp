@@ -21,6 +21,12 @@ bool WasBackPressed() {
     return source != nullptr && source->WasCancelButtonPressedThisFrame();
 }
 
+/// Asked here and not through the focus, which is deaf for a moment after every touch of the steering or throttle.
+bool WasStartPressed() {
+    const IInputSource* source = InputSourceManager::Instance().GetCurrentInputSource();
+    return source != nullptr && source->WasStartButtonPressedThisFrame();
+}
+
 }  // namespace
 
 void PauseComponent::Describe(engine::Schema<PauseComponent>& p_schema) {
@@ -36,7 +42,7 @@ void PauseComponent::Pause() {
 }
 
 void PauseComponent::Update() {
-    if (WasBackPressed()) {
+    if (WasBackPressed() || WasStartPressed()) {
         Pause();
     }
 }
