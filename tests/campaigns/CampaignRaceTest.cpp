@@ -2,11 +2,16 @@
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekPilot.h"
+#include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/race/CollectableScaler.h"
 #include "core/flow/LoadingManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Text.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -137,6 +142,35 @@ TEST_F(CampaignRaceTest, TheCockpitViewSwapsTheModelUntilTheFinish) {
     EXPECT_TRUE(Part(Player(), "third_person").IsActiveSelf());
     EXPECT_EQ(Profile().MarvekCareerSaveData->GetRaceData(std::string(kCircuit))->BestPosition,
               Game().EndPlayerPosition);
+}
+
+class CampaignRaceOnAPhoneTest : public CampaignRaceTest {
+protected:
+    CampaignRaceOnAPhoneTest() { Settings().device = engine::Device::Phone; }
+};
+
+TEST_F(CampaignRaceOnAPhoneTest, ATouchButtonOpensTheCockpitView) {
+    StartCampaignRace(std::make_shared<MarvekCareerGameModeData>(), kCircuit);
+    Drive("click \"cockpit_button\"\nwait 1");
+    EXPECT_TRUE(Part(Player(), "first_person").IsActiveSelf());
+}
+
+TEST_F(CampaignRaceTest, ThePauseRefreshesTheCareersMarks) {
+    WriteContent("templates/marks.yaml", R"(
+active: false
+PradellsMarkInGame: {pradells_marks_text: [words], pradells_marks_checks: [check]}
+children: [{name: words, use: widgets/text}, {name: check}]
+)");
+    StartCampaignRace(std::make_shared<MarvekCareerGameModeData>(), kCircuit);
+    MarvekReferences::Instance()->GetCurrentCareerEvent()->PradellsMarkEvents = engine::ReadAs<PradellsMarkList>(
+        engine::Node::Parse("[{type: GetFuelPradellsMark, unique_id: fuel, localization_key: resume, rule: "
+                            "exact_or_more, target_value: 2}]",
+                            "marks"));
+    const engine::Object& list = *engine::Instantiate(*engine::Assets::LoadTemplate("marks"));
+
+    Drive("key Escape\nwait 0.1");
+    EXPECT_EQ(list.Find("words")->Get<engine::Text>()->GetText(), "Resume");
+    EXPECT_FALSE(list.Find("check")->IsActiveSelf());
 }
 
 TEST_F(CampaignRaceTest, ARivalWithoutAPilotRacesWithoutAName) {

@@ -88,6 +88,19 @@ TEST_F(NavigationTest, ADefaultActionRunsOnlyWhenTheControlLetsTheButtonThrough)
     EXPECT_THAT(m_calls, ElementsAre("a", "f"));
 }
 
+TEST_F(NavigationTest, ACompositeStopsAtTheChildThatConsumesAndOtherwiseLetsTheFocusMove) {
+    Load(R"(UINavContext: {id: options, rows: [[a, b, c]], actions: {right: .}}
+      UINavActionComposite: {consume_event: false, stop_on_child_consume_event: true, child_actions: [[e.Press], [f.Press]]})");
+    EXPECT_EQ(Walk({"Right"}), "a");
+    EXPECT_THAT(m_calls, ElementsAre("e"));
+
+    m_calls.clear();
+    Load(R"(UINavContext: {id: options, rows: [[a, b, c]], actions: {right: .}}
+      UINavActionComposite: {consume_event: false, child_actions: [[e.Press], [f.Press]]})");
+    EXPECT_EQ(Walk({"Right"}), "b");
+    EXPECT_THAT(m_calls, ElementsAre("e", "f"));
+}
+
 TEST_F(NavigationTest, OverlappingActivationsLeaveOneListener) {
     Load("UINavContext: {id: options, rows: [[a]]}");
     Manager().ChangeContext(UINavContextId::PauseMenu);
