@@ -48,8 +48,6 @@ engine::Routine InputSelectionView::SetUpList() {
 
     engine::Box& content = *m_scrollRect->Content();
     content.SetSize({static_cast<float>(m_toggles.size()) * kSchemeWidth + kListPadding, content.Size().y});
-    // A gamepad may have come or gone since the scene was loaded.
-    EnableControllerToggle(GamepadListener::HasGamepadConnected());
     ToggleChosenInput();
 
     for (const auto& entry : m_toggles) {
@@ -59,6 +57,11 @@ engine::Routine InputSelectionView::SetUpList() {
             }
         });
     }
+}
+
+// The gamepad's watcher only looks after a scene load, and this is the screen on which people plug one in.
+void InputSelectionView::Update() {
+    EnableControllerToggle(GamepadListener::HasGamepadConnected());
 }
 
 void InputSelectionView::OnDisable() {

@@ -40,6 +40,7 @@ public:
 private:
     void OnEnable() override { Start(SetUpList()); }
     void OnDisable() override;
+    void Update() override;
 
     engine::Routine SetUpList();
     engine::Handle<engine::Toggle> ToggleOf(EInputType p_type) const;

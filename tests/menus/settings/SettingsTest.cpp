@@ -84,6 +84,16 @@ TEST_F(PhoneSettingsTest, OffersTouchSchemesButNoAbsentGamepad) {
     EXPECT_EQ(StoredProfile()->InputType, EInputType::Classic2);
 }
 
+TEST_F(PhoneSettingsTest, TheOpenControlsScreenFollowsAGamepadThatComesAndGoes) {
+    OpenOptions();
+    Drive("click \"Controls\"\nwait 0.5\npad connect\nwait 0.1");
+    EXPECT_FALSE(Find("pad_missing").IsActiveInHierarchy());
+    Drive("click \"schemes/controller\"");
+    EXPECT_EQ(Profile().InputType, EInputType::Controller);
+    Drive("pad disconnect\nwait 0.1");
+    EXPECT_TRUE(Find("pad_missing").IsActiveInHierarchy());
+}
+
 TEST_F(PhoneSettingsTest, AConnectedGamepadIsOfferedAndBecomesTheScheme) {
     OpenOptions();
     Drive("pad connect\nclick \"Controls\"\nwait 0.5\nclick \"Use gamepad\"\nwait 1\nclick \"Yes\"");
