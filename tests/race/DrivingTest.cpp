@@ -81,6 +81,23 @@ TEST_F(DrivingTest, FlamesAndBrakeLightsFollowTheControls) {
     EXPECT_TRUE(shows("nitro/smoke"));
 }
 
+TEST_F(DrivingTest, HammeringTheNitroKeyLeavesNoFlamesOrSmokeBehind) {
+    UseRivals(0);
+    StartRace();
+    const engine::Object& exhaust = *Player().View()->ModelTransform()->Find("root/sub_root/nitro");
+    Player().PropertyManager().SetRemainingNitroUses(1);
+    do {
+        Drive("key Space");
+    } while (Player().IsNitroOn());
+    Drive("key Space\nwait 0.1");
+    ASSERT_TRUE(exhaust.Find("smoke")->IsActiveInHierarchy());
+
+    Player().PropertyManager().SetRemainingNitroUses(1);
+    EXPECT_FALSE(exhaust.Find("flames")->IsActiveInHierarchy());
+    Drive("key Space\nwait 1");
+    EXPECT_FALSE(exhaust.Find("smoke")->IsActiveInHierarchy());
+}
+
 TEST_F(DrivingTest, AllBoostCoinsGiveOneFreeNitro) {
     UseRivals(0);
     StartRace();
