@@ -1,6 +1,7 @@
 #include "road/tracks/Skyline.h"
 
 #include "engine/base/Random.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "road/tracks/CityTheme.h"
 
@@ -13,8 +14,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kPixelsWide = 2500;
-constexpr int kPixelsHigh = 300;
+constexpr glm::ivec2 kPixels{2500, 300};
+/// Above this height of the screen the band gets more pixels, within the 4096 that any GPU takes for a texture.
+constexpr int kLargeScreenHeight = 1200;
+constexpr glm::ivec2 kLargeScreenPixels{4000, 480};
 /// How clear of the haze each depth is.
 constexpr std::array<std::pair<const char*, float>, 3> kDepths{{{"far", 0.5f}, {"middle", 0.74f}, {"near", 0.92f}}};
 constexpr float kLeastStep = 3.0f;
@@ -69,13 +72,13 @@ std::string Hex(const Color& p_color) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(p_color.r), byte(p_color.g), byte(p_color.b));
 }
 
-engine::Pixels Rasterise(const std::string& p_svg) {
-    return engine::Pixels::FromSvg(p_svg, kPixelsWide, kPixelsHigh).value();
+engine::Pixels Rasterise(const std::string& p_svg, glm::ivec2 p_size) {
+    return engine::Pixels::FromSvg(p_svg, p_size.x, p_size.y).value();
 }
 
 /// The height of the highest thing in each column, as a share of the band's.
 engine::Pixels Crest(const std::string& p_svg) {
-    const engine::Pixels sketch = engine::Pixels::FromSvg(p_svg, kPixelsWide / 5, kPixelsHigh / 5).value();
+    const engine::Pixels sketch = Rasterise(p_svg, kPixels / 5);
     engine::Pixels crest = engine::Pixels::Blank(Skyline::kColumns, 1, engine::PixelFormat::Alpha);
     for (int y = sketch.Height - 1; y >= 0; --y) {
         const float heightWithMargin = 1.0f - static_cast<float>(y - 1) / static_cast<float>(sketch.Height);
@@ -88,8 +91,9 @@ engine::Pixels Crest(const std::string& p_svg) {
     return crest;
 }
 
-std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels()> p_generate) {
-    auto texture = engine::Texture::Generated(kPixelsWide, kPixelsHigh, std::move(p_generate));
+std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels(glm::ivec2)> p_generate) {
+    const glm::ivec2 size = engine::Screen::Height() > kLargeScreenHeight ? kLargeScreenPixels : kPixels;
+    auto texture = engine::Texture::Generated(size.x, size.y, std::bind_front(std::move(p_generate), size));
     texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
     return texture;
 }
@@ -259,16 +263,16 @@ std::string Skyline::ToSvg(Paint p_paint) const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::DayTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.color; })] { return Rasterise(svg); });
+    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.color; })](glm::ivec2 p_size) { return Rasterise(svg, p_size); });
 }
 
 std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
     return Band([lights = ToSvg([](const Shape& p_shape) { return p_shape.glow; }),
                  clarities = ToSvg([](const Shape& p_shape) {
                      return Color{p_shape.clarity, 0.0f, 0.0f};
-                 })] {
-        engine::Pixels night = Rasterise(lights);
-        const engine::Pixels clarity = Rasterise(clarities);
+                 })](glm::ivec2 p_size) {
+        engine::Pixels night = Rasterise(lights, p_size);
+        const engine::Pixels clarity = Rasterise(clarities, p_size);
         for (std::size_t red = 0; red < night.Bytes.size(); red += 4) {
             night.Bytes[red + 3] = clarity.Bytes[red];
         }
