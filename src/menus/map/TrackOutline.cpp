@@ -59,6 +59,11 @@ std::vector<engine::Vec2> TrackOutline::Fit(std::span<const engine::Vec3> p_poin
 
 void TrackOutline::SetupTrackRenderer(const Race& p_race) const {
     std::vector<engine::Vec2> points = Fit(p_race.MinimapPoints, static_cast<float>(p_race.MinimapRotation));
+    if (p_race.IsRaceMirrored) {
+        for (engine::Vec2& point : points) {
+            point.x = -point.x;
+        }
+    }
     if (FinishMark) {
         FinishMark->GetObject().SetActive(!points.empty());
     }
