@@ -1,63 +1,152 @@
 #include "engine/assets/Node.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/base/Strings.h"
 
 namespace engine {
 namespace {
 
-/// An alias can name the value that it stands in, or repeat a large one without end.
-constexpr int kDeepestNesting = 100;
+/// A few aliases can repeat a value without end.
+constexpr std::size_t kDeepestNesting = 100;
 constexpr int kMostValues = 1'000'000;
 
-class YamlConverter {
+/// Builds the one document of a file from the parser's events.
+class DocumentBuilder : public YAML::EventHandler {
 public:
-    explicit YamlConverter(std::string_view p_file) : m_file(p_file) {}
+    explicit DocumentBuilder(std::string_view p_file) : m_file(p_file), m_root(Node::Null({p_file, 1})) {}
 
-    Node Convert(const YAML::Node& p_yaml, int p_line, int p_depth) {
-        // The parser places an empty value at whatever follows it.
-        const Location where{m_file, p_yaml.IsNull() ? p_line : p_yaml.Mark().line + 1};
-        if (p_depth > kDeepestNesting || ++m_count > kMostValues) {
-            throw ContentError(where, "the values are nested too deeply, or repeated too often");
-        }
-        if (p_yaml.IsScalar()) {
-            return Node::Scalar(p_yaml.Scalar(), where);
-        }
-        if (p_yaml.IsSequence()) {
-            std::vector<Node> items;
-            for (const YAML::Node& item : p_yaml) {
-                items.push_back(Convert(item, where.line, p_depth + 1));
-            }
-            return Node::List(std::move(items), where);
-        }
-        return p_yaml.IsMap() ? ConvertMap(p_yaml, where, p_depth) : Node::Null(where);
-    }
+    const Node& Root() const { return m_root; }
 
 private:
-    Node ConvertMap(const YAML::Node& p_yaml, const Location& p_where, int p_depth) {
+    /// A value, with its size once every alias in it is spelled out.
+    struct Value {
+        Node node;
+        int count = 1;
+        std::size_t depth = 0;
+    };
+
+    struct OpenCollection {
+        Location where;
+        YAML::anchor_t anchor = YAML::NullAnchor;
+        bool isMap = false;
+        Value value;  // its node is made last
+        Node key;     // waiting for its value
+        std::vector<Node> items;
         std::vector<Node::Entry> entries;
-        for (const auto& entry : p_yaml) {
-            const Location keyWhere{m_file, entry.first.Mark().line + 1};
-            if (!entry.first.IsScalar()) {
-                throw ContentError(keyWhere, "expected a name as the key");
-            }
-            const std::string& key = entry.first.Scalar();
-            if (std::ranges::find(entries, key, &Node::Entry::key) != entries.end()) {
-                throw ContentError(keyWhere, fmt::format("\"{}\" is given twice", key));
-            }
-            entries.push_back({key, Convert(entry.second, keyWhere.line, p_depth + 1)});
+    };
+
+    // The parser takes whatever can't continue a document, such as a line that is indented too little, for the next.
+    void OnDocumentStart(const YAML::Mark& p_mark) override {
+        if (std::exchange(m_hasStarted, true)) {
+            throw ContentError(At(p_mark), "expected the end of the file; check the indentation and the brackets");
         }
-        return Node::Map(std::move(entries), p_where);
+    }
+
+    void OnDocumentEnd() override {}
+
+    // The parser places an empty value at whatever follows it.
+    void OnNull(const YAML::Mark&, YAML::anchor_t p_anchor) override {
+        Location where = m_root.Where();
+        if (!m_open.empty()) {
+            where = m_open.back().key ? m_open.back().key.Where() : m_open.back().where;
+        }
+        Add({Node::Null(where)}, p_anchor);
+    }
+
+    void OnAlias(const YAML::Mark& p_mark, YAML::anchor_t p_anchor) override {
+        const auto found = m_anchored.find(p_anchor);
+        if (found == m_anchored.end()) {
+            throw ContentError(At(p_mark), "an alias can't name the value that it stands in");
+        }
+        Add(found->second, YAML::NullAnchor);
+    }
+
+    void OnScalar(const YAML::Mark& p_mark, const std::string&, YAML::anchor_t p_anchor,
+                  const std::string& p_text) override {
+        Add({Node::Scalar(p_text, At(p_mark))}, p_anchor);
+    }
+
+    void OnSequenceStart(const YAML::Mark& p_mark, const std::string&, YAML::anchor_t p_anchor,
+                         YAML::EmitterStyle::value) override {
+        Open({At(p_mark), p_anchor, false});
+    }
+
+    void OnMapStart(const YAML::Mark& p_mark, const std::string&, YAML::anchor_t p_anchor,
+                    YAML::EmitterStyle::value) override {
+        Open({At(p_mark), p_anchor, true});
+    }
+
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+    Location At(const YAML::Mark& p_mark) const { return {m_file, p_mark.line + 1}; }
+
+    void Open(OpenCollection p_collection) {
+        m_open.push_back(std::move(p_collection));
+        CheckSize();
+    }
+
+    void Close() {
+        OpenCollection closed = std::move(m_open.back());
+        m_open.pop_back();
+        closed.value.node = closed.isMap ? Node::Map(std::move(closed.entries), closed.where)
+                                         : Node::List(std::move(closed.items), closed.where);
+        Add(closed.value, closed.anchor);
+    }
+
+    void Add(const Value& p_value, YAML::anchor_t p_anchor) {
+        if (p_anchor != YAML::NullAnchor) {
+            m_anchored[p_anchor] = p_value;
+        }
+        if (m_open.empty()) {
+            m_root = p_value.node;
+            return;
+        }
+        OpenCollection& parent = m_open.back();
+        parent.value.count += p_value.count;
+        parent.value.depth = std::max(parent.value.depth, p_value.depth + 1);
+        CheckSize();
+        if (!parent.isMap) {
+            parent.items.push_back(p_value.node);
+        } else if (parent.key) {
+            parent.entries.push_back({std::exchange(parent.key, {}).AsString(), p_value.node});
+        } else {
+            CheckKey(p_value.node, parent.entries);
+            parent.key = p_value.node;
+        }
+    }
+
+    void CheckSize() const {
+        const OpenCollection& innermost = m_open.back();
+        if (m_open.size() + innermost.value.depth > kDeepestNesting || innermost.value.count > kMostValues) {
+            throw ContentError(innermost.where, "the values are nested too deeply, or repeated too often");
+        }
+    }
+
+    static void CheckKey(const Node& p_key, std::span<const Node::Entry> p_earlier) {
+        if (!p_key.IsScalar()) {
+            p_key.Fail("expected a name as the key");
+        }
+        if (std::ranges::find(p_earlier, p_key.AsString(), &Node::Entry::key) != p_earlier.end()) {
+            p_key.Fail(fmt::format("\"{}\" is given twice", p_key.AsString()));
+        }
     }
 
     std::string_view m_file;
-    int m_count = 0;
+    Node m_root;
+    bool m_hasStarted = false;
+    std::vector<OpenCollection> m_open;
+    std::map<YAML::anchor_t, Value> m_anchored;
 };
 
 std::optional<Color> ParseHexColor(std::string_view p_text) {
@@ -121,7 +210,12 @@ Node Node::Map(std::vector<Entry> p_entries, Location p_where) {
 Node Node::Parse(const std::string& p_yaml, std::string_view p_fileName) {
     const std::string_view file = Location::In(p_fileName).file;
     try {
-        return YamlConverter(file).Convert(YAML::Load(p_yaml), 1, 0);
+        std::istringstream text(p_yaml);
+        YAML::Parser parser(text);
+        DocumentBuilder builder(file);
+        while (parser.HandleNextDocument(builder)) {
+        }
+        return builder.Root();
     } catch (const YAML::Exception& error) {
         throw ContentError({file, std::max(1, error.mark.line + 1)}, error.msg);
     }

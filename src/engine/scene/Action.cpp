@@ -2,10 +2,34 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
 namespace {
+
+/// Content can bind a call that leads back to itself, which would overflow the stack. Once that is seen, no further
+/// call is made until the outermost one has returned.
+class NestedCall {
+public:
+    NestedCall(const Tracked& p_target, std::string_view p_method) {
+        if (++s_depth > kDeepest && !std::exchange(s_hasRunAway, true)) {
+            const auto* component = dynamic_cast<const Component*>(&p_target);
+            const Location& where = component ? component->Where() : static_cast<const Object&>(p_target).Where();
+            LogError("{}: the call of {} leads back to itself without end", where.ToString(), p_method);
+        }
+    }
+    NestedCall(const NestedCall&) = delete;
+    NestedCall& operator=(const NestedCall&) = delete;
+    ~NestedCall() { s_hasRunAway = --s_depth > 0 && s_hasRunAway; }
+
+    bool MayBeMade() const { return !s_hasRunAway; }
+
+private:
+    static constexpr int kDeepest = 64;
+    static inline int s_depth = 0;
+    static inline bool s_hasRunAway = false;
+};
 
 struct Receiver {
     Tracked* target = nullptr;
@@ -92,7 +116,10 @@ bool Action::Calls(std::string_view p_method) const {
 void Action::InvokeWith(const std::any& p_value) const {
     for (std::size_t index = 0; index < m_calls.size(); ++index) {
         const Call& call = m_calls[index];
-        if (call.target) {
+        if (!call.target) {
+            continue;
+        }
+        if (const NestedCall nested(*call.target, call.method.info->Name()); nested.MayBeMade()) {
             call.method.info->Call(call.method.owner, call.argument.has_value() ? call.argument : p_value);
         }
     }

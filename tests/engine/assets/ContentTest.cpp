@@ -1,3 +1,4 @@
+#include "engine/canvas/UiEvents.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Registry.h"
 #include "support/EngineTest.h"
@@ -151,6 +152,34 @@ TEST_F(Content, EachFaultIsReportedWithItsFileAndLine) {
         EXPECT_THAT([&] { LoadScene(scene); },
                     ThrowsMessage<ContentError>(::testing::AllOf(HasSubstr(".yaml:4: "), HasSubstr(message))))
             << line;
+    }
+}
+
+TEST_F(Content, NoPartOfAFileIsDroppedAndAliasesCannotRunAway) {
+    std::string bomb = "- &v0 x";
+    for (int level = 0; level < 40; ++level) {
+        bomb += fmt::format("\n- &v{1} [*v{0}, *v{0}]", level, level + 1);
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {"  - first\n- second", "f:2: expected the end of the file"},
+        {"a: 1\n---\nb: 2", "f:2: expected the end of the file"},
+        {"[a]\n,", "f:2: expected the end of the file"},
+        {"&loop [*loop]", "f:1: an alias can't name"},
+        {std::string(500, '[') + std::string(500, ']'), "nested too deeply"},
+        {bomb, "repeated too often"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { Node::Parse(text, "f"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;
+    }
+    EXPECT_EQ(Node::Parse("---\na: &one [1]\nb: *one\n# the end\n", "f")["b"].Items()[0].AsInt(), 1);
+}
+
+TEST_F(Content, CallsThatLeadBackToThemselvesAreCutShort) {
+    LoadScene("- {name: bell, EventTrigger: {on_click: [.Click, .Click]}}");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FindObject("bell")->Get<EventTrigger>()->Click();
+        const auto complaint = HasSubstr(".yaml:1: the call of Click leads back to itself");
+        EXPECT_THAT(TakeErrors(), ElementsAre(complaint, complaint));
     }
 }
 
