@@ -55,6 +55,13 @@ void PointerRouter::Route() {
     RouteTouches();
 }
 
+void PointerRouter::CancelClicks() {
+    m_mouse.MayClick = false;
+    for (auto& [id, finger] : m_fingers) {
+        finger.MayClick = false;
+    }
+}
+
 void PointerRouter::RouteMouse() {
     const Vec2 wheel = Input::MouseWheel();
     if (Input::DidMouseMove() || Input::WasMousePressed()) {
@@ -135,6 +142,7 @@ void PointerRouter::Hover(Contact& p_contact, Handle<Object> p_hit) {
 void PointerRouter::Press(Contact& p_contact) {
     const Handle<Object> hit = HitAt(p_contact.State.Position);
     p_contact.IsDown = true;
+    p_contact.MayClick = true;
     p_contact.State.PressPosition = p_contact.State.Position;
     p_contact.Pressed = PressTargetOf(hit);
     p_contact.Dragged = NearestHandler(hit, {UiEvent::BeginDrag, UiEvent::Drag});
@@ -149,7 +157,7 @@ void PointerRouter::Release(Contact& p_contact) {
     const Handle<Object> dragged = std::exchange(p_contact.Dragged, nullptr);
     const bool isStillOver = PressTargetOf(HitAt(p_contact.State.Position)) == pressed;
     SendTo(pressed, UiEvent::PointerUp, p_contact.State);
-    if (isStillOver) {
+    if (isStillOver && p_contact.MayClick) {
         SendTo(pressed, UiEvent::PointerClick, p_contact.State);
     }
     if (std::exchange(p_contact.IsDragging, false)) {

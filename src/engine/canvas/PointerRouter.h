@@ -17,12 +17,15 @@ public:
 
     /// Once a step, after the input and before any `Update`.
     void Route();
+    /// The presses that are held now will end without a click.
+    void CancelClicks();
 
 private:
     struct Contact {
         Pointer State;
         bool IsDown = false;
         bool IsDragging = false;
+        bool MayClick = false;
         Handle<Object> Pressed;
         Handle<Object> Dragged;
         std::vector<Handle<Object>> Hovered;

@@ -76,6 +76,7 @@ void Application::SetFocused(bool p_focused) {
     World::NotifyPause(!p_focused);
     if (!p_focused) {
         InputFeed::ReleaseAll();
+        m_pointers->CancelClicks();
         Preferences::Save();
     }
 }

@@ -111,6 +111,23 @@ TEST_F(CanvasTest, AClickNeedsItsReleaseOnTheSameUsableControl) {
     EXPECT_EQ(m_log, "play up;play click;play up;play up;");
 }
 
+TEST_F(CanvasTest, GoingToTheBackgroundLetsGoOfAButtonWithoutClickingIt) {
+    Show("{name: erase, Box: {size: 200}, Image: {}, EventTrigger: {}}");
+    Watch("erase", UiEvent::PointerUp, "up");
+    Watch("erase", UiEvent::PointerClick, "click");
+    InputFeed::MoveMouse(kMiddle);
+    InputFeed::SetMouseButton(true);
+    Touch(TouchPhase::Began, kMiddle);
+
+    App().SetFocused(false);
+    Step();
+    EXPECT_EQ(std::exchange(m_log, {}), "erase up;erase up;");
+
+    App().SetFocused(true);
+    Tap(kMiddle);
+    EXPECT_EQ(m_log, "erase up;erase click;");
+}
+
 TEST_F(CanvasTest, FingersHoldButtonsIndependently) {
     Show(R"({name: left, Box: {anchor: left_edge, size: 400}, Image: {}, EventTrigger: {}},
             {name: right, Box: {anchor: right_edge, size: 400}, Image: {}, EventTrigger: {}})");
