@@ -49,7 +49,12 @@ engine::Routine ScreenedLoad::LoadRoutine(Request p_request, engine::Routine p_c
     for (const std::string& name : p_request.additiveScenes) {
         co_await engine::Scenes::Load(name, engine::LoadMode::Additive);
     }
-    co_await std::move(p_callOnLoadEnd);
+    try {
+        co_await std::move(p_callOnLoadEnd);
+    } catch (const std::exception& error) {
+        // The screen must still go, and the next load be accepted.
+        engine::LogError("the end of the load of \"{}\": {}", p_request.sceneName, error.what());
+    }
     engine::Assets::ReleaseUnused();
 
     co_await engine::RealSeconds(mode.DelayBeforeHide);

@@ -114,6 +114,14 @@ TEST_F(SceneComponents, TheLoaderChangesScenesBehindItsScreenOneLoadAtATime) {
     EXPECT_EQ(engine::Scenes::Active().Name(), "target");
     EXPECT_TRUE(extraWasThere);
     EXPECT_FALSE(FindObject("loader")->Get<engine::Animator>()->GetBool("Fade"));
+
+    const auto fail = [] { throw std::runtime_error("no grid"); };
+    const engine::Operation failing =
+        Scenes::LoadingManager::Load("slow", "extra", {}, Scenes::LoadingManager::CallActionRoutine(fail));
+    ASSERT_TRUE(StepUntil([&] { return failing.IsDone(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no grid")));
+    EXPECT_FALSE(FindObject("loader")->Get<engine::Animator>()->GetBool("Fade"));
+    EXPECT_TRUE(Scenes::LoadingManager::Load("slow", "target").IsRunning());
 }
 
 TEST_F(SceneComponents, AnAttachmentLandsOnItsSlotAndDetachingDestroysOnlyItsPivot) {
