@@ -13,9 +13,25 @@
 #include "core/startup/SplashScreenManager.h"
 #include "core/time/NTPManager.h"
 #include "core/time/TimeDependentAnimation.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
 
 namespace velmora {
+namespace {
+
+void CheckProjectScenes(engine::CheckReport& p_report) {
+    using enum EProjectScene;
+    for (const EProjectScene scene :
+         {Title, Map, Loading, Game, Credits, Congratulations, DrumbleEasterEgg, GameOver, MainMenu, UI}) {
+        const std::string name = ProjectSceneExtensionMethods::GetSceneName(scene);
+        if (!engine::Scenes::Exists(name)) {
+            p_report.Add({}, fmt::format("there is no content/scenes/{}.yaml", name));
+        }
+    }
+}
+
+}  // namespace
 
 void RegisterCore(engine::Registry& p_registry) {
     p_registry.Add<LoadingManager, LoadingAssist>();
@@ -29,6 +45,7 @@ void RegisterCore(engine::Registry& p_registry) {
              MeshRendererEnabler, MeshRendererEnablerListener, GameObjectStateDispatcher, GameObjectStateObserver>();
     p_registry.Add<AnimateCarWheels, AnimatedTimeScale, AspectRatioScaler, ImageFlasher, ParentOnStart,
                    RuntimeMoveToRoot, SetAnimationLayers, TransformCopier, UVScrollerInstance>();
+    p_registry.AddCheck(CheckProjectScenes);
 }
 
 }  // namespace velmora

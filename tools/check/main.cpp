@@ -9,7 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 
-int main(int p_count, char** p_arguments) {
+namespace {
+
+int Check(int p_count, char** p_arguments) {
     const std::string_view argument = p_count > 1 ? p_arguments[1] : "";
     std::vector<std::filesystem::path> roots = velmora::ContentRoots();
     if (p_count > 1) {
@@ -34,4 +36,15 @@ int main(int p_count, char** p_arguments) {
     const auto faults = std::ssize(report.Faults()) + loggedErrors;
     fmt::print("{} {}\n", faults, faults == 1 ? "fault" : "faults");
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int p_count, char** p_arguments) {
+    try {
+        return Check(p_count, p_arguments);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora-check: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -9,7 +9,7 @@ namespace {
 
 float ReadTime(std::string_view p_text, const Node& p_blamed) {
     const std::optional<float> time = ParseFloat(p_text);
-    if (!time || *time < 0.0f) {
+    if (!time || !std::isfinite(*time) || *time < 0.0f) {
         p_blamed.Fail(fmt::format("expected a time in seconds, not '{}'", p_text));
     }
     return *time;

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kLargestSide = 4096.0f;
+constexpr float kLargestSvgSide = 16384.0f;  // as written in the file
 /// Renditions come in steps, so that a picture that grows on screen is not rasterised again in every frame.
 constexpr float kSizeStepsPerDoubling = 2.0f;
 
@@ -66,7 +67,8 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string_view p_bytes) {
 
 std::shared_ptr<Texture> Texture::FromSvg(std::string p_svg) {
     const Vec2 size = SvgSize(p_svg);
-    if (size.x <= 0.0f || size.y <= 0.0f) {
+    const auto isLength = [](float p_side) { return p_side > 0.0f && p_side <= kLargestSvgSide; };
+    if (!isLength(size.x) || !isLength(size.y)) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(CeilToInt(size.x), CeilToInt(size.y));
@@ -101,6 +103,7 @@ const Texture& Texture::AtSize(Vec2 p_pixels) const {
         rendition = std::make_shared<Texture>(CeilToInt(size.x), CeilToInt(size.y));
         rendition->m_svg = m_svg;
         rendition->SetName(Name());
+        rendition->SetWhere(Where());
     }
     rendition->SetWrap(m_wrapX, m_wrapY);
     rendition->SetFilter(m_filter);
@@ -133,7 +136,7 @@ Pixels Texture::ReadPixels() const {
         if (std::optional<Pixels> pixels = Pixels::FromSvg(*m_svg, m_width, m_height)) {
             return std::move(*pixels);
         }
-        LogError("The picture \"{}\" is not valid SVG.", Name());
+        LogError("{}: the picture \"{}\" is not valid SVG", Where().ToString(), Name());
     }
     return m_pixels.Bytes.empty() ? Pixels::Blank(m_width, m_height) : m_pixels;
 }

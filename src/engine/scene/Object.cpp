@@ -10,8 +10,17 @@
 namespace engine {
 namespace {
 
+std::vector<std::string> ReadLayerNames() {
+    constexpr std::size_t kMostLayers = 32;  // the bits of a mask
+    const Node names = Assets::ReadYaml("layers.yaml");
+    if (names.Items().size() > kMostLayers) {
+        names.Items()[kMostLayers].Fail(fmt::format("expected at most {} layers", kMostLayers));
+    }
+    return ReadAs<std::vector<std::string>>(names);
+}
+
 const std::vector<std::string>& LayerNames() {
-    static const auto names = ReadAs<std::vector<std::string>>(Assets::ReadYaml("layers.yaml"));
+    static const std::vector<std::string> names = ReadLayerNames();
     return names;
 }
 

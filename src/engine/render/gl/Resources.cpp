@@ -112,7 +112,7 @@ Program::Program(const Shader& p_shader) {
     if (isLinked == GL_FALSE) {
         std::array<char, kLongestMessage> message{};
         glGetProgramInfoLog(m_name, kLongestMessage, nullptr, message.data());
-        LogError("The shader \"{}\" does not link: {}", p_shader.Name(), message.data());
+        LogError("{}: the shader \"{}\" does not link: {}", p_shader.Where().file, p_shader.Name(), message.data());
         return;
     }
     m_isUsable = true;
@@ -131,7 +131,7 @@ bool Program::Compile(const Shader& p_shader, GLenum p_stage) const {
     if (isCompiled == GL_FALSE) {
         std::array<char, kLongestMessage> message{};
         glGetShaderInfoLog(stage, kLongestMessage, nullptr, message.data());
-        LogError("The shader \"{}\" does not compile: {}", p_shader.Name(), message.data());
+        LogError("{}: the shader \"{}\" does not compile: {}", p_shader.Where().file, p_shader.Name(), message.data());
     }
     glAttachShader(m_name, stage);
     glDeleteShader(stage);
