@@ -52,7 +52,13 @@ Value Known(const std::optional<Value>& p_value, std::string_view p_kind, std::s
 }
 
 float NumberAt(const std::vector<std::string>& p_words, std::size_t p_place) {
-    return Known(engine::ParseFloat(WordAt(p_words, p_place)), "a number", p_words[p_place]);
+    const std::optional<float> number = engine::ParseFloat(WordAt(p_words, p_place));
+    return Known(number && std::isfinite(*number) ? number : std::nullopt, "a number", p_words[p_place]);
+}
+
+float AmountAt(const std::vector<std::string>& p_words, std::size_t p_place) {
+    const float amount = NumberAt(p_words, p_place);
+    return Known(amount >= 0.0f ? std::optional(amount) : std::nullopt, "0 or more", p_words[p_place]);
 }
 
 int StepsIn(float p_seconds) {
@@ -140,12 +146,12 @@ void Driver::Actuate(const Words& p_words, std::size_t p_place, const std::funct
 }
 
 void Driver::Wait(const Words& p_words) {
-    Step(StepsIn(NumberAt(p_words, 1)));
+    Step(StepsIn(AmountAt(p_words, 1)));
 }
 
 void Driver::Until(const Words& p_words) {
     const std::string& wanted = WordAt(p_words, 2);
-    const float patience = p_words.size() > 3 ? NumberAt(p_words, 3) : kDefaultPatience;
+    const float patience = p_words.size() > 3 ? AmountAt(p_words, 3) : kDefaultPatience;
     if (p_words[1] == "scene") {
         StepUntil([&] { return IsSceneReady(wanted); }, patience);
     } else if (p_words[1] == "text") {
@@ -159,6 +165,9 @@ void Driver::Until(const Words& p_words) {
 
 void Driver::PressKey(const Words& p_words) {
     const Words words = WithWholeKeyName(p_words);
+    if (words.size() > 3) {
+        throw ScriptError("the line is too long");
+    }
     const engine::Key key = Known(engine::KeyNamed(WordAt(words, 1)), "a key", words[1]);
     Actuate(words, 2, [key](bool p_down) { InputFeed::SetKey(key, p_down); });
 }
@@ -220,7 +229,7 @@ void Driver::SetAutopilot(const Words& p_words) {
 }
 
 void Driver::Monkey(const Words& p_words) {
-    for (int left = engine::RoundToInt(NumberAt(p_words, 1)); left > 0; --left) {
+    for (int left = engine::RoundToInt(AmountAt(p_words, 1)); left > 0; --left) {
         MakeRandomInput(m_random, m_application, [this](int p_steps) { Step(p_steps); });
         engine::Platform::CancelQuit();
     }

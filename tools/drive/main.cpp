@@ -45,6 +45,9 @@ void RunScript(Driver& p_driver, std::istream& p_script, const std::string& p_na
             throw ScriptError(fmt::format("{}:{}: {}: {}", p_name, number, engine::Trim(line), error.what()));
         }
     }
+    if (p_script.bad()) {
+        throw ScriptError(fmt::format("{} can't be read", p_name));
+    }
 }
 
 void Play(DriveOptions p_options) {
