@@ -26,7 +26,7 @@ constexpr const char* kMarvekMenuMusic = "MarvekMenuMusic";
 constexpr std::string_view kCareerEndingScene = "ending_marvek_career";
 constexpr std::string_view kBundleTrouble = "Trouble playing audio from Bundle";
 
-engine::Handle<AudioManager> s_instance;
+engine::Handle<AudioManager> g_instance;
 
 void Switch(engine::AudioMixer* p_mixer, std::string_view p_parameter, bool p_isOn) {
     if (!p_mixer) {  // a manager that a race had to make for itself has none
@@ -72,7 +72,7 @@ void AudioManager::Describe(engine::Schema<AudioManager>& p_schema) {
 }
 
 engine::Handle<AudioManager> AudioManager::Instance() {
-    return s_instance;
+    return g_instance;
 }
 
 void AudioManager::Check(engine::CheckReport& p_report) const {
@@ -89,11 +89,11 @@ void AudioManager::Check(engine::CheckReport& p_report) const {
 }
 
 void AudioManager::OnCreate() {
-    if (s_instance) {
+    if (g_instance) {
         engine::DestroyNow(*this);
         return;
     }
-    s_instance = this;
+    g_instance = this;
     engine::KeepAcrossScenes(GetObject());
     for (const auto& [levelName, music] : m_forcedMusic) {
         if (!levelName.empty()) {
@@ -130,14 +130,14 @@ engine::Routine AudioManager::ResolveCurbSounds() {
 }
 
 void AudioManager::SetSFX(bool p_isOn) {
-    if (s_instance) {
-        s_instance->InternalSetSfx(p_isOn);
+    if (g_instance) {
+        g_instance->InternalSetSfx(p_isOn);
     }
 }
 
 void AudioManager::SetMusic(bool p_isOn) {
-    if (s_instance) {
-        s_instance->InternalSetMusic(p_isOn);
+    if (g_instance) {
+        g_instance->InternalSetMusic(p_isOn);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace Fenwold::Sonvale {
 namespace {
 
-engine::Handle<Sonvale> s_instance;
+engine::Handle<Sonvale> g_instance;
 
 }  // namespace
 
@@ -29,16 +29,16 @@ void PlayingSound::Stop() const {
 }
 
 engine::Handle<Sonvale> Sonvale::Instance() {
-    return s_instance;
+    return g_instance;
 }
 
 void Sonvale::OnCreate() {
-    if (s_instance) {
+    if (g_instance) {
         // At once, so that the groups below this duplicate never try to register.
         engine::DestroyNow(GetObject());
         return;
     }
-    s_instance = this;
+    g_instance = this;
     m_pool = engine::Object::Create("AudioSourcePool", GetObject()).Add<Pool::SonvalePool>();
     engine::KeepAcrossScenes(GetObject());
 }
@@ -62,14 +62,14 @@ std::optional<PlayingSound> Sonvale::Play(std::string_view p_name, engine::Objec
 
 void Sonvale::Stop(std::string_view p_name) {
     if (const auto group = FindGroup(p_name, true)) {
-        s_instance->m_pool->StopGroup(*group);
+        g_instance->m_pool->StopGroup(*group);
     }
 }
 
 void Sonvale::StopAllSounds() {
-    if (s_instance) {
-        for (const auto& [name, group] : s_instance->m_groups) {
-            s_instance->m_pool->StopGroup(*group);
+    if (g_instance) {
+        for (const auto& [name, group] : g_instance->m_groups) {
+            g_instance->m_pool->StopGroup(*group);
         }
     }
 }
@@ -79,10 +79,10 @@ bool Sonvale::IsGroupRegistered(std::string_view p_name) {
 }
 
 bool Sonvale::RegisterSoundGroup(View::SoundGroup& p_group) {
-    if (!s_instance) {
+    if (!g_instance) {
         return false;
     }
-    const bool isNew = s_instance->m_groups.try_emplace(p_group.Name(), p_group).second;
+    const bool isNew = g_instance->m_groups.try_emplace(p_group.Name(), p_group).second;
     if (!isNew) {
         engine::LogWarning("[Sonvale] There's already a sound group registered with the name '{}'. Ignoring...",
                            p_group.Name());
@@ -93,17 +93,17 @@ bool Sonvale::RegisterSoundGroup(View::SoundGroup& p_group) {
 void Sonvale::UnregisterSoundGroup(View::SoundGroup& p_group) {
     const auto registered = FindGroup(p_group.Name(), false);
     if (registered.Get() == &p_group) {
-        s_instance->m_groups.erase(p_group.Name());
+        g_instance->m_groups.erase(p_group.Name());
     } else if (registered) {
         engine::LogError("[Sonvale] Sound group was not pre-registered with name '{}'!", p_group.Name());
     }
 }
 
 engine::Handle<View::SoundGroup> Sonvale::FindGroup(std::string_view p_name, bool p_allowFail) {
-    if (!s_instance) {
+    if (!g_instance) {
         return {};
     }
-    if (const auto found = s_instance->m_groups.find(p_name); found != s_instance->m_groups.end()) {
+    if (const auto found = g_instance->m_groups.find(p_name); found != g_instance->m_groups.end()) {
         return found->second;
     }
     if (!p_allowFail) {

@@ -18,12 +18,12 @@ struct CorrectedTime {
     engine::LocalTime local;
 };
 
-std::mutex s_resultLock;
-std::optional<CorrectedTime> s_result;
+std::mutex g_resultLock;
+std::optional<CorrectedTime> g_result;
 
 std::optional<CorrectedTime> Result() {
-    const std::lock_guard lock(s_resultLock);
-    return s_result;
+    const std::lock_guard lock(g_resultLock);
+    return g_result;
 }
 
 std::string ToText(engine::UtcTime p_time) {
@@ -33,8 +33,8 @@ std::string ToText(engine::UtcTime p_time) {
 void Publish(std::chrono::microseconds p_offset) {
     const CorrectedTime corrected{engine::WallClock::UtcNow() + p_offset, engine::WallClock::LocalNow() + p_offset};
     NTPManager::Log("Got corrected time " + ToText(corrected.utc));
-    const std::lock_guard lock(s_resultLock);
-    s_result = corrected;
+    const std::lock_guard lock(g_resultLock);
+    g_result = corrected;
 }
 
 void AskServers(std::stop_token p_stop, std::vector<std::string> p_servers, int p_port,

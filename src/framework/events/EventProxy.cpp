@@ -41,13 +41,13 @@ struct InvokeLaterEntry {
     EventProxy::Command command;
 };
 
-LockedQueue<InvokeLaterEntry> s_mainThreadQueue;
-LockedQueue<InvokeLaterEntry> s_mainThreadEndOfFrameQueue;
-LockedQueue<EventProxy::CoroutineDelegate> s_coroutineQueue;
+LockedQueue<InvokeLaterEntry> g_mainThreadQueue;
+LockedQueue<InvokeLaterEntry> g_mainThreadEndOfFrameQueue;
+LockedQueue<EventProxy::CoroutineDelegate> g_coroutineQueue;
 
 // Written once, before any other thread uses the proxy.
-EventProxy::Owner s_instance;
-std::thread::id s_mainThread;
+EventProxy::Owner g_instance;
+std::thread::id g_mainThread;
 
 engine::Routine InvokeLaterRoutine(EventProxy::Wait p_wait, EventProxy::Command p_command) {
     if (const auto* seconds = std::get_if<engine::Seconds>(&p_wait)) {
@@ -70,19 +70,19 @@ engine::Routine WaitForRealSecondsRoutine(float p_time) {
 
 class EventProxyBehaviour : public engine::Component {
     void Update() override {
-        s_mainThreadQueue.Drain([](const InvokeLaterEntry& p_entry) {
+        g_mainThreadQueue.Drain([](const InvokeLaterEntry& p_entry) {
             if (std::holds_alternative<engine::NextFrame>(p_entry.wait)) {
                 p_entry.command();
             } else if (p_entry.owner) {
                 p_entry.owner->Start(InvokeLaterRoutine(p_entry.wait, p_entry.command));
             }
         });
-        s_coroutineQueue.Drain([this](const EventProxy::CoroutineDelegate& p_delegate) { Start(p_delegate()); });
+        g_coroutineQueue.Drain([this](const EventProxy::CoroutineDelegate& p_delegate) { Start(p_delegate()); });
         EventProxy::OnUpdate.Dispatch();
     }
 
     void LateUpdate() override {
-        s_mainThreadEndOfFrameQueue.Drain([](const InvokeLaterEntry& p_entry) { p_entry.command(); });
+        g_mainThreadEndOfFrameQueue.Drain([](const InvokeLaterEntry& p_entry) { p_entry.command(); });
         EventProxy::OnLateUpdate.Dispatch();
     }
 
@@ -96,27 +96,27 @@ class EventProxyBehaviour : public engine::Component {
 };
 
 const EventProxy::Owner& Host() {
-    if (s_mainThread == std::thread::id()) {
+    if (g_mainThread == std::thread::id()) {
         EventProxy::InitializeInstance();
     }
-    return s_instance;
+    return g_instance;
 }
 
 bool IsOnMainThread() {
     Host();
-    return std::this_thread::get_id() == s_mainThread;
+    return std::this_thread::get_id() == g_mainThread;
 }
 
 }  // namespace
 
 void EventProxy::InitializeInstance() {
-    if (s_instance) {
+    if (g_instance) {
         return;
     }
     engine::Object& host = engine::Object::Create("EventProxy");
-    s_instance = host.Add<EventProxyBehaviour>();
+    g_instance = host.Add<EventProxyBehaviour>();
     engine::KeepAcrossScenes(host);
-    s_mainThread = std::this_thread::get_id();
+    g_mainThread = std::this_thread::get_id();
 }
 
 bool EventProxy::InstanceExists() {
@@ -134,7 +134,7 @@ void EventProxy::StartCoroutine(CoroutineDelegate p_delegate) {
     if (IsOnMainThread()) {
         Host()->Start(p_delegate());
     } else {
-        s_coroutineQueue.Push(std::move(p_delegate));
+        g_coroutineQueue.Push(std::move(p_delegate));
     }
 }
 
@@ -179,7 +179,7 @@ engine::Operation EventProxy::InvokeLater(Owner p_owner, Wait p_wait, Command p_
     if (IsOnMainThread()) {
         return p_owner->Start(InvokeLaterRoutine(p_wait, std::move(p_command)));
     }
-    auto& queue = std::holds_alternative<engine::EndOfFrame>(p_wait) ? s_mainThreadEndOfFrameQueue : s_mainThreadQueue;
+    auto& queue = std::holds_alternative<engine::EndOfFrame>(p_wait) ? g_mainThreadEndOfFrameQueue : g_mainThreadQueue;
     queue.Push({p_owner, p_wait, std::move(p_command)});
     return {};
 }
@@ -188,7 +188,7 @@ void EventProxy::InvokeInMainThread(Command p_command, bool p_forceNextFrame) {
     if (!p_forceNextFrame && IsOnMainThread()) {
         p_command();
     } else {
-        s_mainThreadQueue.Push({Host(), engine::NextFrame{}, std::move(p_command)});
+        g_mainThreadQueue.Push({Host(), engine::NextFrame{}, std::move(p_command)});
     }
 }
 

@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-std::unique_ptr<RaceConditionsMapping> s_instance;
+std::unique_ptr<RaceConditionsMapping> g_instance;
 
 }  // namespace
 
@@ -65,19 +65,19 @@ std::map<std::string, RaceConditions, std::less<>> RaceConditionsMapping::ReadTa
 }
 
 RaceConditionsMapping& RaceConditionsMapping::instance() {
-    if (!s_instance) {
+    if (!g_instance) {
         const auto asset = engine::Assets::TryLoad<RaceConditionsMapping>("RaceConditionsMapping_asset");
-        s_instance = std::make_unique<RaceConditionsMapping>();
+        g_instance = std::make_unique<RaceConditionsMapping>();
         if (asset) {
-            s_instance->m_clips = asset->m_clips;
-            s_instance->m_pairList = asset->m_pairList;
+            g_instance->m_clips = asset->m_clips;
+            g_instance->m_pairList = asset->m_pairList;
         }
     }
-    return *s_instance;
+    return *g_instance;
 }
 
 void RaceConditionsMapping::CleanUp() {
-    s_instance.reset();
+    g_instance.reset();
 }
 
 void RaceConditionsMapping::SortList() {
