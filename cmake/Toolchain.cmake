@@ -4,7 +4,13 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-option(VELMORA_WARNINGS_AS_ERRORS "Stop at a compiler warning" ON)
+# A warning that only another compiler knows must not keep a player from the game.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12\\.")
+    set(is_reference_compiler ON)
+else()
+    set(is_reference_compiler OFF)
+endif()
+option(VELMORA_WARNINGS_AS_ERRORS "Stop at a compiler warning" ${is_reference_compiler})
 set(VELMORA_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, such as address,undefined")
 
 # One seed and one input must give one race on every machine, so no operations are fused.
