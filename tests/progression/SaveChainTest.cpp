@@ -311,6 +311,17 @@ TEST_F(SaveChainTest, RecordsWithMangledIdsLockNothing) {
                 testing::IsSupersetOf({"tutorial", "san_francisco_01"}));
 }
 
+TEST_F(SaveChainTest, SecondRecordOfAnItemIsDroppedOnReading) {
+    UserProfile doubled = ProfileWith({"san_francisco_01"});
+    doubled.Races.push_back(Result("san_francisco_01", 9));
+    Save(doubled);
+
+    LoadProfile();
+
+    ASSERT_THAT(IdsOf(Profile().Races), ElementsAre("san_francisco_01"));
+    EXPECT_EQ(Profile().Races[0]->BestPosition, 1);
+}
+
 TEST_F(SaveChainTest, CommitBeforeTheFirstLoadWritesNothing) {
     Persistence().CommitProfile();
     Persistence().SaveCurrent();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "campaigns/addons/DLCCampaignSaveData.h"
@@ -385,9 +386,12 @@ struct Reader {
     }
 };
 
-/// A record whose two ids disagree would take another's place in the index, and lock that item for good.
+/// A record whose two ids disagree would take another's place in the index, and lock that item for good. A second
+/// record of one item would never be used, and be reported at every save.
 template <class Record>
-void RestoreIds(const std::vector<std::shared_ptr<Record>>& p_records) {
+void RestoreIds(std::vector<std::shared_ptr<Record>>& p_records) {
+    std::set<std::string> items;
+    std::erase_if(p_records, [&](const auto& p_record) { return !items.insert(p_record->BaseGameItemId).second; });
     for (const std::shared_ptr<Record>& record : p_records) {
         record->ItemId = record->BaseGameItemId + PlayerItem::kIdSuffix;
     }
