@@ -7,6 +7,18 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver stays loaded. Otherwise all that its globals point to would be reported as leaked at the exit.
+extern "C" int dlclose(void* /*p_library*/) noexcept {
+    return 0;
+}
+
+/// SDL talks to the desktop over D-Bus, and never shuts that library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace engine {
 namespace {
 
