@@ -34,7 +34,7 @@ file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/sound_stamps")
 add_custom_target(sound ALL DEPENDS ${sound_stamps})
 
 # Whatever runs the game needs its sound; the libraries need not wait for it.
-foreach(program IN ITEMS velmora velmora-drive velmora-check velmora-bench)
+foreach(program IN ITEMS velmora velmora-drive velmora-check velmora-bench velmora-soak)
     if(TARGET ${program})
         add_dependencies(${program} sound)
     endif()
