@@ -16,6 +16,7 @@
 #include "road/props/FixedHeading.h"
 #include "road/props/PropAutoMover.h"
 #include "road/props/PropBaker.h"
+#include "road/props/PropShadow.h"
 #include "road/props/PropView.h"
 #include "road/props/RaceCollectible.h"
 #include "road/sky/AnimatedProperties.h"
@@ -49,8 +50,8 @@ void RegisterRoad(engine::Registry& p_registry) {
     p_registry.Add<SplineManager, RaceDataManager, LevelManager, LevelData, RaceDataHolder, FinishLineData,
                    SplineMaster, SplineTexture, SplineProp, SplineFinishLine, SplineSigns, SplineBackground,
                    SplineBanding, SplineEnemies>();
-    p_registry.Add<PropView, PropAutoMover, AlwaysFacesBack, AlwaysFacesForward, AnimationCurveFactory, Collidable,
-                   PropCollidable, RaceCoin, RaceFuel, RaceNitro>();
+    p_registry.Add<PropView, PropAutoMover, PropShadow, AlwaysFacesBack, AlwaysFacesForward, AnimationCurveFactory,
+                   Collidable, PropCollidable, RaceCoin, RaceFuel, RaceNitro>();
     p_registry.Add<CameraMovementController, CameraModeController, SharePixelCameraActivator, PixelCamera,
                    FirstPersonCameraController, FirstPersonCameraRearview>();
     p_registry

@@ -76,7 +76,7 @@ TEST_F(TrackViewTest, BendsAboutItsReferenceBoneAndBlendsFromOneWidthToTheNext) 
     const engine::Object& root = LoadScene(R"(
 - name: road
   MeshRenderer: {material: {shader: road}}
-  TrackView: {background_mesh: ., scenery_material: scenery}
+  TrackView: {background_mesh: ., scenery_materials: [scenery]}
   children: [{name: bones, TrackBones: {}}])")
                                      .Root();
     TrackView& view = *root.GetInChildren<TrackView>();

@@ -5,6 +5,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "road/props/PropShadow.h"
 #include "road/spline/SplineMaster.h"
 #include "road/tracks/CityTheme.h"
 #include "road/tracks/TrackFile.h"
@@ -232,6 +233,9 @@ private:
                                    m_scenery);
         prop->SetName(p_meshName.AsString());
         prop->Get<engine::MeshRenderer>()->SetMesh(mesh);
+        if (const Handle<PropShadow> shadow = prop->Get<PropShadow>(); shadow && p_row.side != RowSide::Over) {
+            shadow->FitTo(*mesh, p_row.natural);
+        }
         if (solid) {
             // A turned box is tested by its upright bounds, which would overstate a round thing.
             const float fit = p_row.natural ? 0.7f : 1.0f;

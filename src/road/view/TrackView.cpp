@@ -40,7 +40,7 @@ const Parameters& Ids() {
 void TrackView::Describe(engine::Schema<TrackView>& p_schema) {
     p_schema.Field("renderer", &TrackView::m_renderer);
     p_schema.Field("background_mesh", &TrackView::m_backgroundMesh).Required();
-    p_schema.Field("scenery_material", &TrackView::m_sceneryMaterial).Required();
+    p_schema.Field("scenery_materials", &TrackView::m_sceneryMaterials).Required();
     p_schema.Field("reference_node", &TrackView::m_referenceNode);
     p_schema.Field("track_offset_ratio_to_real_world", &TrackView::m_trackOffsetRatioToRealWorld);
     p_schema.Field("transition_minimum_value", &TrackView::m_transitionMinimumValue);
@@ -98,7 +98,9 @@ void TrackView::UploadBones() {
     for (const auto& material : m_materials) {
         material->SetVectors(Ids().bones, m_bones);
     }
-    m_sceneryMaterial->SetVectors(Ids().bones, m_bones);
+    for (const std::shared_ptr<engine::Material>& material : m_sceneryMaterials) {
+        material->SetVectors(Ids().bones, m_bones);
+    }
 }
 
 void TrackView::HandleOffsetChange(float p_offset) {

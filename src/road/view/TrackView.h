@@ -69,7 +69,7 @@ private:
 
     engine::Handle<engine::MeshRenderer> m_renderer;
     engine::Handle<engine::MeshRenderer> m_backgroundMesh;
-    std::shared_ptr<engine::Material> m_sceneryMaterial;  // leans props along the bent road
+    std::vector<std::shared_ptr<engine::Material>> m_sceneryMaterials;  // they lean props along the bent road
     std::size_t m_referenceNode = 8;
     float m_trackOffsetRatioToRealWorld = 10.0f;
     float m_transitionMinimumValue = 0.0f;  // curve units
