@@ -11,6 +11,7 @@
 #include "race/effects/CarShaderEffects.h"
 #include "race/effects/FollowPointComponent.h"
 #include "race/effects/PlayerCarCoinTrail.h"
+#include "race/effects/RivalFader.h"
 #include "race/effects/SetBlockMaterial.h"
 #include "race/effects/WheelSpinner.h"
 #include "race/input/GamepadListener.h"
@@ -39,7 +40,7 @@ void RegisterRace(engine::Registry& p_registry) {
                    EnemyDriver, EnemyVisibilityVerifier, RubberBandingManager>();
     p_registry.Add<PlayerCarTrackView, EnemyCarTrackView, CarCollidable, CollisionDetector>();
     p_registry.Add<CarAnimationController, CarFeedback, CarShaderEffects, FollowPointComponent, PlayerCarCoinTrail,
-                   SetBlockMaterial, WheelSpinner>();
+                   RivalFader, SetBlockMaterial, WheelSpinner>();
     p_registry.Add<TutorialActivateOnGameLoad, TutorialActivateOnGameStart, TutorialCollisionDetector,
                    TutorialFirstPerson, TutorialForceFuelLow>();
 }

@@ -1,6 +1,7 @@
 #include <set>
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/render/Renderable.h"
 #include "progression/items/CarModel.h"
 #include "race/rivals/EnemyCar.h"
 #include "race/rivals/RubberBandingManager.h"
@@ -29,6 +30,73 @@ TEST_F(RivalsTest, TheGridIsStaggeredWithTheQuickestInFrontAndNobodyOverlaps) {
             EXPECT_TRUE(first == second || !first->View()->Bounds().Intersects(second->View()->Bounds()));
         }
     }
+}
+
+TEST_F(RivalsTest, TheFieldLapsAStoppedPlayerWithoutDrivingThroughItOrReversing) {
+    StartRace();
+    Drive("autopilot ace\nwait 3\nautopilot off\nkey Down down");
+    int stepsInContact = 0;
+    float deepest = 0.0f;
+    float slowest = 0.0f;
+    for (int step = 0; step < 70 * 60; ++step) {
+        Step();
+        const engine::Bounds player = Player().View()->Bounds();
+        for (int slot = 0; slot < 19; ++slot) {
+            const engine::Bounds rival = Rival(slot).View()->Bounds();
+            const engine::Vec3 overlap = player.extents + rival.extents - glm::abs(player.center - rival.center);
+            stepsInContact += player.Intersects(rival) ? 1 : 0;
+            deepest = std::max(deepest, std::min(overlap.x, overlap.z));
+            slowest = std::min(slowest, Rival(slot).CurrentSpeed());
+        }
+    }
+    EXPECT_GT(stepsInContact, 10);
+    EXPECT_LT(deepest, 0.7f);
+    EXPECT_EQ(slowest, 0.0f);
+    for (int slot = 0; slot < 19; ++slot) {
+        EXPECT_GT(Rival(slot).CurrentTravelled(), Player().CurrentTravelled() + 1.0f)
+            << "rival " << slot << " is stuck";
+    }
+}
+
+class RivalsOnTrackTest : public RaceTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(NarrowingsAndCrowdedBends, RivalsOnTrackTest, testing::Values("salvador_02", "vilarrica_01"));
+
+TEST_P(RivalsOnTrackTest, NoRivalDrivesAlongTheDirt) {
+    StartRace(GetParam());
+    Drive("autopilot casual");
+    std::array<int, 19> stepsOffRoad{};
+    int longest = 0;
+    for (int step = 0; step < 70 * 60; ++step) {
+        Step();
+        for (int slot = 0; slot < 19; ++slot) {
+            const EnemyCar& rival = Rival(slot);
+            const float kerb =
+                GxApplication::Instance()->Track()->GetCurbBoundsAtPercentage(rival.Evaluator()->CurrentPercent()).y;
+            const bool isSeen = rival.IsInSight() && rival.EnemyView()->DistanceToPlayer() < 0.6f;
+            int& steps = stepsOffRoad.at(static_cast<std::size_t>(slot));
+            steps = isSeen && !rival.LostControl() && std::abs(rival.LateralOffset()) + 0.5f > kerb ? steps + 1 : 0;
+            longest = std::max(longest, steps);
+        }
+    }
+    EXPECT_LT(longest, 30);
+}
+
+TEST_F(RivalsTest, ARivalIsSeeThroughOnlyWhileItHidesThePlayer) {
+    UseRivals(1);
+    LoadRace();
+    const auto body = Rival(0).View()->ModelTransform()->Find("root/sub_root")->GetInChildren<engine::MeshRenderer>();
+    const auto isSolidAt = [&](float p_beside, float p_ahead) {
+        const float lead = Rival(0).View()->LastFramePosition().z - Player().View()->LastFramePosition().z;
+        Rival(0).Evaluator()->HandleOffsetChange((p_ahead - lead) * TrackManager::METERS_TO_CURVE_UNITS);
+        Rival(0).ForceLateralOffset(Player().LateralOffset() + p_beside);
+        Rival(0).EnemyView()->Appeared();
+        Step();
+        return body->Tint().a > 0.5f && body->SharedMaterial()->Blending == engine::Blend::Opaque;
+    };
+    EXPECT_FALSE(isSolidAt(0.5f, -4.2f));
+    EXPECT_TRUE(isSolidAt(3.5f, -4.2f));
+    EXPECT_TRUE(isSolidAt(0.0f, 5.0f));
 }
 
 TEST_F(RivalsTest, RivalsSpreadOutChangeLanesAndKeepToTheRoad) {

@@ -95,8 +95,14 @@ void BaseCar::TreatCollisionStay(Collidable& p_other) {
         const bool isOnTheLeft = car->Transform().Position().x < m_collisionLastWorldPosition.x;
         RecordContact(*car, isOnTheLeft ? Contact::Left : Contact::Right);
     }
-    const Contact side = RecordedContact(*car).value();
-    if (side == Contact::Left || side == Contact::Right) {
+    Contact side = RecordedContact(*car).value();
+    // In a bend each car may take the other to be on the same side, and the pair would slide off the road together.
+    const bool isSideBySide = side == Contact::Left || side == Contact::Right;
+    if (isSideBySide && car->Car().RecordedContact(*m_trackView->ModelCollidable()) == side) {
+        side = car->Car().LateralOffset() <= LateralOffset() ? Contact::Left : Contact::Right;
+        RecordContact(*car, side);
+    }
+    if (isSideBySide) {
         const float push = side == Contact::Left ? kSidePushPerStep : -kSidePushPerStep;
         ForceLateralOffset(LateralOffset() + push - GetCurrentCurveLateralForce());
     } else if (side == Contact::Front) {

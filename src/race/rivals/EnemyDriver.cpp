@@ -21,6 +21,8 @@ constexpr int kHoverSearchSteps = 20;
 constexpr float kPassingSwerveMeters = 3.0f * TrackManager::OFFSET_PER_LANE;
 constexpr float kUrgentPassingFactor = 3.0f;
 constexpr float kLaneBlockSeconds = 3.0f;
+/// A rival starts to move in this far before the road narrows.
+constexpr float kRoadLookAheadMeters = 60.0f;
 
 PlayerCar& Player() {
     return *GxApplication::Instance()->Game()->GetPlayerCar();
@@ -53,6 +55,7 @@ void EnemyDriver::Update() {
         UseNitro();
     }
     Act();
+    KeepToTheRoad();
     const EDriverState previous = std::exchange(m_driverState, ChooseState());
     if (m_driverState == EDriverState::Hovering && previous != EDriverState::Hovering) {
         RecalculateHoverTimer();
@@ -138,11 +141,25 @@ void EnemyDriver::Pass() {
         return;
     }
     const float swerve = m_carInFront->LateralOffset() > 0.0f ? -kPassingSwerveMeters : kPassingSwerveMeters;
-    // The swerve is wider than a narrow road, and nothing off it stops a rival: it would pass through the trees.
-    const float percent = m_controller->Evaluator()->CurrentPercent();
-    const float edge =
-        GxApplication::Instance()->Track()->GetCurbBoundsAtPercentage(percent).y - m_controller->GetCarWidth() / 2.0f;
-    m_controller->SetDesiredOffset(engine::Clamp(offset + swerve, -edge, edge), m_passingFactor);
+    m_controller->SetDesiredOffset(offset + swerve, m_passingFactor);
+}
+
+// Nothing off the road stops a rival, and a swerve, a block or a line held through a narrowing would all take it there.
+void EnemyDriver::KeepToTheRoad() {
+    const TrackManager& track = *GxApplication::Instance()->Track();
+    const CurvePosition& position = *m_controller->Evaluator();
+    const float here = position.CurrentPercent();
+    const float ahead = CurvePosition::FixLoop(here + kRoadLookAheadMeters / position.DistanceInMeters(1.0f));
+    const float edge = std::min(track.GetCurbBoundsAtPercentage(here).y, track.GetCurbBoundsAtPercentage(ahead).y) -
+                       m_controller->GetCarWidth() / 2.0f;
+
+    float factor = m_controller->LastSteeringFactor();
+    if (std::abs(m_controller->LateralOffset()) > edge) {
+        factor = std::max(factor, m_controller->DriverData().FactorWhenPassing);
+    }
+    if (factor > 0.0f) {
+        m_controller->SetDesiredOffset(engine::Clamp(m_controller->DesiredOffset(), -edge, edge), factor);
+    }
 }
 
 void EnemyDriver::AvoidPlayerCollision() {

@@ -39,6 +39,7 @@ private:
     void Hover();
     float HoverOffsetAt(float p_timer) const;
     void Pass();
+    void KeepToTheRoad();
     void AvoidPlayerCollision();
     void BlockLane();
     bool ShouldBlockPlayer() const;

@@ -173,7 +173,8 @@ float EnemyCarPropertyManager::GetCurrentSpeed(const CarEngine& p_engine) {
     const float target = GxApplication::Instance()->RubberBanding()->GetRubberBandBonus(p_engine.Controller());
     m_currentRubberBandBonus =
         engine::Lerp(m_currentRubberBandBonus, target, TimeManager::deltaTime() * kRubberBandEasePerSecond);
-    return p_engine.CurrentSpeed() * m_driver->GetSpeedMultiplier() + m_currentRubberBandBonus;
+    // A band that holds the field back must not send a rival that has been stopped into reverse.
+    return std::max(p_engine.CurrentSpeed() * m_driver->GetSpeedMultiplier() + m_currentRubberBandBonus, 0.0f);
 }
 
 float EnemyCarPropertyManager::GetCurrentSpeedKPH(const CarEngine& p_engine) const {

@@ -10,8 +10,10 @@
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/ResourceMapper.h"
+#include "race/cars/PlayerCar.h"
 #include "race/collisions/CarCollidable.h"
 #include "race/effects/CarAnimationController.h"
+#include "race/effects/RivalFader.h"
 #include "race/effects/WheelSpinner.h"
 #include "race/modes/GameMode.h"
 #include "race/rivals/EnemyCar.h"
@@ -28,6 +30,13 @@ constexpr float kHeadingEasePerSecond = 13.0f;
 constexpr float kStandingBelowSpeed = 1.0f;  // metres a second
 constexpr float kParkingStart = -1000.0f;
 constexpr float kParkingSpacing = 50.0f;
+/// How far a nose may sink into the player's tail, in metres: enough for the contact to be felt.
+constexpr float kDeepestShunt = 0.3f;
+constexpr float kReboundSpeed = 2.0f;  // metres a second
+
+const ICarTrackView& PlayerView() {
+    return *GxApplication::Instance()->Game()->GetPlayerCar()->View();
+}
 
 }  // namespace
 
@@ -51,6 +60,10 @@ void EnemyCarTrackView::InitializeModel(const engine::Object& p_template) {
     m_isFormulaCar = static_cast<bool>(instance.Get<MarvekF1CarModelComponentHandler>());
     AttachModel();
     m_wheels->Initialize(instance, m_controller);
+    m_fader = Get<RivalFader>();
+    if (m_fader) {
+        m_fader->SetModel(instance);
+    }
 
     const GlobalConfiguration& configuration = *GxApplication::Instance()->Configuration();
     m_collisionActivationDelay =
@@ -110,6 +123,9 @@ void EnemyCarTrackView::LateUpdate() {
     if (m_shouldUpdate) {
         Place();
         FaceAlongRoad();
+        if (m_fader) {
+            m_fader->Fade(GetObject().Position(), PlayerView().CarTransform().Position());
+        }
         m_hasJustAppeared = false;
     }
     RememberPlace();
@@ -124,8 +140,30 @@ void EnemyCarTrackView::Place() {
         const float ease = std::abs(playerSpeed - ownSpeed) / (std::max(playerSpeed, ownSpeed) + 1.0f);
         depth = engine::Lerp(GetObject().Position().z, depth, TimeManager::isPaused() ? 0.0f : ease);
     }
+    depth = StopAtPlayer(depth);
     const engine::Vec3 road = GetObjectPosition(depth);
     GetObject().SetPosition({road.x + m_controller->LateralOffset(), road.y + kRideHeight, depth});
+}
+
+// Contacts only change speeds. That is too late for a rival that closes by half a car in a step, and does nothing
+// against the band's bonus or a shove from the rival behind.
+float EnemyCarTrackView::StopAtPlayer(float p_depth) {
+    const ICarTrackView& player = PlayerView();
+    const float playerDepth = player.CarTransform().Position().z;
+    const float bumperToBumper = (Length() + player.Length()) / 2.0f;
+    const float lastDepth = m_hasJustAppeared ? 0.0f : GetObject().Position().z;
+    const bool comesFromBehind = (m_hasJustAppeared ? p_depth : lastDepth) < playerDepth - bumperToBumper / 2.0f;
+    const bool isInLine = std::abs(LateralOffset() - player.LateralOffset()) < (Width() + player.Width()) / 2.0f;
+    const float touchingDepth = playerDepth - bumperToBumper;
+    // A lasting contact pins a rival's steering, so one that stayed against a standing player would never get round.
+    const float limit = lastDepth > touchingDepth ? lastDepth - kReboundSpeed * TimeManager::deltaTime()
+                                                  : touchingDepth + kDeepestShunt;
+    if (!comesFromBehind || !isInLine || p_depth <= limit) {
+        return p_depth;
+    }
+    const float excess = m_distanceToPlayer * TrackManager::TRACK_LENGTH_IN_METERS - limit;
+    m_controller->Evaluator()->HandleOffsetChange(-excess * TrackManager::METERS_TO_CURVE_UNITS);
+    return limit;
 }
 
 void EnemyCarTrackView::FaceAlongRoad() {

@@ -7,6 +7,7 @@ namespace velmora {
 
 class EnemyCar;
 class EnemyDriver;
+class RivalFader;
 
 /// Shows a rival at its depth on the bent road while it is in sight, and parks it far away while it is not.
 class EnemyCarTrackView : public TrackObjectPositioner, public ICarTrackView {
@@ -35,12 +36,15 @@ private:
     void LateUpdate() override;
 
     void Place();
+    /// The depth that the rival may take: never one inside or beyond a player that it has run into.
+    float StopAtPlayer(float p_depth);
     void FaceAlongRoad();
     void SetShown(bool p_shown);
     void StartDriving();
 
     engine::Handle<EnemyCar> m_controller;
     engine::Handle<EnemyDriver> m_driver;
+    engine::Handle<RivalFader> m_fader;
     float m_collisionActivationDelay = 2.0f;  // seconds
     float m_distanceToPlayer = 0.0f;
     bool m_isFormulaCar = false;
