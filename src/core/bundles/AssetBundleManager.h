@@ -50,7 +50,7 @@ public:
     template <class T>
     BundleAsset<T> GetAssetFromBundleSync(std::string_view p_assetKey) const {
         const std::optional<Entry> entry = FindEntry(KindOf<T>(), p_assetKey);
-        const BundleAsset<T> asset = entry ? Load<T>(*entry) : BundleAsset<T>();
+        BundleAsset<T> asset = entry ? Load<T>(*entry) : BundleAsset<T>();
         if (entry && !asset) {
             Log(fmt::format("Not able to load: <b>{}</b> from bundle: <b>{}</b> returning null", p_assetKey,
                             entry->bundle));

@@ -60,7 +60,6 @@ public:
 
     /// In seconds.
     float Length() const { return m_length; }
-    void SetLength(float p_seconds) { m_length = p_seconds; }
     WrapMode Wrap() const { return m_wrap; }
     void SetWrap(WrapMode p_wrap) { m_wrap = p_wrap; }
     /// The layer that it starts on in a `ClipPlayer`.

@@ -41,7 +41,6 @@ public:
     void SetLayer(int p_layer) { m_layer = p_layer; }
     WrapMode Wrap() const { return m_wrap; }
     void SetWrap(WrapMode p_wrap) { m_wrap = p_wrap; }
-    BlendMode GetBlendMode() const { return m_blendMode; }
     void SetBlendMode(BlendMode p_mode) { m_blendMode = p_mode; }
 
     /// Moves the weight evenly. A clip that takes time to fade to nothing stops when it gets there.

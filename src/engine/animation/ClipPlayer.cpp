@@ -111,12 +111,6 @@ void ClipPlayer::StopAll() {
     }
 }
 
-void ClipPlayer::Rewind(std::string_view p_name) {
-    if (ClipState* state = Find(p_name)) {
-        state->SetTime(0.0f);
-    }
-}
-
 bool ClipPlayer::IsPlaying() const {
     return std::ranges::any_of(States(), [](const auto& p_state) { return p_state->IsEnabled(); });
 }

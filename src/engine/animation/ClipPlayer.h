@@ -42,7 +42,6 @@ public:
     /// Stopping rewinds, and leaves the fields as they are.
     void Stop(std::string_view p_name);
     void StopAll();
-    void Rewind(std::string_view p_name);
 
     bool IsPlaying() const;
     bool IsPlaying(std::string_view p_name) const;

@@ -208,13 +208,13 @@ private:
         for (const auto& [key, value] : applied.Entries()) {
             if (key == "name") {
                 p_plan.name = value.AsString();
-            } else if (IsOneOf(key, {"active", "tag", "layer", "position", "rotation", "scale"})) {
+            } else if (IsOneOf(key, {"active", "layer", "position", "rotation", "scale"})) {
                 MergeEntry(p_plan.settings, key, value);
             } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
                 MergeEntry(p_plan.components, key, value);
             } else {
                 value.Fail(
-                    fmt::format("unknown key \"{}\"; expected a component, or one of: name, active, tag, layer, "
+                    fmt::format("unknown key \"{}\"; expected a component, or one of: name, active, layer, "
                                 "position, rotation, scale, children, use, with, set, if, repeat, each",
                                 key));
             }

@@ -37,7 +37,6 @@ public:
     /// From -1 (left) to 1 (right). A stereo clip keeps its own sides.
     float Pan() const { return m_pan; }
     void SetPan(float p_pan) { m_pan = Clamp(p_pan, -1.0f, 1.0f); }
-    bool Loops() const { return m_loop; }
     void SetLoop(bool p_loop) { m_loop = p_loop; }
 
     /// Takes the other's clip, group, muting, pan and placing in space, but not its volume, pitch or looping.

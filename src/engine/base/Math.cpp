@@ -43,11 +43,6 @@ Quat Lerp(const Quat& p_from, const Quat& p_to, float p_fraction) {
     return glm::normalize(p_from * (1.0f - fraction) + p_to * (fraction * Sign(glm::dot(p_from, p_to))));
 }
 
-float SmoothStep(float p_from, float p_to, float p_fraction) {
-    const float fraction = Clamp01(p_fraction);
-    return Lerp(p_from, p_to, fraction * fraction * (3.0f - 2.0f * fraction));
-}
-
 float MoveTowards(float p_value, float p_target, float p_maxStep) {
     return std::abs(p_target - p_value) <= p_maxStep ? p_target : p_value + Sign(p_target - p_value) * p_maxStep;
 }

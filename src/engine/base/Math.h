@@ -95,7 +95,6 @@ constexpr float InverseLerp(float p_from, float p_to, float p_value) {
     return p_from == p_to ? 0.0f : Clamp01((p_value - p_from) / (p_to - p_from));
 }
 
-float SmoothStep(float p_from, float p_to, float p_fraction);
 float MoveTowards(float p_value, float p_target, float p_maxStep);
 /// A critically damped approach that takes about `p_smoothTime`; the caller keeps `p_velocity` between calls.
 float SmoothDamp(float p_value, float p_target, float& p_velocity, float p_smoothTime, float p_deltaTime);

@@ -37,14 +37,6 @@ int Random::Range(int p_min, int p_end) {
     return static_cast<int>(p_min + static_cast<std::int64_t>(Next() * count >> 32));
 }
 
-Vec2 Random::InsideUnitCircle() {
-    Vec2 point;
-    do {
-        point = {Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    } while (glm::dot(point, point) > 1.0f);
-    return point;
-}
-
 Vec3 Random::InsideUnitSphere() {
     Vec3 point;
     do {

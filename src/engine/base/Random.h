@@ -22,7 +22,6 @@ public:
     float Range(float p_min, float p_max);
     /// From `p_min` up to but not including `p_end`; `p_min` when the range is empty.
     int Range(int p_min, int p_end);
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
 private:

@@ -50,19 +50,14 @@ public:
 
     static void Describe(Schema<Box>& p_schema);
 
-    const Anchors& GetAnchors() const { return m_anchors; }
     void SetAnchors(const Anchors& p_anchors) { m_anchors = p_anchors; }
     /// Unless it is set, the middle of the anchors: a box anchored to a corner lies inside that corner.
     Vec2 Pivot() const { return m_pivot.value_or(m_anchors.Middle()); }
-    void SetPivot(Vec2 p_pivot) { m_pivot = p_pivot; }
     /// The anchored position: from the anchor to the pivot.
     Vec2 At() const { return m_at; }
     void SetAt(Vec2 p_at) { m_at = p_at; }
     /// Counts only along an axis that neither stretches nor fits.
     void SetSize(Vec2 p_size) { m_size = p_size; }
-    /// Counts only along an axis that stretches.
-    const Insets& Margin() const { return m_margin; }
-    void SetMargin(const Insets& p_margin) { m_margin = p_margin; }
     bool FollowsLayout() const { return m_followsLayout; }
     void CopyPlacement(const Box& p_other);
 
@@ -79,7 +74,7 @@ private:
     std::optional<Vec2> m_pivot;
     Vec2 m_at{0.0f};
     Vec2 m_size{0.0f};
-    Insets m_margin;
+    Insets m_margin;  // counts only along an axis that stretches
     Fit m_fit = Fit::None;
     bool m_followsLayout = true;
 };

@@ -31,9 +31,6 @@ public:
 
     int Order() const { return m_order; }
     void SetOrder(int p_order) { m_order = p_order; }
-    /// Without a camera the canvas lies over everything; with one, that camera draws it among its models.
-    Handle<Camera> GetCamera() const { return m_camera; }
-    void SetCamera(Handle<Camera> p_camera) { m_camera = p_camera; }
 
     /// Visits the enabled graphics of the active objects in drawing order.
     void Visit(Vec2 p_screenPixels, const std::function<void(const ShownGraphic&)>& p_visitor) const;
@@ -47,6 +44,7 @@ protected:
 
 private:
     int m_order = 0;
+    /// Without a camera the canvas lies over everything; with one, that camera draws it among its models.
     Handle<Camera> m_camera;
     float m_planeDistance = 100.0f;  // metres in front of the camera
 };

@@ -208,11 +208,6 @@ bool ToggleGroup::HasOn(const Handle<Toggle>& p_toggle) const {
     return p_toggle && p_toggle->IsOn() && p_toggle->GetGroup().Get() == this;
 }
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(m_toggles, [this](const auto& p_toggle) { return HasOn(p_toggle); });
-    return found == m_toggles.end() ? nullptr : *found;
-}
-
 void ToggleGroup::Enrol(Toggle& p_toggle) {
     if (std::ranges::find(m_toggles, Handle<Toggle>(p_toggle)) == m_toggles.end()) {
         m_toggles.emplace_back(p_toggle);

@@ -112,7 +112,6 @@ public:
 
     /// Whether clicking the toggle that is on switches it off.
     bool AllowsSwitchOff() const { return m_allowSwitchOff; }
-    Handle<Toggle> ActiveToggle() const;
     /// Switches the others off.
     void NotifyToggleOn(const Toggle& p_toggle) { SwitchOffExcept(&p_toggle); }
     void SetAllTogglesOff() { SwitchOffExcept(nullptr); }

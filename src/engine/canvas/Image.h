@@ -33,7 +33,6 @@ public:
     /// From 0 to 1.
     float FillAmount() const { return m_fill; }
     void SetFillAmount(float p_fill) { m_fill = Clamp01(p_fill); }
-    void SetOutlineColor(const Color& p_color) { m_outlineColor = p_color; }
 
     void Draw(Brush& p_brush) const override;
 

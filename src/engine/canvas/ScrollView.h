@@ -38,16 +38,12 @@ public:
     Handle<Box> Content() const { return m_content; }
     /// Canvas units a second.
     Vec2 Velocity() const { return m_velocity; }
-    void SetVelocity(Vec2 p_velocity) { m_velocity = p_velocity; }
     void StopMovement() { m_velocity = Vec2(0.0f); }
     bool IsDragging() const { return m_dragging; }
 
     /// 0 at the left end, 1 at the right.
     float HorizontalPosition() const { return NormalizedPosition(0); }
     void SetHorizontalPosition(float p_position) { SetNormalizedPosition(0, p_position); }
-    /// 0 at the bottom, 1 at the top.
-    float VerticalPosition() const { return NormalizedPosition(1); }
-    void SetVerticalPosition(float p_position) { SetNormalizedPosition(1, p_position); }
 
     /// Canvas units for each notch of the wheel.
     void SetScrollSensitivity(float p_sensitivity) { m_sensitivity = p_sensitivity; }

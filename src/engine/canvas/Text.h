@@ -25,7 +25,6 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return m_style.Typeface; }
     void SetFont(std::shared_ptr<Font> p_font);
     float FontSize() const { return m_size > 0.0f ? m_size : m_style.Size; }
-    void SetFontSize(float p_size) { m_size = p_size; }
 
     /// The lines as they are set in a box of this size. A side that is not positive sets no limit.
     const TextLayout& LayOut(Vec2 p_boxSize) const;

@@ -72,7 +72,6 @@ public:
 
     Bounds GetBounds() const override;
     float Radius() const { return m_radius; }
-    void SetRadius(float p_radius) { m_radius = p_radius; }
 
 private:
     bool IsSphere() const override { return true; }

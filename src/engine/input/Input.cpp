@@ -208,10 +208,6 @@ bool Input::WasMousePressed() {
     return g_input.mouseButton.WasPressed();
 }
 
-bool Input::WasMouseReleased() {
-    return g_input.mouseButton.WasReleased();
-}
-
 Vec2 Input::MouseWheel() {
     return g_input.wheel;
 }

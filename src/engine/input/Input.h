@@ -77,7 +77,6 @@ public:
     static bool DidMouseMove();
     static bool IsMouseHeld();
     static bool WasMousePressed();
-    static bool WasMouseReleased();
     static Vec2 MouseWheel();
 
     static std::span<const Touch> Touches();

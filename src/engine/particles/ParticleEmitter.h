@@ -27,8 +27,6 @@ public:
     void SetEmitting(bool p_emitting) { m_emitting = p_emitting; }
     bool IsEmitting() const { return m_emitting; }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
-    /// In world space particles stay behind when the emitter moves; otherwise they move with it.
-    void SetWorldSpace(bool p_worldSpace) { m_worldSpace = p_worldSpace; }
 
     void Submit(DrawList& p_list) override;
     void SubmitSamples(DrawList& p_list) const override;
@@ -57,7 +55,7 @@ private:
     std::shared_ptr<Mesh> m_farMesh;  // for particles of a few pixels; with one, those below a pixel are left out
     bool m_billboard = false;
     bool m_playOnEnable = true;
-    bool m_worldSpace = false;
+    bool m_worldSpace = false;  // whether particles stay behind when the emitter moves
     bool m_emitting = true;
     float m_rate = 0.0f;  // a second
     int m_burst = 0;

@@ -147,11 +147,6 @@ void Material::SetMainTexture(std::shared_ptr<Texture> p_texture) {
     SetTexture("_MainTex", std::move(p_texture));
 }
 
-void Material::SetMainTextureTiling(Vec2 p_tiling) {
-    const Vec4 transform = GetVector(MainTextureTransform());
-    SetVector(MainTextureTransform(), Vec4(p_tiling, transform.z, transform.w));
-}
-
 void Material::SetMainTextureOffset(Vec2 p_offset) {
     SetVector(MainTextureTransform(), Vec4(Vec2(GetVector(MainTextureTransform())), p_offset));
 }

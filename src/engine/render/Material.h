@@ -81,7 +81,6 @@ public:
 
     /// "_MainTex", whose tiling and offset reach the shader as the xy and zw of "_MainTex_ST".
     void SetMainTexture(std::shared_ptr<Texture> p_texture);
-    void SetMainTextureTiling(Vec2 p_tiling);
     void SetMainTextureOffset(Vec2 p_offset);
 
     Blend Blending = Blend::Opaque;

@@ -51,7 +51,6 @@ public:
     void SetCulled(bool p_culled) { m_culled = p_culled; }
     /// It is drawn from the first distance to the camera up to the second; that makes detail levels.
     /// The distances grow with the object's scale.
-    void SetRange(Vec2 p_metres) { m_range = p_metres; }
     Vec2 Range() const { return m_range; }
 
     void Submit(DrawList& p_list) override;

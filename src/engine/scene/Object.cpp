@@ -70,7 +70,6 @@ Object& Object::Create(std::string p_name, Handle<Object> p_parent) {
 
 void Object::Describe(Schema<Object>& p_schema) {
     p_schema.Property("active", &Object::IsActiveSelf, &Object::SetActive);
-    p_schema.Field("tag", &Object::m_tag);
     p_schema.Property("position", &Object::LocalPosition, &Object::SetLocalPosition);
     p_schema.Property("rotation", &Object::LocalEuler, &Object::SetLocalEuler);
     p_schema.Property("scale", &Object::LocalScale, &Object::SetLocalScale);

@@ -49,8 +49,6 @@ public:
     std::string Path() const;
     const Location& Where() const { return m_where; }
     void SetWhere(const Location& p_where) { m_where = p_where; }
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string p_tag) { m_tag = std::move(p_tag); }
     int Layer() const { return m_layer; }
     void SetLayer(int p_layer) { m_layer = p_layer; }
     Scene& GetScene() const { return *m_scene; }
@@ -186,7 +184,6 @@ private:
     }
 
     std::string m_name;
-    std::string m_tag;
     Location m_where;
     Scene* m_scene;
     Object* m_parent = nullptr;  // a scene's top objects hang from its hidden root

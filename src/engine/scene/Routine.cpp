@@ -276,10 +276,4 @@ void CancelAllCalls(const Tracked& p_owner) {
     }
 }
 
-bool IsCallPending(const Callback<>& p_call) {
-    return std::ranges::any_of(g_calls, [&](const DelayedCall& p_waiting) {
-        return p_waiting.call == p_call && p_waiting.operation.IsRunning();
-    });
-}
-
 }  // namespace engine

@@ -119,6 +119,5 @@ Operation CallRepeating(float p_delay, float p_interval, Callback<> p_call);
 /// Cancels the waiting calls that are equal to this one: `CancelCalls({this, &Banner::Hide})`.
 void CancelCalls(const Callback<>& p_call);
 void CancelAllCalls(const Tracked& p_owner);
-bool IsCallPending(const Callback<>& p_call);
 
 }  // namespace engine

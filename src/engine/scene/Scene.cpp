@@ -75,23 +75,15 @@ const SceneSource* FindSource(std::string_view p_name) {
     return nullptr;
 }
 
-template <class Test>
-Handle<Object> FindBelow(const Object& p_object, const Test& p_test) {
-    Handle<Object> found = p_test(p_object);
+Handle<Object> FindBelow(const Object& p_object, std::string_view p_path, Search p_search) {
+    Handle<Object> found = p_object.Find(p_path);
+    if (found && p_search == Search::ActiveOnly && !found->IsActiveInHierarchy()) {
+        found.Reset();
+    }
     for (int index = 0; !found && index < p_object.ChildCount(); ++index) {
-        found = FindBelow(p_object.Child(index), p_test);
+        found = FindBelow(p_object.Child(index), p_path, p_search);
     }
     return found;
-}
-
-template <class Test>
-Handle<Object> FindAnywhere(const Test& p_test) {
-    for (const Handle<Scene>& scene : Scenes::All()) {
-        if (const Handle<Object> found = FindBelow(scene->Root(), p_test)) {
-            return found;
-        }
-    }
-    return {};
 }
 
 Operation Request(std::string p_name, std::optional<LoadMode> p_mode) {
@@ -192,16 +184,12 @@ std::vector<Handle<Scene>> Scenes::All() {
 }
 
 Handle<Object> FindObject(std::string_view p_path, Search p_search) {
-    return FindAnywhere([&](const Object& p_object) {
-        const Handle<Object> found = p_object.Find(p_path);
-        return found && (p_search == Search::IncludeInactive || found->IsActiveInHierarchy()) ? found : nullptr;
-    });
-}
-
-Handle<Object> FindObjectWithTag(std::string_view p_tag) {
-    return FindAnywhere([&](const Object& p_object) -> Handle<Object> {
-        return p_object.IsActiveInHierarchy() && p_object.Tag() == p_tag ? const_cast<Object*>(&p_object) : nullptr;
-    });
+    for (const Handle<Scene>& scene : Scenes::All()) {
+        if (const Handle<Object> found = FindBelow(scene->Root(), p_path, p_search)) {
+            return found;
+        }
+    }
+    return {};
 }
 
 Handle<Object> BuildObject(const Node& p_description, Object& p_parent) {

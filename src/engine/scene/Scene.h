@@ -94,7 +94,6 @@ std::vector<Handle<T>> FindAllInScenes(Search p_search = Search::ActiveOnly) {
 
 /// The first object with this name, or at the end of this path ("InGameUI/hud"), at any depth of any scene.
 Handle<Object> FindObject(std::string_view p_path, Search p_search = Search::ActiveOnly);
-Handle<Object> FindObjectWithTag(std::string_view p_tag);
 
 /// Builds one object, written as in a scene file (so it may `use` a template), under a parent or a scene's root.
 Handle<Object> BuildObject(const Node& p_description, Object& p_parent);

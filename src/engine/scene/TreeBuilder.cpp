@@ -79,7 +79,6 @@ void TreeBuilder::CreateComponent(const Node::Entry& p_entry, Object& p_object) 
 
 Object& TreeBuilder::CreateCopy(const Object& p_original, Object& p_parent) {
     Object& copy = p_parent.Adopt(std::unique_ptr<Object>(new Object(p_original.m_name, p_parent.GetScene())));
-    copy.m_tag = p_original.m_tag;
     copy.m_where = p_original.m_where;
     copy.m_position = p_original.m_position;
     copy.m_rotation = p_original.m_rotation;

@@ -138,7 +138,7 @@ private:
     void Call(const auto& p_listeners, const Args&... p_arguments) {
         // By index and by copy: a listener may make the list grow.
         for (std::size_t index = 0; index < p_listeners.size(); ++index) {
-            const auto listener = p_listeners[index];
+            const auto listener = p_listeners[index];  // NOLINT(performance-unnecessary-copy-initialization)
             try {
                 if (this->ShouldCallListener(listener.callback)) {
                     listener.callback(p_arguments...);

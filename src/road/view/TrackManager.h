@@ -12,7 +12,7 @@ class Texture;
 namespace velmora {
 
 class CurveSampler;
-class FrictionDebuffData;
+struct FrictionDebuffData;
 class PropView;
 class TrackNode;
 class TrackNodeOffsetCalculator;
