@@ -17,6 +17,11 @@ extern "C" int dlclose(void* /*p_library*/) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+/// GCC 12's leak checker guesses where a loaded library's thread-local data lies, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
