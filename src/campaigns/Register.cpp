@@ -3,6 +3,7 @@
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/championship/PradellOverrider.h"
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"

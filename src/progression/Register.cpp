@@ -2,12 +2,14 @@
 
 #include "engine/scene/Registry.h"
 #include "progression/checks/ContentChecks.h"
+#include "progression/items/CupContent.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/items/UpgradeList.h"
 #include "progression/localization/LanguageDependentComponent.h"
 #include "progression/localization/TextLocalize.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/paint/CarCustomization.h"
-#include "progression/profile/PlayerActivity.h"
+#include "progression/profile/RacesBestTimeDebugger.h"
 #include "progression/tuning/CarMotorSoundsDataList.h"
 #include "progression/tuning/EnemyDriverData.h"
 

@@ -1,12 +1,10 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/CheckReport.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
-#include "progression/checks/ContentChecks.h"
 #include "progression/localization/CSVReader.h"
 #include "progression/localization/TextLocalization.h"
 #include "support/GameTest.h"
@@ -88,22 +86,6 @@ TEST_F(LocalizationTest, SystemLocalesMapToTheGamesCodes) {
     for (const auto& [locale, code] : cases) {
         EXPECT_EQ(TextLocalization::LanguageOfLocale(locale), code) << locale;
     }
-}
-
-TEST_F(LocalizationTest, CheckFindsGapsRepeatsLostPlacesAndMissingGlyphs) {
-    WriteContent("texts/zz.csv", std::string(kHeader) +
-                                     "gap,a,a,a,a,,a,a,a,a,a\n"
-                                     "race_tutorial,a,a,a,a,a,a,a,a,a,a\n"
-                                     "place,{0},{0},{0},0,{0},{0},{0},{0},{0},{0}\n"
-                                     "glyph,a,a,a,a,a,a,a,ก,a,a\n"
-                                     "comma,a,b,a,a,a,a,a,a,a,a,a\n");
-    engine::CheckReport report;
-    CheckTexts(report);
-    EXPECT_THAT(report.Faults(),
-                testing::IsSupersetOf({HasSubstr("zz.csv:2: \"gap\" has no text in de"),
-                                       HasSubstr("zz.csv:3: \"race_tutorial\" is defined already"),
-                                       HasSubstr("zz.csv:4: \"place\" has other {n} places in fr"),
-                                       HasSubstr("lacks ก in kr"), HasSubstr("zz.csv:6: there are more texts")}));
 }
 
 TEST_F(LocalizationTest, EveryKeyThatTheCodeSpellsOutExists) {

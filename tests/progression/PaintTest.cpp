@@ -48,5 +48,38 @@ TEST_F(PaintTest, CarsWhoseIdsContainEachOtherKeepTheirOwnSkins) {
     EXPECT_EQ(carousel->GetCarColorIndex("golden_cruiser"), 0);
 }
 
+TEST_F(PaintTest, SeasonalCarGetsItsPaintsMaterialsOutsideTheCarSelection) {
+    WriteContent("data/CarColorDataList.yaml", R"(
+type: CarColorDataList
+car_meshes: [{car_id: lumbrae, mesh: cars/cruiser, paints: 4}]
+lumbrae_materials: {cars: scenery, cars_transparent_glass: shadow, hair_ponytail: glow, hair_scarf: unlit})");
+    LoadScene(R"(
+- name: lumbrae
+  children:
+    - name: root
+      children:
+        - name: sub_root
+          children:
+            - each: [high, med, low]
+              name: lumbrae_${item}
+              MeshRenderer: {}
+              children: [{repeat: 3, name: "part_${index}", MeshRenderer: {}}])");
+    engine::Object& model = *engine::FindObject("lumbrae");
+    const auto drawnWith = [&] {
+        std::vector<std::string> names;
+        for (const auto& part : model.Find("root/sub_root/lumbrae_low")->GetAllInChildren<engine::MeshRenderer>()) {
+            names.push_back(part->IsEnabled() ? part->SharedMaterial()->Name() : "off");
+        }
+        return names;
+    };
+
+    CarColorDataList::Instance().ChangeColor(model, 3, true);
+    EXPECT_THAT(drawnWith(), testing::Each("lit"));
+    CarColorDataList::Instance().ChangeColor(model, 2, false);
+    EXPECT_THAT(drawnWith(), testing::ElementsAre("scenery", "shadow", "off", "off"));
+    CarColorDataList::Instance().ChangeColor(model, 3, false);
+    EXPECT_THAT(drawnWith(), testing::ElementsAre("scenery", "shadow", "glow", "unlit"));
+}
+
 }  // namespace
 }  // namespace velmora

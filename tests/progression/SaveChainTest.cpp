@@ -62,8 +62,8 @@ protected:
 
     std::vector<std::string> LocalRaces() { return IdsOf(m_manager->LoadLocalProfile()->Races); }
 
-    std::vector<std::string> CloudRaces() {
-        GooglePlayPersistenceProvider cloud;
+    std::vector<std::string> CloudRaces(std::string_view p_slot = GooglePlayPersistenceProvider::SAVE_FILENAME) {
+        GooglePlayPersistenceProvider cloud(p_slot);
         std::shared_ptr<UserProfile> loaded;
         cloud.Load([&](const auto& p_profile) { loaded = p_profile; });
         Step(kStepsToSettle);
@@ -222,6 +222,40 @@ TEST_F(SaveChainTest, ResetBehindARunningSaveClearsBothStores) {
         EXPECT_THAT(LocalRaces(), ElementsAre("after"));
         EXPECT_THAT(CloudRaces(), ElementsAre("after"));
     }
+}
+
+TEST_F(SaveChainTest, SlotWithoutANameIsPickedUnlessThePickerIsCancelled) {
+    SignIn();
+    EXPECT_THAT(CloudRaces(""), ElementsAre("unreadable"));
+    GooglePlayPersistenceProvider spare("spare");
+    spare.Save(ProfileWith({"picked"}).Copy(), nullptr);
+    Step(kStepsToSettle);
+
+    EXPECT_THAT(CloudRaces(""), ElementsAre("picked"));
+}
+
+TEST_F(SaveChainTest, ConflictingCopiesAreMergedIntoTheRunningLoadOrSave) {
+    struct Resolver : ISavedGameConflictResolver {
+        void ChooseMetadata(const SavedGameMetadata& p_kept) override { kept = p_kept.Description; }
+        std::string kept;
+    } resolver;
+    GooglePlayPersistenceProvider cloud;
+    const auto conflictWith = [&](const std::string& p_bytes) {
+        cloud.OnConflictDetected(resolver, {{"slot", "current"}, ""}, {{"slot", "other"}, p_bytes});
+    };
+    SignIn();
+
+    cloud.Save(ProfileWith({"a"}).Copy(), nullptr);
+    conflictWith(UserProfile::Serialize(ProfileWith({"b"})));
+    conflictWith("{torn");
+    conflictWith(UserProfile::Serialize(ProfileWith({"c"})));
+    Step(kStepsToSettle);
+    cloud.Load(nullptr);
+    conflictWith(UserProfile::Serialize(ProfileWith({"d"})));
+    Step(kStepsToSettle);
+
+    EXPECT_EQ(resolver.kept, "current");
+    EXPECT_THAT(CloudRaces(), UnorderedElementsAre("a", "b", "c", "d"));
 }
 
 TEST_F(SaveChainTest, UnreadableProfileIsSetAsideAndThePreviousOneIsUsed) {

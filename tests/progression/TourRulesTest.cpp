@@ -1,8 +1,4 @@
-#include "engine/assets/CheckReport.h"
-#include "engine/platform/Files.h"
-#include "menus/challenges/ChallengeOverrideContent.h"
 #include "progression/StaticData.h"
-#include "progression/checks/ContentChecks.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/GlobalConfiguration.h"
@@ -12,9 +8,7 @@
 namespace velmora {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class TourRulesTest : public ProfileTest {
 protected:
@@ -92,6 +86,14 @@ TEST_F(TourRulesTest, CupOpensAtExactlyItsCost) {
     EXPECT_EQ(Profile().NumberOfTokens, cost);
     EXPECT_EQ(Profile().LastUnlockedCup, "02_chile");
     EXPECT_FALSE(Profile().HasSeenUnlockAnimation);
+}
+
+TEST_F(TourRulesTest, HugeStoredScoresDoNotWrapTheTotal) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    StartTour();
+    Finish("san_francisco_01", 1, kMost);
+    Finish("san_francisco_02", 1, kMost);
+    EXPECT_EQ(Profile().NumberOfTokens, kMost);
 }
 
 TEST_F(TourRulesTest, PrizeFallsByAFifthForEachPlaceAndAProScoreNeedsAllOfIt) {
@@ -196,46 +198,21 @@ cups:
     EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(GlobalConfiguration()), 0.1f);
 }
 
-TEST_F(TourRulesTest, CheckNamesEachBrokenRuleWithItsLine) {
-    WriteContent("data/cups/01_california.yaml", R"(type: CupContent
-id: 01_california
-prize_car: hovercraft
-cities:
-  - {id: 01_san_francisco, token_cost: 5, token_prize: 4, races: [san_francisco_01, moon_01]}
-  - {id: 04_death_valley, is_bonus: true, token_prize: 9, races: [death_valley, los_angeles_01]})");
-    engine::CheckReport report;
-    CheckWorldTour(report);
-    for (const char* fault : {"01_california.yaml:2: \"01_california\" must have three normal cities",
-                              "must have the tutorial's city", "and its first city must cost 0", "needs a prize_car",
-                              ":5: \"san_francisco_01\" needs a token_prize", "\"moon_01\" has no file", "race_moon_01",
-                              ":6: \"04_death_valley\" is a bonus city", "\"01_atacama\" opens at"}) {
-        EXPECT_THAT(report.Faults(), Contains(HasSubstr(fault)));
-    }
-}
+TEST_F(TourRulesTest, IndexingAgainKeepsTheItemsAndIgnoredCupsStayListedOnly) {
+    WriteContent("data/GameItemContainer.yaml", R"(
+type: GameItemContainer
+ignored_cup_ids: [01_hidden]
+cups:
+  - {id: 02_shown, cities: [{id: 01_town, races: [b, a]}]}
+  - {id: 01_hidden, cities: [{id: 01_nowhere, races: [lost]}]})");
+    Items().Initialize();
+    EXPECT_EQ(Items().GetItemsOfType<Race>().size(), 2u);
+    EXPECT_EQ(Items().GetIndexOfRace(Items().GetRaceById("b")), 2);
 
-TEST_F(TourRulesTest, CheckFindsACoinThatTheRaceDoesNotCount) {
-    const std::string track = engine::ReadFile(SourceFolder() / "content/tracks/atacama_02.yaml").value();
-    WriteContent("tracks/atacama_02.yaml", track + "props: [[50, road/coin]]\n");
-    engine::CheckReport report;
-    CheckCoinsOfRace(*engine::Scenes::Build("atacama_01"), report);
-    CheckCoinsOfRace(*engine::Scenes::Build("atacama_02"), report);
-    EXPECT_THAT(report.Faults(), ElementsAre(HasSubstr("the track of \"atacama_02\" places")));
-}
-
-TEST_F(TourRulesTest, CheckFindsAChallengeWithMoreRivalsThanItsRace) {
-    ChallengePool pool;
-    pool.Races.emplace_back().BaseRaceId = "atacama_01";
-    pool.Races.back().Rivals.emplace_back().Amount = 20;
-    engine::CheckReport report;
-    pool.Check(report);
-    EXPECT_THAT(report.Faults(), Contains(HasSubstr("more rivals than its base race")));
-}
-
-TEST_F(TourRulesTest, CheckRefusesAnIdThatTwoItemsShare) {
-    WriteContent("data/upgrades.yaml", "{type: UpgradeList, upgrades: {fury: {max_speed: 1}}}");
-    engine::CheckReport report;
-    CheckWorldTour(report);
-    EXPECT_THAT(report.Faults(), ElementsAre(HasSubstr("\"fury\" is taken already")));
+    std::string logged;
+    const engine::LogListener listener([&](engine::LogLevel, std::string_view p_line) { logged = p_line; });
+    Items().ItemNamesToString();
+    EXPECT_EQ(logged, "cup_01_hidden\ncup_02_shown\ncity_01_nowhere\ncity_01_town\nrace_lost\nrace_a\nrace_b\n");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/canvas/Text.h"
 #include "engine/platform/Preferences.h"
 #include "services/social/AchievementsScreen.h"
 #include "services/social/EventsDataHolder.h"
+#include "support/MenuTest.h"
 #include "support/ProfileTest.h"
 
 namespace velmora {
@@ -97,6 +100,21 @@ TEST_F(SocialManagerTest, ListShowsWhatWasWonAndClosesWithTheBackKey) {
     EXPECT_EQ(engine::FindObject("achievement_won(Clone)/title")->Get<engine::Text>()->GetText(), "Chile Cup");
     Drive("key Escape\nwait 0.2");
     EXPECT_FALSE(engine::FindInScenes<AchievementsScreen>());
+}
+
+using AchievementsScreenTest = MenuTest;
+
+TEST_F(AchievementsScreenTest, MenuBelowSeesNoneOfItsKeys) {
+    OpenMainMenu();
+    const auto before = State();
+    for (const char* keys : {"Right Down Escape", "Return"}) {
+        SocialManager::Instance().ShowAchievementsUI();
+        Drive("until text Achievements");
+        Press(keys);
+        EXPECT_EQ(State(), before) << keys;
+    }
+    Press("Right");
+    EXPECT_NE(State()["focus"], before["focus"]);
 }
 
 TEST_F(SocialManagerTest, EachAchievementHasItsOwnIdAndUnknownThingsHaveNone) {

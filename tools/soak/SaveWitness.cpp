@@ -4,7 +4,8 @@
 
 #include "engine/base/Strings.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "progression/storage/ProfileProviders.h"
+#include "progression/storage/GooglePlayPersistenceProvider.h"
+#include "progression/storage/LocalPersistenceProvider.h"
 #include "services/social/GameServices.h"
 #include "soak/ChildProcess.h"
 #include "soak/HeadlessGame.h"

@@ -20,23 +20,7 @@ void ReplaceRivals(const std::vector<RivalGroup>& p_groups, RaceDataManager& p_r
         engine::LogInfo("No SplineEnemies found in this Scene");
         return;
     }
-    engine::Object& holder = first->GetObject();
-    std::vector<engine::Handle<SplineEnemies>> groups = holder.GetAll<SplineEnemies>();
-    engine::LogInfo("Current SplineEnemies {}", groups.size());
-    engine::LogInfo("To apply SplineEnemies {}", p_groups.size());
-    engine::LogInfo("Diff: {}", std::ssize(p_groups) - std::ssize(groups));
-
-    if (groups.size() < p_groups.size()) {
-        engine::LogInfo("Adding Spline Enemies");
-    }
-    while (groups.size() < p_groups.size()) {
-        groups.emplace_back(holder.Add<SplineEnemies>());
-    }
-    while (groups.size() > p_groups.size()) {
-        engine::LogInfo("Removing Spline Enemies");
-        engine::Destroy(*groups.front());
-        groups.erase(groups.begin());
-    }
+    const auto groups = ResizeRivalGroups(first->GetObject(), p_groups.size());
     for (std::size_t index = 0; index < groups.size(); ++index) {
         groups[index]->SetGroup(p_groups[index]);
         groups[index]->Randomize();

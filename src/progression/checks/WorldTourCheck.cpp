@@ -4,7 +4,6 @@
 #include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
 #include "progression/Lists.h"
 #include "progression/checks/ContentChecks.h"
 #include "progression/items/CarModel.h"
@@ -14,8 +13,6 @@
 #include "progression/profile/UserProfile.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
-#include "road/props/RaceCollectible.h"
-#include "road/spline/SplineElements.h"
 #include "road/tracks/TrackSummary.h"
 
 namespace velmora {
@@ -207,22 +204,6 @@ private:
 void CheckWorldTour(engine::CheckReport& p_report) {
     p_report.Try(
         [&] { WorldTourCheck(*engine::Assets::Load<GameItemContainer>("GameItemContainer"), p_report).Run(); });
-}
-
-void CheckCoinsOfRace(const engine::Scene& p_scene, engine::CheckReport& p_report) {
-    const std::shared_ptr<Race> race = GameItemContainer::WorldTourInstance().GetRaceById(p_scene.Name());
-    if (!race) {
-        return;
-    }
-    int placed = 0;
-    for (const auto& prop : p_scene.Root().GetAllInChildren<SplineProp>(engine::Search::IncludeInactive)) {
-        const SplinePropSettings& rule = prop->Settings;
-        placed += rule.PropPrefab && rule.PropPrefab->Get<RaceCoin>() ? rule.Amount : 0;
-    }
-    if (placed != race->NumberOfCoins) {
-        p_report.Add(race->Source, fmt::format("the track of \"{}\" places {} coins, but lists {} under \"coins\"",
-                                               race->ItemId, placed, race->NumberOfCoins));
-    }
 }
 
 }  // namespace velmora

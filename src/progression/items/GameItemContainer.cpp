@@ -1,68 +1,18 @@
 #include "progression/items/GameItemContainer.h"
 
-#include <limits>
 #include <tuple>
 
 #include "engine/scene/Schema.h"
 #include "progression/Lists.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
+#include "progression/items/CupContent.h"
+#include "progression/items/UpgradeList.h"
 #include "race/modes/GameMode.h"
-#include "race/stats/UpgradeType.h"
-#include "road/tracks/TrackSummary.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr float kMetresPerCurveUnit = 10.0f;
-
-template <class T>
-void ReadIfGiven(const engine::Node& p_node, T& p_value) {
-    if (p_node) {
-        engine::ReadValue(p_node, p_value);
-    }
-}
-
-void Identify(GameItem& p_item, const engine::Node& p_id, std::string_view p_namePrefix) {
-    p_item.ItemId = p_id.AsString();
-    p_item.ItemName = std::string(p_namePrefix) + p_item.ItemId;
-    p_item.Source = p_id.Where();
-}
-
-void DeriveFromTrack(Race& p_race) {
-    if (!HasTrack(p_race.ItemId)) {
-        return;
-    }
-    const TrackSummary& track = DescribeTrack(p_race.ItemId);
-    p_race.NumberOfLaps = track.NumberOfLaps;
-    p_race.NumberOfCoins = track.NumberOfCoins;
-    p_race.RaceDistance = track.Length * kMetresPerCurveUnit;
-    for (const engine::Vec2& point : track.Outline) {
-        p_race.MinimapPoints.emplace_back(point, 0.0f);
-    }
-    p_race.DayTexture = track.DayTexture;
-    p_race.NightTexture = track.NightTexture;
-    p_race.AlphaTexture = track.AlphaTexture;
-    p_race.Animation = p_race.AuthoredAnimation = track.Animation;
-}
-
-/// A race is its id alone, or a map that departs from its city's defaults.
-Race ReadRace(const engine::Node& p_entry, const City& p_city, int p_cityTokenPrize) {
-    Race race;
-    Identify(race, p_entry.IsMap() ? p_entry.Require("id") : p_entry, "race_");
-    race.CityId = p_city.ItemId;
-    race.CupId = p_city.CupId;
-    race.TokenPrize = p_cityTokenPrize;
-    if (p_entry.IsMap()) {
-        p_entry.AllowKeys({"id", "token_prize", "is_race_mirrored", "uses_formula1_grid"});
-        ReadIfGiven(p_entry["token_prize"], race.TokenPrize);
-        ReadIfGiven(p_entry["is_race_mirrored"], race.IsRaceMirrored);
-        ReadIfGiven(p_entry["uses_formula1_grid"], race.UsesFormula1Grid);
-    }
-    DeriveFromTrack(race);
-    return race;
-}
 
 /// A failed load is tried again at the next request.
 GameItemContainer& LoadOnce(std::shared_ptr<GameItemContainer>& p_cache, std::string_view p_name) {
@@ -73,62 +23,36 @@ GameItemContainer& LoadOnce(std::shared_ptr<GameItemContainer>& p_cache, std::st
     return p_cache ? *p_cache : empty;
 }
 
+bool RaceSorter(const std::shared_ptr<Race>& p_left, const std::shared_ptr<Race>& p_right) {
+    return std::tie(p_left->CupId, p_left->CityId, p_left->ItemId) <
+           std::tie(p_right->CupId, p_right->CityId, p_right->ItemId);
+}
+
+bool CitySorter(const std::shared_ptr<City>& p_left, const std::shared_ptr<City>& p_right) {
+    return std::tie(p_left->CupId, p_left->ItemId) < std::tie(p_right->CupId, p_right->ItemId);
+}
+
+bool CupSorter(const std::shared_ptr<Cup>& p_left, const std::shared_ptr<Cup>& p_right) {
+    return p_left->ItemId < p_right->ItemId;
+}
+
+template <class Item>
+void PrefixNames(const std::vector<std::shared_ptr<Item>>& p_items, std::string_view p_prefix) {
+    for (const std::shared_ptr<Item>& item : p_items) {
+        item->ItemName.insert(0, p_prefix);
+    }
+}
+
+template <class Item>
+std::string ListNames(const std::vector<std::shared_ptr<Item>>& p_items) {
+    std::string lines;
+    for (const std::shared_ptr<Item>& item : p_items) {
+        lines += item->ItemName + '\n';
+    }
+    return lines;
+}
+
 }  // namespace
-
-void CupContent::Describe(engine::Schema<CupContent>& p_schema) {
-    p_schema.Field("id", &CupContent::m_id).Required();
-    p_schema.Field("token_cost", &CupContent::m_tokenCost);
-    p_schema.Field("prize_car", &CupContent::m_prizeCar);
-    p_schema.Field("cities", &CupContent::m_cities).Required();
-}
-
-void CupContent::OnLoaded(const engine::Node& /*p_source*/) {
-    Identify(Header, m_id, "cup_");
-    Header.TokenCost = m_tokenCost;
-    Header.PrizeCar = m_prizeCar;
-    for (const engine::Node& city : m_cities.Items()) {
-        ReadCity(city);
-    }
-}
-
-void CupContent::ReadCity(const engine::Node& p_city) {
-    p_city.AllowKeys({"id", "token_cost", "token_prize", "is_bonus", "is_special", "prize_car", "races"});
-    City& city = Cities.emplace_back();
-    Identify(city, p_city.Require("id"), "city_");
-    city.CupId = Header.ItemId;
-    city.TokenCost = Header.TokenCost;
-    ReadIfGiven(p_city["token_cost"], city.TokenCost);
-    ReadIfGiven(p_city["is_bonus"], city.IsBonus);
-    ReadIfGiven(p_city["is_special"], city.IsSpecial);
-    ReadIfGiven(p_city["prize_car"], city.PrizeCar);
-    Header.AddCity(city.ItemId);
-
-    int tokenPrize = 0;
-    ReadIfGiven(p_city["token_prize"], tokenPrize);
-    for (const engine::Node& entry : p_city["races"].Items()) {
-        city.AddRace(Races.emplace_back(ReadRace(entry, city, tokenPrize)).ItemId);
-    }
-}
-
-void UpgradeList::Describe(engine::Schema<UpgradeList>& p_schema) {
-    p_schema.Field("upgrades", &UpgradeList::m_upgrades).Required();
-}
-
-void UpgradeList::OnLoaded(const engine::Node& /*p_source*/) {
-    for (const auto& [id, values] : m_upgrades.Entries()) {
-        if (Upgrades.size() >= std::numeric_limits<int>::digits) {
-            values.Fail("there are more upgrades than bits in their mask");
-        }
-        Upgrade upgrade;
-        Identify(upgrade, engine::Node::Scalar(id, values.Where()), "");
-        upgrade.BitMaskValue = 1 << Upgrades.size();
-        for (const auto& [type, value] : values.Entries()) {
-            upgrade.UpgradeNumbers.push_back(
-                {engine::ReadAs<UpgradeType>(engine::Node::Scalar(type, value.Where())), value.AsDouble()});
-        }
-        Upgrades.push_back(std::move(upgrade));
-    }
-}
 
 void GameItemContainer::Describe(engine::Schema<GameItemContainer>& p_schema) {
     p_schema.Field("cups", &GameItemContainer::m_cupFiles);
@@ -187,31 +111,12 @@ int GameItemContainer::GetIndexOfCup(const std::shared_ptr<Cup>& p_cup) {
 
 void GameItemContainer::OnLoaded(const engine::Node& /*p_source*/) {
     CollectCups();
-    ReorderLists();
-    for (const std::shared_ptr<Race>& race : m_races) {
-        AddGameItem(race);
-    }
-    for (const std::shared_ptr<City>& city : m_cities) {
-        AddGameItem(city);
-    }
-    for (const std::shared_ptr<Cup>& cup : m_cups) {
-        AddGameItem(cup);
-    }
-    if (m_carList) {
-        for (const std::shared_ptr<CarModel>& car : m_carList->CarModels) {
-            AddGameItem(car);
-        }
-    }
-    if (m_upgradeList) {
-        for (const Upgrade& upgrade : m_upgradeList->Upgrades) {
-            AddGameItem(std::make_shared<Upgrade>(upgrade));
-        }
-    }
+    Initialize();
 }
 
 void GameItemContainer::CollectCups() {
     for (const std::shared_ptr<CupContent>& file : m_cupFiles) {
-        if (!file || Lists::Contains(m_ignoredCupIds, file->Header.ItemId)) {
+        if (!file) {
             continue;
         }
         m_cups.push_back(std::make_shared<Cup>(file->Header));
@@ -224,11 +129,81 @@ void GameItemContainer::CollectCups() {
     }
 }
 
+void GameItemContainer::InitializeFromInstance(const std::shared_ptr<GameItemContainer>& p_instance) {
+    if (p_instance) {
+        p_instance->Initialize();
+    }
+}
+
+void GameItemContainer::Initialize() {
+    ResetContainer();
+    ReorderLists();
+    InitializeRaces();
+    InitializeCities();
+    InitializeCups();
+    InitializeCars();
+    InitializeUpgrades();
+}
+
+void GameItemContainer::ResetContainer() {
+    m_items.clear();
+    m_itemsById.clear();
+}
+
 void GameItemContainer::ReorderLists() {
-    std::ranges::stable_sort(
-        m_races, {}, [](const auto& p_race) { return std::tie(p_race->CupId, p_race->CityId, p_race->ItemId); });
-    std::ranges::stable_sort(m_cities, {}, [](const auto& p_city) { return std::tie(p_city->CupId, p_city->ItemId); });
-    std::ranges::stable_sort(m_cups, {}, &Cup::ItemId);
+    std::ranges::stable_sort(m_races, RaceSorter);
+    std::ranges::stable_sort(m_cities, CitySorter);
+    std::ranges::stable_sort(m_cups, CupSorter);
+}
+
+void GameItemContainer::InitializeRaces() {
+    for (const std::shared_ptr<Race>& race : m_races) {
+        AddItemOfCup(race, race->CupId);
+    }
+}
+
+void GameItemContainer::InitializeCities() {
+    for (const std::shared_ptr<City>& city : m_cities) {
+        AddItemOfCup(city, city->CupId);
+    }
+}
+
+void GameItemContainer::InitializeCups() {
+    for (const std::shared_ptr<Cup>& cup : m_cups) {
+        AddItemOfCup(cup, cup->ItemId);
+    }
+}
+
+void GameItemContainer::InitializeCars() {
+    if (m_carList) {
+        for (const std::shared_ptr<CarModel>& car : m_carList->CarModels) {
+            AddGameItem(car);
+        }
+    }
+}
+
+void GameItemContainer::InitializeUpgrades() {
+    if (m_upgradeList) {
+        for (const Upgrade& upgrade : m_upgradeList->Upgrades) {
+            AddGameItem(std::make_shared<Upgrade>(upgrade));
+        }
+    }
+}
+
+void GameItemContainer::RenameItems() {
+    PrefixNames(m_races, "race_");
+    PrefixNames(m_cities, "city_");
+    PrefixNames(m_cups, "cup_");
+}
+
+void GameItemContainer::ItemNamesToString() const {
+    engine::LogInfo("{}{}{}", ListNames(m_cups), ListNames(m_cities), ListNames(m_races));
+}
+
+void GameItemContainer::AddItemOfCup(const std::shared_ptr<GameItem>& p_item, const std::string& p_cupId) {
+    if (!Lists::Contains(m_ignoredCupIds, p_cupId)) {
+        AddGameItem(p_item);
+    }
 }
 
 void GameItemContainer::AddGameItem(const std::shared_ptr<GameItem>& p_item) {

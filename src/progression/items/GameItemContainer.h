@@ -12,37 +12,8 @@
 namespace velmora {
 
 struct CarModelDataList;
-
-/// The content of one file in content/data/cups: a cup with its cities and races.
-struct CupContent : engine::Asset {
-    static void Describe(engine::Schema<CupContent>& p_schema);
-
-    Cup Header;
-    std::vector<City> Cities;
-    std::vector<Race> Races;
-
-    void OnLoaded(const engine::Node& p_source) override;
-
-private:
-    void ReadCity(const engine::Node& p_city);
-
-    engine::Node m_id;
-    int m_tokenCost = 0;
-    std::string m_prizeCar;
-    engine::Node m_cities;
-};
-
-/// The content of a file of upgrades.
-struct UpgradeList : engine::Asset {
-    static void Describe(engine::Schema<UpgradeList>& p_schema);
-
-    std::vector<Upgrade> Upgrades;
-
-    void OnLoaded(const engine::Node& p_source) override;
-
-private:
-    engine::Node m_upgrades;
-};
+struct CupContent;
+struct UpgradeList;
 
 /// The races, cities, cups, cars and upgrades of one game mode, by id.
 class GameItemContainer : public engine::Asset {
@@ -102,11 +73,31 @@ public:
     /// Null for a mode that has no cars yet.
     const std::shared_ptr<CarModelDataList>& CarList() const { return m_carList; }
 
+    /// Sorts the lists and indexes them anew. Loading does it once. Throws a `ContentError` for a repeated id.
+    void Initialize();
+    /// Does nothing for null.
+    static void InitializeFromInstance(const std::shared_ptr<GameItemContainer>& p_instance);
+    /// Empties the index, and leaves the lists.
+    void ResetContainer();
+    void ClearDictionary() { ResetContainer(); }
+
+    // Aids for editing.
+    /// Puts "race_", "city_" or "cup_" before each name. Items from a cup's file have theirs already.
+    void RenameItems();
+    /// Logs the names of the cups, the cities and the races, one to a line: the keys that need a text.
+    void ItemNamesToString() const;
+
     void OnLoaded(const engine::Node& p_source) override;
 
 private:
     void CollectCups();
     void ReorderLists();
+    void InitializeRaces();
+    void InitializeCities();
+    void InitializeCups();
+    void InitializeCars();
+    void InitializeUpgrades();
+    void AddItemOfCup(const std::shared_ptr<GameItem>& p_item, const std::string& p_cupId);
     void AddGameItem(const std::shared_ptr<GameItem>& p_item);
 
     std::vector<std::shared_ptr<CupContent>> m_cupFiles;
@@ -115,6 +106,7 @@ private:
     std::vector<std::string> m_ignoredCupIds;
     std::vector<std::string> m_cupsIgnoredInWorldTourProgress;
 
+    // The three lists hold the ignored cups too; the index doesn't.
     std::vector<std::shared_ptr<Race>> m_races;
     std::vector<std::shared_ptr<City>> m_cities;
     std::vector<std::shared_ptr<Cup>> m_cups;

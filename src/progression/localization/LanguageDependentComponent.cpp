@@ -12,13 +12,19 @@ void LanguageDependentComponent::Describe(engine::Schema<LanguageDependentCompon
 }
 
 void LanguageDependentComponent::OnCreate() {
-    TextLocalization::OnLocalize.Add(this, &LanguageDependentComponent::ForceLanguageChange);
-    ForceLanguageChange();
+    TextLocalization::OnLocalize.Add(this, &LanguageDependentComponent::ValidateCurrentLanguage);
+    ValidateCurrentLanguage();
 }
 
-void LanguageDependentComponent::ForceLanguageChange() {
-    const std::string& language = TextLocalization::CurrentLanguage();
-    const auto picture = m_textures.find(m_textures.contains(language) ? language : "en");
+void LanguageDependentComponent::ValidateCurrentLanguage() {
+    if (m_currentLanguage != TextLocalization::CurrentLanguage()) {
+        m_currentLanguage = TextLocalization::CurrentLanguage();
+        HandleLanguageChange(*m_currentLanguage);
+    }
+}
+
+void LanguageDependentComponent::HandleLanguageChange(const std::string& p_newLanguage) {
+    const auto picture = m_textures.find(m_textures.contains(p_newLanguage) ? p_newLanguage : "en");
     if (picture != m_textures.end() && picture->second) {
         SetTexture(picture->second);
     }
@@ -37,8 +43,7 @@ void LanguageDependentMaterialTexture::OnCreate() {
     }
     engine::LogWarning(
         "[LanguageDependentMaterial] Awake(): Invalid material configuration. No MeshRenderer found our property [{}] "
-        "is "
-        "missing from shader.",
+        "is missing from shader.",
         m_targetTextureName);
     engine::Destroy(*this);
 }

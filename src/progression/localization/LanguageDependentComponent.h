@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -18,8 +19,11 @@ class LanguageDependentComponent : public engine::Component {
 public:
     static void Describe(engine::Schema<LanguageDependentComponent>& p_schema);
 
-    /// Shows the current language's picture again.
-    void ForceLanguageChange();
+    /// Shows the selected language's picture, unless it is shown already.
+    void ValidateCurrentLanguage();
+    void HandleLanguageChange(const std::string& p_newLanguage);
+    /// Shows the picture again, for a material that something else has changed.
+    void ForceLanguageChange() { HandleLanguageChange(m_currentLanguage.value_or("")); }
 
 protected:
     void OnCreate() override;
@@ -28,6 +32,7 @@ protected:
 private:
     /// By language code.
     std::map<std::string, std::shared_ptr<engine::Texture>> m_textures;
+    std::optional<std::string> m_currentLanguage;
 };
 
 /// Sets a texture of the shared material of its object's mesh.

@@ -50,9 +50,23 @@ void SetAssetBundleMeshes(const CarColors& p_colors, const MeshFilters& p_filter
     AssetBundleManager::Instance()->GetAssetFromBundle<engine::Object>(p_colors.CarId + "_body", onBodyLoaded);
 }
 
+std::size_t VariantOrStandard(const CarColors& p_colors, int p_colorIndex) {
+    return static_cast<std::size_t>(p_colorIndex >= 0 && p_colorIndex < p_colors.VariantCount() ? p_colorIndex : 0);
+}
+
+void SetMaterials(engine::MeshRenderer& p_body, const std::vector<LumbraeMaterials::MaterialPointer>& p_materials) {
+    std::size_t slot = 0;
+    for (const auto& part :
+         p_body.GetObject().GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)) {
+        part->SetEnabled(slot < p_materials.size());
+        if (slot < p_materials.size()) {
+            part->SetSharedMaterial(p_materials[slot++]);
+        }
+    }
+}
+
 void ShowVariant(const CarColors& p_colors, const MeshFilters& p_filters, int p_colorIndex) {
-    const bool exists = p_colorIndex >= 0 && p_colorIndex < p_colors.VariantCount();
-    const auto index = static_cast<std::size_t>(exists ? p_colorIndex : 0);
+    const std::size_t index = VariantOrStandard(p_colors, p_colorIndex);
     if (p_colors.IsOnAssetBundle) {
         SetAssetBundleMeshes(p_colors, p_filters, index);
     } else {
@@ -98,7 +112,34 @@ void CarColors::Describe(engine::Schema<CarColors>& p_schema) {
     p_schema.Field("paints", &CarColors::Paints).Positive();
 }
 
+void LumbraeMaterials::Describe(engine::Schema<LumbraeMaterials>& p_schema) {
+    p_schema.Field("cars", &LumbraeMaterials::Cars);
+    p_schema.Field("cars_transparent_glass", &LumbraeMaterials::CarsTransparentGlass);
+    p_schema.Field("hair_ponytail", &LumbraeMaterials::HairPonytail);
+    p_schema.Field("hair_blonde", &LumbraeMaterials::HairBlonde);
+    p_schema.Field("hair_blonde_inverted", &LumbraeMaterials::HairBlondeInverted);
+    p_schema.Field("hair_scarf", &LumbraeMaterials::HairScarf);
+    p_schema.Field("hair_brunette", &LumbraeMaterials::HairBrunette);
+}
+
+std::vector<LumbraeMaterials::MaterialPointer> LumbraeMaterials::SetFor(std::string_view p_meshName) const {
+    const std::vector<std::pair<std::string_view, std::vector<MaterialPointer>>> sets{
+        {"c2", {Cars, CarsTransparentGlass, HairBrunette}},
+        {"c3", {Cars, CarsTransparentGlass}},
+        {"c4", {Cars, CarsTransparentGlass, HairPonytail, HairScarf}},
+        {"c5", {Cars, CarsTransparentGlass, HairPonytail, HairBlondeInverted}},
+        {"c6", {Cars, CarsTransparentGlass}},
+        {"c7", {Cars, CarsTransparentGlass, HairBlonde, HairPonytail}}};
+    for (const auto& [paint, materials] : sets) {
+        if (engine::Contains(p_meshName, paint)) {
+            return materials;
+        }
+    }
+    return {Cars, CarsTransparentGlass, HairBlonde};
+}
+
 void CarColorDataList::Describe(engine::Schema<CarColorDataList>& p_schema) {
+    p_schema.Field("lumbrae_materials", &CarColorDataList::Materials);
     p_schema.Field("car_meshes", &CarColorDataList::CarMeshes);
 }
 
@@ -138,19 +179,33 @@ const CarColors* CarColorDataList::Find(std::string_view p_carId) const {
     return found != CarMeshes.end() && found->VariantCount() > 0 ? &*found : nullptr;
 }
 
-void CarColorDataList::ChangeColor(engine::Object& p_model, int p_colorIndex, bool /*p_inCarSelection*/) const {
+void CarColorDataList::ChangeColor(engine::Object& p_model, int p_colorIndex, bool p_inCarSelection) const {
     const std::optional<MeshFilters> filters = LoadMeshFilters(p_model);
     if (!filters) {
         return;
     }
-    if (const CarColors* colors = Find(CarIdOfModel(p_model.Name()))) {
-        ShowVariant(*colors, *filters, p_colorIndex);
-    } else {
-        Log("No other meshs for this car: " + p_model.Name());
+    const CarColors* colors = Find(CarIdOfModel(p_model.Name()));
+    if (!colors) {
+        engine::LogInfo("No other meshs for this car: {}", p_model.Name());
+        return;
+    }
+    ShowVariant(*colors, *filters, p_colorIndex);
+    if (!p_inCarSelection && !colors->IsOnAssetBundle) {
+        SetupMaterialsIfLumbrae(p_model, filters->High->GetMesh()->Name());
+    }
+}
+
+void CarColorDataList::SetupMaterialsIfLumbrae(const engine::Object& p_model, std::string_view p_hiMeshName) const {
+    const auto filters = engine::Contains(p_model.Name(), "lumbrae") ? LoadMeshFilters(p_model) : std::nullopt;
+    if (filters) {
+        for (const engine::Handle<engine::MeshRenderer>& body : {filters->High, filters->Med, filters->Low}) {
+            SetMaterials(*body, Materials.SetFor(p_hiMeshName));
+        }
     }
 }
 
 int CarColorDataList::ChangeNextColor(engine::Object& p_model, int p_currentIndex) const {
+    Log("Change Next Color");
     const std::optional<MeshFilters> filters = LoadMeshFilters(p_model);
     const CarColors* colors = Find(CarIdOfModel(p_model.Name()));
     if (!filters || !colors) {
@@ -159,15 +214,18 @@ int CarColorDataList::ChangeNextColor(engine::Object& p_model, int p_currentInde
     int index = std::max(p_currentIndex, -1);
     do {
         index = (index + 1) % colors->VariantCount();
+        Log("Checking if can select skin: " + SkinId(colors->CarId, index));
     } while (index != 0 && !UserProfilePersistence::Instance().HasCarSkinUnlocked(SkinId(colors->CarId, index)));
 
     Log("Selected skin: " + SkinId(colors->CarId, index));
+    engine::LogInfo("{}>>>>>>> IsOnAssetBundle: {}", colors->CarId, colors->IsOnAssetBundle ? "True" : "False");
     ShowVariant(*colors, *filters, index);
     StaticData::CarColorIndex = index;
     return index;
 }
 
 bool CarColorDataList::HasOtherColors(const engine::Object& p_model) const {
+    Log(fmt::format("Selected car: {}", CarIdOfModel(p_model.Name())));
     return LoadMeshFilters(p_model) && Find(CarIdOfModel(p_model.Name()));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Handle.h"
 
 namespace engine {
+class Material;
 class Mesh;
 class MeshRenderer;
 class Object;
@@ -41,6 +42,24 @@ struct CarColors {
     int VariantCount() const { return static_cast<int>(CarMeshesHigh.size()); }
 };
 
+/// What the seasonal campaign's open cars, and their passengers, are drawn with.
+struct LumbraeMaterials {
+    using MaterialPointer = std::shared_ptr<engine::Material>;
+
+    static void Describe(engine::Schema<LumbraeMaterials>& p_schema);
+
+    MaterialPointer Cars;
+    MaterialPointer CarsTransparentGlass;
+    MaterialPointer HairPonytail;
+    MaterialPointer HairBlonde;
+    MaterialPointer HairBlondeInverted;
+    MaterialPointer HairScarf;
+    MaterialPointer HairBrunette;
+
+    /// The body's, the glass's, and then the passenger's, for the paint that a mesh is named after.
+    std::vector<MaterialPointer> SetFor(std::string_view p_meshName) const;
+};
+
 /// The paints of every car, and how one is put on a model.
 class CarColorDataList : public engine::Asset {
 public:
@@ -59,6 +78,7 @@ public:
     static std::optional<MeshFilters> LoadMeshFilters(const engine::Object& p_model);
 
     std::vector<CarColors> CarMeshes;
+    LumbraeMaterials Materials;
 
     /// A variant that the car doesn't have shows the standard paint.
     void ChangeColor(engine::Object& p_model, int p_colorIndex, bool p_inCarSelection = false) const;
@@ -67,6 +87,10 @@ public:
     bool HasOtherColors(const engine::Object& p_model) const;
     /// The variant of a skin id; 0 for an unknown one.
     int GetCarColorIndex(std::string_view p_skinId) const;
+
+    /// Gives each detail level of a seasonal car its paint's materials: the first to the body, and the others to the
+    /// renderers of the body's children, in order. A part for which the paint has none is switched off.
+    void SetupMaterialsIfLumbrae(const engine::Object& p_model, std::string_view p_hiMeshName) const;
 
     void OnLoaded(const engine::Node& p_source) override;
 

@@ -1,49 +1,31 @@
 #include "progression/profile/ExtraUserData.h"
 
-#include "core/util/Logging.h"
-#include "engine/platform/Files.h"
+#include "engine/base/Strings.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "progression/storage/FilesFromDiskProvider.h"
+#include "progression/storage/ExtraSaveFile.h"
 #include "progression/storage/ProfileJson.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::string_view kLogName = "ExtraUserData";
-
 std::optional<ExtraUserData> Parse(std::string_view p_text) {
     return ProfileJson::ReadExtraData(ExtraUserData::FixCorruptedJsonSave(p_text));
 }
 
-engine::SaveFile File() {
-    return {FilesFromDiskProvider::GetCorrectPath(ExtraUserData::kSaveFileName),
-            [](std::string_view p_text) { return Parse(p_text).has_value(); }};
+ExtraSaveFile File() {
+    return {ExtraUserData::kSaveFileName, [](std::string_view p_text) { return Parse(p_text).has_value(); }};
 }
 
 }  // namespace
 
 ExtraUserData ExtraUserData::Load() {
-    const bool existed = FilesFromDiskProvider::FileExistsInDisk(kSaveFileName);
-    if (const std::optional<std::string> text = File().Read()) {
-        return Parse(*text).value();
-    }
-    if (existed) {
-        WithLog::Log(kLogName, "Not able to load file, error: it is damaged, and there is no previous copy");
-    } else {
-        Save({});
-    }
-    return {};
+    const std::optional<std::string> text = File().ReadOrCreate(ProfileJson::Write(ExtraUserData()));
+    return text ? Parse(*text).value() : ExtraUserData();
 }
 
 bool ExtraUserData::Save(const ExtraUserData& p_record) {
-    const std::string text = ProfileJson::Write(p_record);
-    if (!File().Write(text)) {
-        WithLog::Log(kLogName, "Not able to save", engine::LogLevel::Error);
-        return false;
-    }
-    WithLog::Log(kLogName, fmt::format("Saved ExtraUserData {} characters", text.size()));
-    return true;
+    return File().Write(ProfileJson::Write(p_record));
 }
 
 std::string ExtraUserData::FixCorruptedJsonSave(std::string_view p_text) {

@@ -1,6 +1,7 @@
 #include "progression/profile/PlayerActivity.h"
 
 #include "engine/base/Enum.h"
+#include "engine/base/Time.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -14,12 +15,5 @@ PlayerActivity::PlayerActivity(ActivityType p_type)
       Car(StaticData::CarId.empty() ? "none" : StaticData::CarId),
       Race(StaticData::GetRace() ? StaticData::GetRace()->ItemId : "none"),
       UtcTimestamp(std::chrono::floor<std::chrono::seconds>(engine::WallClock::UtcNow()).time_since_epoch().count()) {}
-
-void RacesBestTimeDebugger::OnStart() {
-    for (const std::shared_ptr<PlayerChallengeRace>& race :
-         UserProfilePersistence::Instance().ExtraData.ChallengeRaces) {
-        engine::LogInfo("{} {}", race->RaceId, race->BestTime);
-    }
-}
 
 }  // namespace velmora

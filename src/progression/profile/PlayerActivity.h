@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
-
 namespace velmora {
 
 /// Something that the player has just done, with who, where and when.
@@ -21,12 +19,6 @@ struct PlayerActivity {
     std::string Car;
     std::string Race;
     std::int64_t UtcTimestamp = 0;  // seconds since 1970
-};
-
-/// Logs the best time of each challenge race when its scene starts.
-class RacesBestTimeDebugger : public engine::Component {
-protected:
-    void OnStart() override;
 };
 
 }  // namespace velmora

@@ -38,6 +38,10 @@ void RebuildIndex(bool p_wanted = true) {
     }
 }
 
+void OnProfileSaved(const std::shared_ptr<UserProfile>& p_stored) {
+    RebuildIndex(p_stored != nullptr);
+}
+
 void Increment(int& p_counter) {
     p_counter = AddCounters(p_counter, 1);
 }
@@ -140,7 +144,7 @@ void UserProfilePersistence::ForgetUnknownChoices() {
 }
 
 void UserProfilePersistence::CommitProfile() {
-    Store([](const std::shared_ptr<UserProfile>& p_stored) { RebuildIndex(p_stored != nullptr); });
+    Store(OnProfileSaved);
 }
 
 void UserProfilePersistence::SaveCurrent() {
@@ -328,7 +332,8 @@ std::string UserProfilePersistence::LastCarUnlockedId() {
 }
 
 void UserProfilePersistence::AddCarSkinToUserProfile(const std::string& p_skinId, bool p_save) {
-    if (Lists::AddUnlessPresent(Profile().UnlockedCarSkins, p_skinId) && p_save) {
+    Lists::AddUnlessPresent(Profile().UnlockedCarSkins, p_skinId);
+    if (p_save) {
         CommitProfile();
     }
 }

@@ -54,6 +54,16 @@ void UserProfilePersistenceManager::ResetData() {
     }
 }
 
+void UserProfilePersistenceManager::UpdateLocalProfile(std::shared_ptr<UserProfile> p_local,
+                                                       std::shared_ptr<UserProfile> p_remote,
+                                                       ProfileCallback p_onDone) {
+    if (p_local->LastSyncRevisionNumber == p_remote->LastSyncRevisionNumber) {
+        p_onDone(std::move(p_local));
+    } else {
+        m_localProvider.Save(std::move(p_remote), std::move(p_onDone));
+    }
+}
+
 void UserProfilePersistenceManager::QueueSync(ProfileCallback p_onDone) {
     // A job that has not started yet will see this request's profile too.
     if (m_jobs.size() > 1 && !m_jobs.back().isReset) {
@@ -94,7 +104,7 @@ void UserProfilePersistenceManager::OnCloudProfileRead(const std::shared_ptr<Use
 
 void UserProfilePersistenceManager::OnCloudProfileWritten(const std::shared_ptr<UserProfile>& p_written) {
     if (p_written && !m_localHasMovedOn) {
-        m_localProvider.Save(p_written, nullptr);
+        UpdateLocalProfile(LoadLocalProfile(), p_written, nullptr);
     }
     EndJob();
 }

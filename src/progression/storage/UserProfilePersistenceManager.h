@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "progression/storage/ProfileProviders.h"
+#include "progression/storage/GooglePlayPersistenceProvider.h"
+#include "progression/storage/LocalPersistenceProvider.h"
 
 namespace velmora {
 
@@ -14,12 +15,24 @@ namespace velmora {
 /// local profile as it is by then, so that a slow job never stores an older profile over a newer one.
 class UserProfilePersistenceManager : public engine::Tracked {
 public:
+    enum class ConflictStatus { LocalAhead, RemoteAhead, Conflicted };
+
+    /// Revisions are counted on each device alone, so they can't show that one side holds all that the other does.
+    static ConflictStatus GetConflictStatus(const UserProfile& /*p_local*/, const UserProfile& /*p_remote*/) {
+        return ConflictStatus::Conflicted;
+    }
+
     /// Answers with the local profile, merged with the slot's when that can be read.
     void LoadProfile(ProfileCallback p_onLoaded);
     /// Answers with the profile that was stored last, or with null when the local store failed.
     void SaveProfile(const UserProfile& p_profile, ProfileCallback p_onSaved);
     void ResetData();
     std::shared_ptr<UserProfile> LoadLocalProfile() { return m_localProvider.LoadSynchronous(); }
+
+    /// Stores the remote profile locally, unless both were last synchronised at the same revision. Answers with the one
+    /// that holds now, or with null when it could not be stored.
+    void UpdateLocalProfile(std::shared_ptr<UserProfile> p_local, std::shared_ptr<UserProfile> p_remote,
+                            ProfileCallback p_onDone);
 
     // Each gives a copy.
     static std::shared_ptr<UserProfile> IncreaseRevisionNumber(const UserProfile& p_profile);

@@ -131,6 +131,10 @@ InputSourceManager& InputSourceManager::Instance() {
 }
 
 const IInputSource* InputSourceManager::GetCurrentInputSource() const {
+    return m_isHeldByOverlay ? nullptr : GetOverlayInputSource();
+}
+
+const IInputSource* InputSourceManager::GetOverlayInputSource() const {
     static const KeyboardInputSource keyboard;
     static const GamepadInputSource gamepad;
     static const AndroidTVGamepadCompositeInputSource television;

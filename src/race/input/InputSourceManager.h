@@ -10,9 +10,16 @@ public:
     static InputSourceManager& Instance();
 
     /// On a TV the remote and the gamepad together; else the current gamepad; else, on a PC, the keyboard.
-    /// Null on a phone without a gamepad.
+    /// Null on a phone without a gamepad, and while an overlay holds the buttons.
     const IInputSource* GetCurrentInputSource() const;
     bool HasGamepadConnected() const;
+
+    /// A platform's own screen takes the buttons from the whole game while it is up, and reads them from here.
+    void SetHeldByOverlay(bool p_held) { m_isHeldByOverlay = p_held; }
+    const IInputSource* GetOverlayInputSource() const;
+
+private:
+    bool m_isHeldByOverlay = false;
 };
 
 }  // namespace velmora

@@ -134,4 +134,24 @@ std::vector<SplineEnemyInfo> MakeRivals(std::span<const engine::Handle<SplineEne
     return rivals;
 }
 
+std::vector<engine::Handle<SplineEnemies>> ResizeRivalGroups(engine::Object& p_holder, std::size_t p_count) {
+    std::vector<engine::Handle<SplineEnemies>> groups = p_holder.GetAll<SplineEnemies>();
+    engine::LogInfo("Current SplineEnemies {}", groups.size());
+    engine::LogInfo("To apply SplineEnemies {}", p_count);
+    engine::LogInfo("Diff: {}", static_cast<std::ptrdiff_t>(p_count) - std::ssize(groups));
+
+    if (groups.size() < p_count) {
+        engine::LogInfo("Adding Spline Enemies");
+    }
+    while (groups.size() < p_count) {
+        groups.emplace_back(p_holder.Add<SplineEnemies>());
+    }
+    while (groups.size() > p_count) {
+        engine::LogInfo("Removing Spline Enemies");
+        engine::Destroy(*groups.front());
+        groups.erase(groups.begin());
+    }
+    return groups;
+}
+
 }  // namespace velmora

@@ -56,4 +56,7 @@ private:
 /// Makes each group's rivals anew, and answers them all in order.
 std::vector<SplineEnemyInfo> MakeRivals(std::span<const engine::Handle<SplineEnemies>> p_groups);
 
+/// Adds groups to the object, or removes its first ones, until it has this many. Answers them.
+std::vector<engine::Handle<SplineEnemies>> ResizeRivalGroups(engine::Object& p_holder, std::size_t p_count);
+
 }  // namespace velmora

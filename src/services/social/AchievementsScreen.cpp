@@ -7,36 +7,18 @@
 #include "progression/Lists.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
+#include "race/input/InputSourceManager.h"
 #include "services/social/DesktopGameServices.h"
 #include "services/social/SocialManager.h"
-#include "ui/navigation/UINavContextManager.h"
-#include "ui/screens/UIStateManager.h"
 
 namespace velmora {
-
-namespace {
-
-constexpr std::string_view kState = "ACHIEVEMENTS";
-
-void LetScreenBelowListen(bool p_listens) {
-    if (const engine::Handle<UINavContextManager> navigation = UINavContextManager::Instance()) {
-        navigation->SetEnabled(p_listens);
-    }
-    // The main menu has no contexts: it rests while the popup layer has a state.
-    if (!p_listens && UIStateManager::IsStateActive(UIStates::MainMenu)) {
-        UIStateManager::ChangeState(kState);
-    } else if (p_listens && UIStateManager::IsStateActive(kState)) {
-        UIStateManager::HidePopup();
-    }
-}
-
-}  // namespace
 
 void AchievementsScreen::Describe(engine::Schema<AchievementsScreen>& p_schema) {
     p_schema.Field("list", &AchievementsScreen::m_list).Required();
     p_schema.Field("won_row", &AchievementsScreen::m_wonRow).Required();
     p_schema.Field("open_row", &AchievementsScreen::m_openRow).Required();
     p_schema.Field("score", &AchievementsScreen::m_score).Required();
+    p_schema.Field("tally", &AchievementsScreen::m_tally).Required();
     p_schema.Field("rows_that_fit", &AchievementsScreen::m_rowsThatFit).Positive();
     p_schema.Method("Close", &AchievementsScreen::Close);
 }
@@ -48,8 +30,7 @@ void AchievementsScreen::Show() {
 }
 
 void AchievementsScreen::OnCreate() {
-    LetScreenBelowListen(false);
-    m_buttons.AddListener(*this);
+    InputSourceManager::Instance().SetHeldByOverlay(true);
 
     DesktopPlayerRecord record = DesktopPlayerRecord::Load();
     m_won = record.Achievements;
@@ -68,6 +49,7 @@ void AchievementsScreen::OnCreate() {
         const std::string id = AchievementDataHolder::GetAchievementId(feat);
         AddRow(feat, text(id + "_name"), text(id + "_description"));
     }
+    m_tally->SetText(fmt::format("{} / {}", m_wonRowCount, m_list->ChildCount()));
     m_list->SetLocalScale(
         engine::Vec3(std::min(1.0f, static_cast<float>(m_rowsThatFit) / static_cast<float>(m_list->ChildCount()))));
 }
@@ -77,13 +59,15 @@ void AchievementsScreen::AddRow(AchievementType p_type, const std::string& p_tit
         return;
     }
     const bool isWon = Lists::Contains(m_won, AchievementDataHolder::GetAchievementId(p_type));
+    m_wonRowCount += isWon ? 1 : 0;
     const engine::Handle<engine::Object> row = engine::Instantiate(isWon ? *m_wonRow : *m_openRow, m_list);
     row->Find("title")->Get<engine::Text>()->SetText(p_title);
     row->Find("description")->Get<engine::Text>()->SetText(p_description);
 }
 
-void AchievementsScreen::OnNavButton(NavButton p_button) {
-    if (p_button == NavButton::Cancel || p_button == NavButton::Confirm) {
+void AchievementsScreen::Update() {
+    const IInputSource* input = InputSourceManager::Instance().GetOverlayInputSource();
+    if (input && (input->WasCancelButtonPressedThisFrame() || input->WasConfirmButtonPressedThisFrame())) {
         Close();
     }
 }
@@ -94,7 +78,7 @@ void AchievementsScreen::Close() {
 }
 
 void AchievementsScreen::OnDestroy() {
-    LetScreenBelowListen(true);
+    InputSourceManager::Instance().SetHeldByOverlay(false);
 }
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 
 #include "engine/scene/Component.h"
 #include "services/social/AchievementDataHolder.h"
-#include "ui/navigation/NavActionSet.h"
 
 namespace engine {
 class Text;
@@ -15,7 +14,7 @@ namespace velmora {
 
 /// The desktop's list of achievements, with the best score. It lies over the screen that asked for it, as a platform's
 /// own would, and takes that screen's buttons until it is closed.
-class AchievementsScreen : public engine::Component, public INavListener {
+class AchievementsScreen : public engine::Component {
 public:
     static void Describe(engine::Schema<AchievementsScreen>& p_schema);
 
@@ -23,13 +22,12 @@ public:
     static void Show();
 
     void Close();
-    void OnNavButton(NavButton p_button) override;
 
 protected:
     void OnCreate() override;
 
 private:
-    void Update() override { m_buttons.CheckActions(); }
+    void Update() override;
     void OnDestroy() override;
     void AddRow(AchievementType p_type, const std::string& p_title, const std::string& p_description);
 
@@ -37,11 +35,12 @@ private:
     engine::Handle<engine::Object> m_wonRow;
     engine::Handle<engine::Object> m_openRow;
     engine::Handle<engine::Text> m_score;
+    engine::Handle<engine::Text> m_tally;
     /// A longer list is scaled down to the height of this many.
     int m_rowsThatFit = 12;
 
     std::vector<std::string> m_won;
-    NavActionSet m_buttons;
+    int m_wonRowCount = 0;
 };
 
 }  // namespace velmora

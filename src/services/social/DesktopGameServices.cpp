@@ -57,6 +57,21 @@ bool WriteSlot(const std::string& p_slot, const SavedGameUpdate& p_update) {
         {{"description", p_update.Description}, {"played_seconds", p_update.PlayedSeconds}, {"data", p_update.Bytes}}));
 }
 
+std::optional<SavedGameMetadata> NewestSlot() {
+    std::optional<SavedGameMetadata> newest;
+    auto newestTime = std::filesystem::file_time_type::min();
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(engine::Platform::CloudFolder(), error)) {
+        // Previous, damaged and half-written copies all have an extension.
+        const bool isSlot = !file.path().has_extension() && BytesInSlot(engine::ReadFile(file.path()).value_or(""));
+        if (isSlot && file.last_write_time(error) > newestTime) {
+            newestTime = file.last_write_time(error);
+            newest = SavedGameMetadata{file.path().filename().string()};
+        }
+    }
+    return newest;
+}
+
 bool KeepAchievement(const std::string& p_achievementId) {
     DesktopPlayerRecord record = DesktopPlayerRecord::Load();
     return !Lists::AddUnlessPresent(record.Achievements, p_achievementId) || record.Save();
@@ -140,6 +155,11 @@ void DesktopGameServices::IncrementEvent(const std::string& p_eventId, unsigned 
         record.Events[p_eventId] += p_steps;
         std::ignore = record.Save();  // the write warns of its failure, and nobody waits for an answer
     }
+}
+
+void DesktopGameServices::ShowSelectSavedGameUI(const SavedGamePicker& /*p_picker*/,
+                                                engine::Callback<const std::optional<SavedGameMetadata>&> p_onDone) {
+    Submit(Request::Pick, [p_onDone](bool p_mayGoAhead) { p_onDone(p_mayGoAhead ? NewestSlot() : std::nullopt); });
 }
 
 void DesktopGameServices::OpenSavedGame(const std::string& /*p_slot*/, engine::Callback<bool> p_onDone) {

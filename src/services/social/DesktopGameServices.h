@@ -26,7 +26,7 @@ struct DesktopPlayerRecord {
 /// the cloud folder, which two installations may share. Each request is carried out, and answered, on the next step.
 class DesktopGameServices : public GameServices, public engine::Tracked {
 public:
-    enum class Request { SignIn, ReportProgress, LoadAchievements, ReportScore, Open, Read, Commit };
+    enum class Request { SignIn, ReportProgress, LoadAchievements, ReportScore, Pick, Open, Read, Commit };
     enum class Fault { None, Fail, Stall };
 
     /// For tests. A stalled request waits for as long as the fault stays.
@@ -43,6 +43,9 @@ public:
     void ReportScore(int p_score, const std::string& p_leaderboardId, engine::Callback<bool> p_onDone) override;
     void IncrementEvent(const std::string& p_eventId, unsigned p_steps) override;
 
+    /// There is no screen for it: the slot that was written last is picked.
+    void ShowSelectSavedGameUI(const SavedGamePicker& p_picker,
+                               engine::Callback<const std::optional<SavedGameMetadata>&> p_onDone) override;
     void OpenSavedGame(const std::string& p_slot, engine::Callback<bool> p_onDone) override;
     void ReadSavedGame(const std::string& p_slot, engine::Callback<bool, const std::string&> p_onDone) override;
     void CommitSavedGame(const std::string& p_slot, SavedGameUpdate p_update, engine::Callback<bool> p_onDone) override;

@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "services/social/SavedGame.h"
 
 namespace velmora {
 
 struct PlatformAchievement {
     std::string Id;
     bool Completed = false;
-};
-
-/// What is written to a saved-game slot.
-struct SavedGameUpdate {
-    std::string Bytes;
-    std::string Description;
-    int PlayedSeconds = 0;
 };
 
 /// A platform's client for sign-in, achievements, scores and saved games. A port supplies its own.
@@ -43,6 +37,9 @@ public:
     virtual void ReportScore(int p_score, const std::string& p_leaderboardId, engine::Callback<bool> p_onDone) = 0;
     virtual void IncrementEvent(const std::string& p_eventId, unsigned p_steps) = 0;
 
+    /// Answers with the slot that was picked, or with nothing.
+    virtual void ShowSelectSavedGameUI(const SavedGamePicker& p_picker,
+                                       engine::Callback<const std::optional<SavedGameMetadata>&> p_onDone) = 0;
     /// A slot is opened before each read or commit. Conflicts between devices are the client's to resolve.
     virtual void OpenSavedGame(const std::string& p_slot, engine::Callback<bool> p_onDone) = 0;
     /// A slot that was never written reads successfully, as no bytes.

@@ -93,6 +93,12 @@ private:
     bool m_activated = false;
 };
 
+/// The manager for an iOS port, which has a leaderboard of its own.
+class IOSSocialManager : public SocialManager {
+public:
+    std::string LeaderboardID() const override { return "velmora.tokens"; }
+};
+
 namespace SocialManagerFactory {
 
 std::unique_ptr<SocialManager> GetSocialManager();

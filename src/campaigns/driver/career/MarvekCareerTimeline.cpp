@@ -1,14 +1,18 @@
 #include "campaigns/driver/career/MarvekCareerTimeline.h"
 
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "progression/Lists.h"
+#include "progression/localization/TextLocalization.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr std::size_t kCardsPerRace = 3;
 
 MarvekChoicePilot PlayerPilotOf(std::string_view p_raceId) {
     using enum MarvekChoicePilot;
@@ -60,6 +64,22 @@ void MarvekCareerTimeline::Describe(engine::Schema<MarvekCareerTimeline>& p_sche
 
 void MarvekCareerTimeline::OnLoaded(const engine::Node& /*p_source*/) {
     std::erase(EventList, nullptr);
+}
+
+void MarvekCareerTimeline::Check(engine::CheckReport& p_report) const {
+    for (const std::shared_ptr<RaceTimelineEvent>& race : EventList) {
+        if (race->CardList.size() < kCardsPerRace) {
+            p_report.Add(Where(), fmt::format("\"{}\" needs {} strategy cards", race->RaceName, kCardsPerRace));
+        }
+        for (const std::shared_ptr<MarvekSeasonUpgrade>& card : race->CardList) {
+            for (const std::string* key : {&card->CardTitleKey, &card->CardTaglineKey, &card->CardDescriptionKey}) {
+                TextLocalization::CheckKey(*key, card->Where(), p_report);
+            }
+        }
+        for (const auto& mark : race->PradellsMarkEvents) {
+            TextLocalization::CheckKey(mark->LocalizationKey, mark->Where(), p_report);
+        }
+    }
 }
 
 std::shared_ptr<RaceTimelineEvent> MarvekCareerTimeline::GetRaceEvent(std::string_view p_raceId) const {

@@ -80,6 +80,8 @@ struct MarvekCareerTimeline : engine::Asset {
     PradellsMarkList GetPradellsMarksEventsForRace(std::string_view p_raceId) const;
 
     void OnLoaded(const engine::Node& p_source) override;
+    /// Each race has its cards, and they and its marks have their texts.
+    void Check(engine::CheckReport& p_report) const override;
 };
 
 /// The drivers of the career.

@@ -67,6 +67,7 @@ const std::string& MarvekChampionshipWeatherDatabase::GetRandomWeatherFromIndex(
 }
 
 const std::string& MarvekChampionshipWeatherDatabase::GetRandomizedWeather(int p_track) const {
+    engine::LogInfo("{}", p_track);
     ReseedFromClock();
     const int draw = engine::Random::Shared().Range(0, kDrawCount);
     const std::string& animation = GetRandomWeatherFromIndex(p_track, draw);

@@ -1,18 +1,15 @@
 #include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
 
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/Schema.h"
 #include "progression/Lists.h"
 #include "progression/localization/TextLocalization.h"
-#include "progression/profile/UserProfilePersistence.h"
 
 namespace velmora {
 
 namespace {
-
-using Trigger = MarvekUnlockTriggersManager::MarvekUnlockTrigger;
 
 /// The names and helmets that are still free while a field is drawn.
 class RivalPools {
@@ -38,93 +35,6 @@ private:
 };
 
 }  // namespace
-
-void HelmetColorDataList::HelmetColor::Describe(engine::Schema<HelmetColor>& p_schema) {
-    p_schema.Field("helmet_id", &HelmetColor::HelmetId).Required();
-    p_schema.Field("helmet_mesh", &HelmetColor::HelmetMesh);
-}
-
-void HelmetColorDataList::Describe(engine::Schema<HelmetColorDataList>& p_schema) {
-    p_schema.Field("helmet_meshes", &HelmetColorDataList::HelmetMeshes);
-}
-
-std::shared_ptr<HelmetColorDataList> HelmetColorDataList::Instance() {
-    return engine::Assets::Load<HelmetColorDataList>("HelmetColorDataList_asset");
-}
-
-void HelmetColorDataList::OnLoaded(const engine::Node& /*p_source*/) {
-    std::vector<std::string> ids;
-    for (const HelmetColor& helmet : HelmetMeshes) {
-        if (!Lists::AddUnlessPresent(ids, helmet.HelmetId)) {
-            engine::LogError("Helmet ID: {}Already Exists", helmet.HelmetId);
-        }
-    }
-}
-
-std::shared_ptr<engine::Mesh> HelmetColorDataList::GetHelmetByColor(std::string_view p_helmetColor) const {
-    const auto found = std::ranges::find(HelmetMeshes, p_helmetColor, &HelmetColor::HelmetId);
-    return found == HelmetMeshes.end() ? nullptr : found->HelmetMesh;
-}
-
-std::vector<std::string> HelmetColorDataList::AvailableHelmetIds() const {
-    std::vector<std::string> ids;
-    for (const HelmetColor& helmet : HelmetMeshes) {
-        ids.push_back(helmet.HelmetId);
-    }
-    return ids;
-}
-
-void Trigger::Describe(engine::Schema<Trigger>& p_schema) {
-    p_schema.Field("car_id", &Trigger::CarID).Required();
-    p_schema.Field("unlock_rule", &Trigger::UnlockRule).Required();
-    p_schema.Field("position", &Trigger::Position);
-    p_schema.Field("position_rule", &Trigger::PositionRule);
-    p_schema.Field("cars_reward", &Trigger::CarsReward).Required();
-}
-
-void MarvekUnlockTriggersManager::Describe(engine::Schema<MarvekUnlockTriggersManager>& p_schema) {
-    p_schema.Field("triggers", &MarvekUnlockTriggersManager::Triggers);
-}
-
-bool MarvekUnlockTriggersManager::AchievePositionRule(const Trigger& p_trigger, int p_position) {
-    return PradellsMarks::Satisfies(p_position, p_trigger.PositionRule, p_trigger.Position);
-}
-
-const Trigger* MarvekUnlockTriggersManager::GetUnlockTriggerFromRewardModel(MarvekCarModelsEnum p_car) const {
-    const auto found = std::ranges::find_if(Triggers, [&](const Trigger& p_trigger) {
-        return !p_trigger.CarsReward.empty() && p_trigger.CarsReward.front() == p_car;
-    });
-    return found == Triggers.end() ? nullptr : &*found;
-}
-
-const Trigger* MarvekUnlockTriggersManager::GetTriggerData(std::string_view p_id) const {
-    const auto found =
-        std::ranges::find(Triggers, p_id, [](const Trigger& p_trigger) { return CarIdOf(p_trigger.CarID); });
-    return found == Triggers.end() ? nullptr : &*found;
-}
-
-void MarvekUnlockTriggersManager::VerifyChampionshipTriggers(ChampionshipDifficulty p_difficulty,
-                                                             MarvekCarModelsEnum p_carFinished,
-                                                             int p_positionFinished) const {
-    const std::shared_ptr<MarvekChampionshipSaveData> saved = MarvekChampionshipSaveData::Current();
-    if (!saved || !saved->HasFinishedChampionship(p_difficulty)) {
-        return;
-    }
-    for (std::size_t index = 0; index < Triggers.size(); ++index) {
-        const Trigger& trigger = Triggers[index];
-        MarvekUnlockTriggerSave& record = saved->TriggerSaves.at(index);
-        // The rule's difficulty needs no test: each car races at only one.
-        if (record.HasUnlocked || trigger.UnlockRule > Rule::FinishHardChampionship || trigger.CarID != p_carFinished ||
-            !AchievePositionRule(trigger, p_positionFinished)) {
-            continue;
-        }
-        for (const MarvekCarModelsEnum car : trigger.CarsReward) {
-            Lists::AddUnlessPresent(saved->UnlockedCars, car);
-        }
-        record.HasUnlocked = true;
-        UserProfilePersistence::Instance().CommitProfile();
-    }
-}
 
 void MarvekCarModelTeam::Describe(engine::Schema<MarvekCarModelTeam>& p_schema) {
     p_schema.Field("pilot_team", &MarvekCarModelTeam::PilotTeam).Required();
@@ -189,6 +99,29 @@ std::vector<std::shared_ptr<MarvekPilot>> MarvekChampionshipPilotDataList::GetRa
         shuffled.push_back(Lists::TakeRandom(rivals));
     }
     return shuffled;
+}
+
+void MarvekChampionshipPilotDataList::Check(engine::CheckReport& p_report) const {
+    const auto require = [&](bool p_holds, std::string_view p_fault) {
+        if (!p_holds) {
+            p_report.Add(Where(), p_fault);
+        }
+    };
+    constexpr int kRivals = MarvekChampionshipSaveData::kRivalCount;
+    require(std::ssize(RandomPilotNames) >= kRivals, "each of the 19 rivals needs a name");
+    require(std::ssize(HelmetColorDataList::Instance()->HelmetMeshes) > kRivals,
+            "the player and each of the 19 rivals need a helmet");
+    std::vector<MarvekCarModelsEnum> cars;
+    for (const std::vector<MarvekCarModelTeam>* teams : {&EasyModelTeams, &MediumModelTeams, &HardModelTeams}) {
+        require(2 * std::ssize(*teams) > kRivals, "each difficulty needs ten teams of two");
+        std::vector<std::string> teamIds;
+        for (const MarvekCarModelTeam& team : *teams) {
+            require(Lists::AddUnlessPresent(teamIds, team.PilotTeam),
+                    team.PilotTeam + " is listed twice at one difficulty");
+            require(Lists::AddUnlessPresent(cars, team.TeamCarModel),
+                    CarIdOf(team.TeamCarModel) + " races for two teams");
+        }
+    }
 }
 
 }  // namespace velmora

@@ -60,12 +60,25 @@ MarvekChampionshipSaveData::MarvekChampionshipSaveData(const MarvekChampionshipS
     IsEasyUnlocked |= p_remote.IsEasyUnlocked;
     IsMediumUnlocked |= p_remote.IsMediumUnlocked;
     IsHardUnlocked |= p_remote.IsHardUnlocked;
-    UnlockedCars = Lists::Union(p_local.UnlockedCars, p_remote.UnlockedCars);
-    AddMissingEntries();
-    for (std::size_t index = 0; index < std::min(TriggerSaves.size(), p_remote.TriggerSaves.size()); ++index) {
-        TriggerSaves[index].HasUnlocked |= p_remote.TriggerSaves[index].HasUnlocked;
-        TriggerSaves[index].HasSeenUnlock |= p_remote.TriggerSaves[index].HasSeenUnlock;
+    UnlockedCars = MergeUnlockedCarsLists(p_local.UnlockedCars, p_remote.UnlockedCars);
+    TriggerSaves = MergeTriggerSaves(p_local.TriggerSaves, p_remote.TriggerSaves);
+}
+
+std::vector<MarvekCarModelsEnum> MarvekChampionshipSaveData::MergeUnlockedCarsLists(
+    const std::vector<MarvekCarModelsEnum>& p_first, const std::vector<MarvekCarModelsEnum>& p_second) {
+    return Lists::Union(p_first, p_second);
+}
+
+std::vector<MarvekUnlockTriggerSave> MarvekChampionshipSaveData::MergeTriggerSaves(
+    const std::vector<MarvekUnlockTriggerSave>& p_first, const std::vector<MarvekUnlockTriggerSave>& p_second) {
+    std::vector<MarvekUnlockTriggerSave> merged = InitializeMarvekUnlockTriggerSave();
+    for (const std::vector<MarvekUnlockTriggerSave>* records : {&p_first, &p_second}) {
+        for (std::size_t index = 0; index < std::min(merged.size(), records->size()); ++index) {
+            merged[index].HasUnlocked |= (*records)[index].HasUnlocked;
+            merged[index].HasSeenUnlock |= (*records)[index].HasSeenUnlock;
+        }
     }
+    return merged;
 }
 
 std::shared_ptr<MarvekChampionshipSaveData> MarvekChampionshipSaveData::Current() {
@@ -79,6 +92,9 @@ void MarvekChampionshipSaveData::AddMissingEntries() {
         TriggerSaves.push_back(triggers[index]);
     }
     RandomWeatherIndexes.resize(std::max(RandomWeatherIndexes.size(), RaceDataList.size()));
+    for (int& draw : RandomWeatherIndexes) {
+        draw = std::clamp(draw, 0, MarvekChampionshipWeatherDatabase::kDrawCount - 1);
+    }
 }
 
 std::vector<MarvekUnlockTriggerSave> MarvekChampionshipSaveData::InitializeMarvekUnlockTriggerSave() {

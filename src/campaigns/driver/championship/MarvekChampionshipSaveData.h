@@ -76,6 +76,11 @@ struct MarvekChampionshipSaveData {
     bool HasFinishedChampionship(ChampionshipDifficulty p_difficulty) const;
     bool IsCarUnlocked(MarvekCarModelsEnum p_car) const;
     static std::vector<MarvekUnlockTriggerSave> InitializeMarvekUnlockTriggerSave();
+    static std::vector<MarvekCarModelsEnum> MergeUnlockedCarsLists(const std::vector<MarvekCarModelsEnum>& p_first,
+                                                                   const std::vector<MarvekCarModelsEnum>& p_second);
+    /// One record for each trigger of the table, with what either list has at its place.
+    static std::vector<MarvekUnlockTriggerSave> MergeTriggerSaves(const std::vector<MarvekUnlockTriggerSave>& p_first,
+                                                                  const std::vector<MarvekUnlockTriggerSave>& p_second);
 
     // Races. The static ones look at the working profile's record.
     void CreateRaces(const std::vector<std::string>& p_raceIds);

@@ -7,10 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
-#include "progression/items/GameItemContainer.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineEnemies.h"
-#include "road/tracks/TrackSummary.h"
 
 namespace velmora {
 
@@ -31,18 +29,9 @@ void ApplyEnemyOverride(engine::Object& p_override, RaceDataManager& p_raceData)
     if (!first) {
         return;
     }
-    engine::Object& owner = first->GetObject();
-    std::vector<engine::Handle<SplineEnemies>> groups = owner.GetAll<SplineEnemies>();
     MarvekChampionshipSaveData::Current()->OverrideWithRandomMarvekPilots(p_override);
     const auto wanted = p_override.GetAllInChildren<SplineEnemies>(engine::Search::IncludeInactive);
-
-    while (groups.size() < wanted.size()) {
-        groups.emplace_back(owner.Add<SplineEnemies>());
-    }
-    while (groups.size() > wanted.size()) {
-        engine::Destroy(*groups.front());
-        groups.erase(groups.begin());
-    }
+    const auto groups = ResizeRivalGroups(first->GetObject(), wanted.size());
     for (std::size_t index = 0; index < groups.size(); ++index) {
         groups[index]->SetGroup(*wanted[index]);
         groups[index]->Enemies = wanted[index]->Enemies;
@@ -54,6 +43,12 @@ void ApplyBandingOverride(const engine::Object& p_override, RaceData& p_race) {
     p_race.RubberBanding = p_override.Get<SplineBanding>()->BandingData();
     if (const engine::Handle<SplineBanding> banding = ScanSceneForComponent<SplineBanding>()) {
         banding->SetBandingData(p_race.RubberBanding);
+    }
+}
+
+void ApplySpeedOverride(float p_newSpeed, RaceData& p_race) {
+    if (p_newSpeed != 0.0f) {
+        p_race.ReferencePlayerSpeed = p_newSpeed;
     }
 }
 
@@ -110,34 +105,7 @@ void PradellOverrider::ApplyOverrides(const Overrides& p_overrides) {
     }
     ApplyEnemyOverride(*p_overrides.EnemySplinesObject, *raceData);
     ApplyBandingOverride(*p_overrides.SplineBandingObject, *raceData->Data());
-    if (p_overrides.ReferencePlayerSpeed != 0.0f) {
-        raceData->Data()->ReferencePlayerSpeed = p_overrides.ReferencePlayerSpeed;
-    }
-}
-
-void MarvekChampionshipWeatherRandomizer::Describe(engine::Schema<MarvekChampionshipWeatherRandomizer>& p_schema) {
-    p_schema.Field("weather_database", &MarvekChampionshipWeatherRandomizer::m_weatherDatabase).Required();
-}
-
-void MarvekChampionshipWeatherRandomizer::OnCreate() {
-    if (StaticData::SelectedGameMode() != GameModeType::MarvekChampionship || !StaticData::GetRace()) {
-        return;
-    }
-    m_race = GameItemContainer::Instance().GetRaceById(StaticData::GetRace()->ItemId);
-    if (!m_race || !engine::FindInScenes<SplineBackground>(engine::Search::IncludeInactive)) {
-        engine::LogInfo("Not able to load Weather, splineBackground is null");
-        return;
-    }
-    const int slot = MarvekChampionshipGameModeData::Instance()->CurrentChampionshipEventIndex;
-    const int draw = MarvekChampionshipSaveData::Current()->RandomWeatherIndexes.at(static_cast<std::size_t>(slot));
-    m_race->Animation = m_weatherDatabase->GetRandomWeatherFromIndex(slot, draw);
-}
-
-void MarvekChampionshipWeatherRandomizer::OnDisable() {
-    // Not what the race had when the scene began: the track screen's preview has put the drawn weather there already.
-    if (m_race) {
-        m_race->Animation = m_race->AuthoredAnimation;
-    }
+    ApplySpeedOverride(p_overrides.ReferencePlayerSpeed, *raceData->Data());
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaigns/driver/championship/MarvekChampionshipData.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,8 +9,6 @@ class AudioClip;
 }
 
 namespace velmora {
-
-struct Race;
 
 /// Replaces a driver-campaign race's rivals and pace by those of the career, or of the championship's difficulty.
 class PradellOverrider : public engine::Component {
@@ -43,21 +40,6 @@ private:
     Overrides m_medium;
     Overrides m_hard;
     std::shared_ptr<engine::AudioClip> m_musicToUse;
-};
-
-/// Gives a championship race the weather that was drawn for its slot, for as long as its scene lasts.
-class MarvekChampionshipWeatherRandomizer : public engine::Component {
-public:
-    static void Describe(engine::Schema<MarvekChampionshipWeatherRandomizer>& p_schema);
-
-protected:
-    void OnCreate() override;
-    void OnDisable() override;
-
-private:
-    std::shared_ptr<MarvekChampionshipWeatherDatabase> m_weatherDatabase;
-    /// Null outside the championship.
-    std::shared_ptr<Race> m_race;
 };
 
 }  // namespace velmora

@@ -40,15 +40,19 @@ void PradellsMarkController::OnStart() {
 }
 
 void PradellsMarkController::Route(const std::type_info& p_markType, const PradellsMarkEventData& p_eventData) {
+    const std::string markName = engine::ShortTypeName(p_markType);
+    Log("Event <b>CAPTURED</b>: PradellsMarks." + markName);
     for (const std::shared_ptr<PradellsMarkEvent>& entry : m_events) {
         PradellsMarkEvent& mark = *entry;
         if (typeid(mark) != p_markType) {
             continue;
         }
-        Log("Event <b>REGISTERED</b>: " + engine::ShortTypeName(p_markType));
+        Log("Event <b>REGISTERED</b>: " + markName);
         mark.RegisterEvent(p_eventData);
         if (!mark.OnlyCheckAtTheEnd && !dynamic_cast<PradellsMarkEventWithLapRule*>(&mark)) {
             mark.CheckForMarkAchieved();
+            Log(fmt::format("Event <b>CHECKED FOR ACHIEVED</b>: {} ACHIEVED: {}", markName,
+                            mark.WasAchieved() ? "True" : "False"));
         }
     }
 }

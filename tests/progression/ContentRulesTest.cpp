@@ -1,0 +1,125 @@
+#include <regex>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/CheckReport.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Registry.h"
+#include "progression/checks/ContentChecks.h"
+#include "support/GameTest.h"
+
+namespace velmora {
+
+namespace {
+
+using engine::CheckReport;
+
+// Each case applies only the part of velmora-check that should find its fault; all of it takes seconds.
+
+void CheckRace(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("atacama_02");
+    for (const auto& check : engine::Registry::Instance().SceneChecks()) {
+        check(*scene, p_report);
+    }
+}
+
+void CheckData(CheckReport& p_report, std::string_view p_name) {
+    engine::Assets::Load<engine::Asset>(p_name)->Check(p_report);
+}
+
+void CheckChallenges(CheckReport& p_report) {
+    CheckData(p_report, "challenges/DC_Race_1");
+}
+
+void CheckCareer(CheckReport& p_report) {
+    CheckData(p_report, "driver/chapter_1");
+}
+
+void CheckPilots(CheckReport& p_report) {
+    CheckData(p_report, "driver/championship_pilots");
+}
+
+void CheckRaceResources(CheckReport& p_report) {
+    for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
+        component->Check(p_report);
+    }
+}
+
+/// One edit of the game's own content that breaks one rule.
+struct Breach {
+    const char* name;
+    void (*check)(CheckReport&);
+    const char* file;
+    /// A regular expression, whose first match is replaced.
+    const char* pattern;
+    const char* replacement;
+    /// A regular expression too.
+    const char* fault;
+};
+
+void PrintTo(const Breach& p_breach, std::ostream* p_out) {
+    *p_out << p_breach.name;
+}
+
+constexpr const char* kTour = "data/GameItemContainer.yaml";
+constexpr const char* kFirstCup = "data/cups/01_california.yaml";
+constexpr const char* kBrazil = "data/cups/03_brazil.yaml";
+constexpr const char* kTrack = "tracks/atacama_02.yaml";
+
+// clang-format off
+const Breach kBreaches[] = {
+    {"FourNormalCities", CheckWorldTour, kFirstCup, "is_bonus: true", "is_bonus: false",
+     "01_california.yaml:[0-9]+: \"01_california\" must have three normal cities"},
+    {"NoBonusCity", CheckWorldTour, kBrazil, "is_bonus: true", "is_bonus: false", "must have one bonus city"},
+    {"CityWithFourRaces", CheckWorldTour, kFirstCup, "san_francisco_03", "$&, san_francisco_04", "one to three races"},
+    {"CityWithoutRaces", CheckWorldTour, kFirstCup, R"(\[sequoia.*\])", "[]", "one to three races"},
+    {"BonusCityWithTwoRaces", CheckWorldTour, kFirstCup, R"(\[death_valley)", "$&, valley", "exactly one race"},
+    {"NoTutorial", CheckWorldTour, kFirstCup, "00_tutorial", "00_school", "must have the tutorial's city"},
+    {"SpecialCityIsNotLast", CheckWorldTour, kBrazil, "04_diamantina", "06_diamantina", "in the order of their ids"},
+    {"NoSpecialCity", CheckWorldTour, kBrazil, "05_porto_alegre", "05_recife", "must end with the special city"},
+    {"EventCountsInTheTour", CheckWorldTour, kTour, "cups_ignored_in.*", "", "must be in cups_ignored"},
+    {"EventSortsBeforeACup", CheckWorldTour, kBrazil, "id: 03_brazil", "id: zz_brazil", "must sort after the tour's"},
+    {"UpgradeHasACarsId", CheckWorldTour, "data/upgrades.yaml", "upgrade_ecu", "fury", "\"fury\" is taken already"},
+    {"RaceWithoutAScene", CheckWorldTour, kFirstCup, "los_angeles_03", "moon", "\"moon\" has no file"},
+    {"UnknownPrizeCar", CheckWorldTour, kFirstCup, "prize_car: .*", "prize_car: raft", "needs a prize_car"},
+    {"PrizeOfFour", CheckWorldTour, kFirstCup, "token_prize: .*", "token_prize: 4", "token_prize of at least 5"},
+    {"FirstCupCosts", CheckWorldTour, kFirstCup, "token_cost: 0", "token_cost: 1", "must cost 0"},
+    {"FirstCityCosts", CheckWorldTour, kFirstCup, "id: 00_tutorial", "$&\n    token_cost: 1", "must cost 0"},
+    {"CostOutOfReach", CheckWorldTour, kBrazil, "token_cost: .*", "token_cost: 9000", "opens at 9000 tokens"},
+    {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
+    {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
+    {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
+     "laps: 1$1[$2, left], [$2, right", "atacama_02.yaml:[0-9]+: .* take 2 laps to collect"},
+    {"ChallengeWithMoreRivals", CheckChallenges, "data/challenges/DC_Race_1.yaml", "number_of_laps: .*",
+     "$&\n    rivals: [{amount: 20}]", "more rivals than its base race"},
+    {"UpgradeFlagsOutOfOrder", CheckRaceResources, "templates/race/resources.yaml", "debug_upgrades: .*",
+     "debug_upgrades: [upgrade_turbo]", "must follow the upgrades' flags"},
+    {"LanguageLacksAKey", CheckTexts, "texts/places.csv", "Erste Runde", "", "\"race_tutorial\" has no text in de"},
+    {"FontLacksACharacter", CheckTexts, "texts/places.csv", "Erste Runde", "ก", "lacks ก in de"},
+    {"KeyDefinedTwice", CheckTexts, "texts/places.csv", "race_tutorial", "pause", "\"pause\" is defined already"},
+    {"TextLosesItsPlace", CheckTexts, "texts/challenges.csv", R"(Jour \{0\})", "Jour", "other .n. places in fr"},
+    {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
+    {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
+     "needs 3 strategy cards"},
+    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"}};
+// clang-format on
+
+class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};
+
+TEST_P(ContentRulesTest, CheckFindsIt) {
+    const Breach& breach = GetParam();
+    const std::string sound = engine::ReadFile(SourceFolder() / "content" / breach.file).value();
+    const std::string broken = std::regex_replace(sound, std::regex(breach.pattern), breach.replacement,
+                                                  std::regex_constants::format_first_only);
+    ASSERT_NE(broken, sound) << "the content has changed, so this case needs another pattern";
+    WriteContent(breach.file, broken);
+
+    CheckReport report;
+    breach.check(report);
+    EXPECT_THAT(report.Faults(), testing::Contains(testing::ContainsRegex(breach.fault)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaches, ContentRulesTest, testing::ValuesIn(kBreaches), testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace velmora
