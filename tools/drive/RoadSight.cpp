@@ -2,6 +2,7 @@
 
 #include "core/roots/GxApplication.h"
 #include "engine/scene/Scene.h"
+#include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/cars/PlayerCar.h"
 #include "race/rivals/EnemyCar.h"
@@ -14,7 +15,6 @@
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineManager.h"
 #include "road/view/TrackManager.h"
-#include "race/GameManager.h"
 
 namespace velmora::drive {
 

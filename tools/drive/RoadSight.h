@@ -48,7 +48,7 @@ struct RoadSight {
     float offset = 0.0f;
     float offsetRate = 0.0f;
     float fuel = 0.0f;  // share of the tank
-    int nitros = 0;  // that could be fired now
+    int nitros = 0;     // that could be fired now
     bool isLastLap = false;
     /// How the car answers the wheel, which a driver learns within a corner or two.
     float turningStrength = 0.0f;

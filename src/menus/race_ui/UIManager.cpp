@@ -1,13 +1,13 @@
 #include "menus/race_ui/UIManager.h"
 
 #include "core/roots/ComponentFactory.h"
+#include "menus/race_ui/hud/ControlsController.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "menus/race_ui/hud/MinimapController.h"
 #include "menus/race_ui/hud/SpeechController.h"
-#include "menus/race_ui/results/ResultsRewardsController.h"
-#include "menus/race_ui/hud/ControlsController.h"
-#include "menus/race_ui/pause/PauseController.h"
 #include "menus/race_ui/pause/ConfirmationModalController.h"
+#include "menus/race_ui/pause/PauseController.h"
+#include "menus/race_ui/results/ResultsRewardsController.h"
 
 namespace velmora {
 

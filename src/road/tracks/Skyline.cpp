@@ -263,7 +263,9 @@ std::string Skyline::ToSvg(Paint p_paint) const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::DayTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.color; })](glm::ivec2 p_size) { return Rasterise(svg, p_size); });
+    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.color; })](glm::ivec2 p_size) {
+        return Rasterise(svg, p_size);
+    });
 }
 
 std::shared_ptr<engine::Texture> Skyline::NightTexture() const {

@@ -1,12 +1,12 @@
 #include "menus/race_ui/hud/FirstPersonViews.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/input/EInputType.h"
 #include "race/modes/GameMode.h"
-#include "engine/scene/Schema.h"
 
 namespace velmora {
 

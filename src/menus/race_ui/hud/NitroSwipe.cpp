@@ -44,7 +44,8 @@ void NitroSwipe::Describe(engine::Schema<NitroSwipe>& p_schema) {
 }
 
 void NitroSwipe::FireNitroOnSwipe(SwipeWindow& p_window, engine::Vec2 p_position) const {
-    if (p_window.Track(p_position, TimeManager::deltaTime(), {m_swipeDistanceCm, m_swipeDuration}, engine::Screen::Dpi())) {
+    if (p_window.Track(p_position, TimeManager::deltaTime(), {m_swipeDistanceCm, m_swipeDuration},
+                       engine::Screen::Dpi())) {
         if (PlayerCar* car = GxApplication::Instance()->Game()->GetPlayerCar()) {
             car->DoNitro();
         }

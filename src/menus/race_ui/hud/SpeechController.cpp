@@ -34,8 +34,12 @@ struct LineKind {
     std::string_view Name;
     int Count;
 };
-constexpr std::array<LineKind, SpeechController::kSpeechTypeCount> kLineKinds = {
-    {{"random", RANDOM_SPEECH_COUNT}, {"nitro", NITRO_SPEECH_COUNT}, {"out_of_nitros", 1}, {"crash", CRASH_SPEECH_COUNT}, {"overtake", OVERTAKE_SPEECH_COUNT}, {"first_place", 1}}};
+constexpr std::array<LineKind, SpeechController::kSpeechTypeCount> kLineKinds = {{{"random", RANDOM_SPEECH_COUNT},
+                                                                                  {"nitro", NITRO_SPEECH_COUNT},
+                                                                                  {"out_of_nitros", 1},
+                                                                                  {"crash", CRASH_SPEECH_COUNT},
+                                                                                  {"overtake", OVERTAKE_SPEECH_COUNT},
+                                                                                  {"first_place", 1}}};
 
 }  // namespace
 

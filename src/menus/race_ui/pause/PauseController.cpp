@@ -34,7 +34,6 @@ void PauseController::OnQuitClick() {
     GxApplication::Instance()->UI()->Confirmation()->SetType(ConfirmationType::Quit);
 }
 
-
 void PauseController::OnViewEnabled() {
     if (StaticData::SelectedGameMode() == GameModeType::MarvekCareer) {
         if (const engine::Handle<PradellsMarkInGame> marks = PradellsMarkInGame::Instance()) {

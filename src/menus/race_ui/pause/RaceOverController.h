@@ -23,7 +23,6 @@ private:
     engine::Handle<engine::EventTrigger> m_pauseButtonTrigger;
 };
 
-
 /// For the race-over panel's buttons, which act without asking again.
 class HUDCallController : public engine::Component {
 public:

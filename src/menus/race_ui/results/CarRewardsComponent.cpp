@@ -2,12 +2,12 @@
 
 #include "core/roots/GxApplication.h"
 #include "core/util/TransformUtils.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Schema.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "race/ResourceMapper.h"
-#include "engine/canvas/Text.h"
-#include "engine/scene/Schema.h"
 #include "ui/navigation/UINavContext.h"
 
 namespace velmora {

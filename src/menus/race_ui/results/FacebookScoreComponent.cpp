@@ -33,7 +33,8 @@ void FacebookScoreComponent::SetScoreComponent(const FacebookScoreTransport& p_e
     const int position = p_entry.LeaderboardPosition;
     m_txtPosition->SetText(position > 0 ? std::to_string(position) : "-");
     if (m_txtPositionSuffix) {
-        m_txtPositionSuffix->SetText(position > 0 ? HudController::GetOrdinal(std::min(position, kLastTranslatedOrdinal)) : "");
+        m_txtPositionSuffix->SetText(
+            position > 0 ? HudController::GetOrdinal(std::min(position, kLastTranslatedOrdinal)) : "");
     }
     m_time.Show(p_entry.PlayerTime);
     if (p_entry.PlayerTexture) {

@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Texture;
-}
+}  // namespace engine
 
 namespace velmora {
 

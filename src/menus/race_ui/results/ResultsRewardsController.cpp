@@ -9,6 +9,7 @@
 #include "engine/scene/Schema.h"
 #include "menus/challenges/DailyChallengesController.h"
 #include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/results/CarRewardsComponent.h"
 #include "menus/race_ui/results/ResultsComponent.h"
 #include "menus/race_ui/results/RewardsComponent.h"
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
@@ -24,7 +25,6 @@
 #include "race/modes/GameMode.h"
 #include "services/social/EventsDataHolder.h"
 #include "services/social/SocialManager.h"
-#include "menus/race_ui/results/CarRewardsComponent.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "menus/race_ui/results/ShareFrame.h"
 
-#include "engine/platform/Platform.h"
 #include "engine/canvas/Text.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
 #include "services/platform/SharingManager.h"
 
