@@ -170,6 +170,12 @@ bool MarvekChampionshipSaveData::IsRaceUnlocked(std::string_view p_raceId) {
     return Current() && RaceRecords::FollowsPlaceWithin(Current()->RaceDataList, p_raceId, RaceRecords::kLastPlace);
 }
 
+bool MarvekChampionshipSaveData::IsSeasonComplete() const {
+    return !RaceDataList.empty() && std::ranges::all_of(RaceDataList, [](const std::shared_ptr<PlayerRace>& p_record) {
+        return RaceRecords::IsPlacedWithin(p_record, RaceRecords::kLastPlace);
+    });
+}
+
 bool MarvekChampionshipSaveData::HasRival(std::string_view p_name) const {
     return std::ranges::count(Pilots, p_name, &NamedRacer::first) > 0;
 }

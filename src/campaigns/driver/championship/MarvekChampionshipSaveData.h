@@ -90,6 +90,8 @@ struct MarvekChampionshipSaveData {
     static std::shared_ptr<PlayerRace> GetRaceSave(std::string_view p_raceId);
     static bool HasPlayedThisRace(std::string_view p_raceId);
     static bool IsRaceUnlocked(std::string_view p_raceId);
+    /// Whether the season has races and every one of them has a result.
+    bool IsSeasonComplete() const;
 
     // Drivers.
     /// A pilot whose name is taken is renamed. Commits the profile.
