@@ -3,9 +3,12 @@
 #include "campaigns/RaceRecords.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "core/util/ShuffleBag.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "progression/Lists.h"
 #include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
+#include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/modes/GameMode.h"
 #include "road/spline/SplineEnemies.h"
@@ -126,6 +129,28 @@ void MarvekChampionshipSaveData::CreateRacesDifficultyBased() {
             engine::Random::Shared().Range(0, MarvekChampionshipWeatherDatabase::kDrawCount));
         CreateIfDoesNotExist(race->RaceName);
     }
+}
+
+void MarvekChampionshipSaveData::StartSeason(std::shared_ptr<MarvekPilot> p_player) {
+    CreateRacesDifficultyBased();
+    StaticData::Marvek::SelectedMarvekPilot = p_player;
+    CreateChampionshipPilots(PilotList().GetRandomMarvekPilots(*p_player));
+    SetMarvekChampionshipPlayerData(std::move(p_player));
+    Commit();
+}
+
+std::shared_ptr<MarvekPilot> MarvekChampionshipSaveData::MakePlayerPilot(const MarvekCarModelTeam& p_team,
+                                                                          int p_helmetIndex) {
+    const std::string carId = CarIdOf(p_team.TeamCarModel);
+    const auto model = Lists::FindBy(engine::Assets::Load<CarModelDataList>("MarvekCarModelDataList")->CarModels,
+                                     &CarModel::ItemId, carId);
+    const std::vector<std::string> helmets = model ? model->Helmets : std::vector<std::string>();
+    auto pilot = std::make_shared<MarvekPilot>(
+        TextLocalization::Localize("default_racer_name"), p_team.PilotTeam, carId,
+        helmets.empty() ? std::string() : helmets.at(static_cast<std::size_t>(p_helmetIndex) % helmets.size()), 1);
+    const std::shared_ptr<MarvekPilot>& previous = StaticData::Marvek::SelectedMarvekPilot;
+    pilot->InFirstPerson = previous && previous->InFirstPerson;
+    return pilot;
 }
 
 void MarvekChampionshipSaveData::UnlockNextChampionship() {
