@@ -85,10 +85,9 @@ bool CanLoadRace() {
 }
 
 std::optional<ChampionshipDifficulty> DifficultyNamed(std::string_view p_word) {
-    const std::pair<std::string_view, ChampionshipDifficulty> names[]{
-        {"easy", ChampionshipDifficulty::Easy},
-        {"medium", ChampionshipDifficulty::Medium},
-        {"hard", ChampionshipDifficulty::Hard}};
+    const std::pair<std::string_view, ChampionshipDifficulty> names[]{{"easy", ChampionshipDifficulty::Easy},
+                                                                      {"medium", ChampionshipDifficulty::Medium},
+                                                                      {"hard", ChampionshipDifficulty::Hard}};
     for (const auto& [name, difficulty] : names) {
         if (p_word == name) {
             return difficulty;
@@ -114,8 +113,8 @@ void LoadChampionshipRace(const std::string& p_raceId, ChampionshipDifficulty p_
     if (!MarvekChampionshipSaveData::GetRaceSave(p_raceId)) {
         slots.front()->ItemId = p_raceId;
     }
-    mode->CurrentChampionshipEventIndex = static_cast<int>(
-        std::ranges::find(slots, p_raceId, &PlayerRace::ItemId) - slots.begin());
+    mode->CurrentChampionshipEventIndex =
+        static_cast<int>(std::ranges::find(slots, p_raceId, &PlayerRace::ItemId) - slots.begin());
     StaticData::CarId = CarIdOf(season.GetMarvekChampionshipPlayerData()->CarName);
     StaticData::SetRace(race);
     LoadingManager::LoadScene(EProjectScene::Game);
