@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::function<bool(WriteStep, const fs::path&)> g_shouldFail;
+thread_local std::error_code g_lastWriteFailure;
 
 class Descriptor {
 public:
@@ -82,6 +83,7 @@ bool Replace(const fs::path& p_path, std::string_view p_content, const std::func
         return true;
     } catch (const std::system_error& error) {
         LogWarning("{} can't be written: {}", p_path.string(), error.code().message());
+        g_lastWriteFailure = error.code();
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
@@ -115,6 +117,10 @@ std::optional<std::string> ReadFile(const fs::path& p_path) {
 
 bool WriteFileAtomically(const fs::path& p_path, std::string_view p_content) {
     return Replace(p_path, p_content, [] {});
+}
+
+std::error_code LastWriteFailure() {
+    return g_lastWriteFailure;
 }
 
 fs::path MakeTemporaryFolder() {
