@@ -39,7 +39,8 @@ public:
 
     /// The newest good content, or nothing. Damaged copies are set aside on the way.
     std::optional<std::string> Read() const;
-    /// As `WriteFileAtomically`; what was there becomes the previous copy if it is good, and is set aside if not.
+    /// As `WriteFileAtomically`; what was there becomes the previous copy if it is good, and is set aside if not. A
+    /// file that is as this process last read or wrote it counts as good without being read again.
     [[nodiscard]] bool Write(std::string_view p_content) const;
     /// Deletes the file and its previous copy.
     void Delete() const;
