@@ -285,6 +285,20 @@ TEST_F(SaveChainTest, AMistypedFieldCostsOnlyThatFieldAndNotTheNewerProfile) {
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("NumberOfTokens")));
 }
 
+TEST_F(SaveChainTest, ACloudFolderOutOfReachIsLoggedAndTheLocalSaveGoesOn) {
+    SignIn();
+    Overwrite(TempFolder() / "cloud_file", "not a folder");
+    Restart("device", "cloud_file");
+    Save(ProfileWith({"a"}));
+    EXPECT_THAT(LocalRaces(), ElementsAre("a"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("cloud_file can't be made")));
+
+    Restart("device", "cloud");
+    std::filesystem::create_directories(SlotPath());
+    Save(ProfileWith({"a", "b"}));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("that can't be read")));
+}
+
 TEST_F(SaveChainTest, UnreadableExtraDataIsSetAsideAndThePreviousOneIsUsed) {
     ExtraUserData extra = ExtraUserData::Load();
     extra.LastDailyChallengeNumber = 7;
