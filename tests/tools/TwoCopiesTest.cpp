@@ -7,7 +7,6 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 #include "support/GameTest.h"
 
@@ -107,7 +106,6 @@ TEST_F(TwoCopiesTest, ACopyThatWasKilledDoesNotBlockTheNextStart) {
     ASSERT_TRUE(HoldsALock(killed.Id())) << Errors();
     ::kill(killed.Id(), SIGKILL);
     EXPECT_EQ(killed.Wait(), 128 + SIGKILL);
-    ASSERT_TRUE(fs::exists(engine::DataFolderLock::FileIn(folder))) << "the dead copy's lock file stays behind";
 
     OtherCopy next(folder, Script("title.drive", "until scene title\n"), ErrorsFile());
     EXPECT_EQ(next.Wait(), 0) << Errors();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -18,14 +19,10 @@ DataFolderInUse::DataFolderInUse(const std::filesystem::path& p_folder)
                                      p_folder.string())) {}
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& p_folder) {
-    const std::filesystem::path file = FileIn(p_folder);
     std::error_code ignored;
     std::filesystem::create_directories(p_folder, ignored);
-    m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (m_descriptor < 0) {
-        // A read-only folder can still carry the lock of a file that is already there.
-        m_descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    }
+    // The folder itself carries the lock, so that nothing is added to it and a read-only one can be locked too.
+    m_descriptor = ::open(p_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_descriptor < 0) {
         LogWarning("{} can't be locked against a second copy of the game: {}", p_folder.string(), std::strerror(errno));
         return;

@@ -16,15 +16,12 @@ public:
 /// never blocks the next one.
 class DataFolderLock {
 public:
-    /// Throws `DataFolderInUse`. A folder that can't hold the lock (missing and not makeable, read-only, or a file) is
-    /// left unlocked with a warning: the game still runs, and its saves report their own failures.
+    /// Throws `DataFolderInUse`. A folder that can't hold the lock (missing and not makeable, or a file) is left
+    /// unlocked with a warning: the game still runs, and its saves report their own failures.
     explicit DataFolderLock(const std::filesystem::path& p_folder);
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
-
-    /// The file beside the saves that carries the lock.
-    static std::filesystem::path FileIn(const std::filesystem::path& p_folder) { return p_folder / "velmora.lock"; }
 
 private:
     int m_descriptor = -1;
