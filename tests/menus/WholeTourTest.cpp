@@ -90,7 +90,7 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
     GoOnToTheMap();
     const auto races =
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
-    ASSERT_GE(races.size(), 32u);
+    ASSERT_GE(races.size(), 49u);
 
     for (const std::shared_ptr<Race>& race : races) {
         SCOPED_TRACE(race->ItemId);
@@ -103,8 +103,12 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
     }
 
     EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf({"01_congratulations_california", "02_congratulations_chile",
-                                                       "03_congratulations_brazil", "credits", "game_over"}));
-    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), 3u);
+                                                       "03_congratulations_brazil", "06_congratulations_iceland",
+                                                       "07_congratulations_united_arab_emirates", "credits",
+                                                       "game_over"}));
+    // A podium in each bonus city earns one upgrade.
+    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(),
+              Items().GetItemsOfType<City>(&City::IsBonus).size());
 }
 
 }  // namespace
