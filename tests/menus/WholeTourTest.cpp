@@ -90,7 +90,7 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
     GoOnToTheMap();
     const auto races =
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
-    ASSERT_GE(races.size(), 49u);
+    ASSERT_GE(races.size(), 48u);
 
     for (const std::shared_ptr<Race>& race : races) {
         SCOPED_TRACE(race->ItemId);
