@@ -102,10 +102,12 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
         GoOnToTheMap();
     }
 
-    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf({"01_congratulations_california", "02_congratulations_chile",
-                                                       "03_congratulations_brazil", "06_congratulations_iceland",
-                                                       "07_congratulations_united_arab_emirates", "credits",
-                                                       "game_over"}));
+    // Each cup is celebrated with a scene of its own, "06_iceland" with "06_congratulations_iceland".
+    std::vector<std::string> scenes{"credits", "game_over"};
+    for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
+        scenes.push_back(cup->ItemId.substr(0, 3) + "congratulations_" + cup->ItemId.substr(3));
+    }
+    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(scenes));
     // A podium in each bonus city earns one upgrade.
     EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(),
               Items().GetItemsOfType<City>(&City::IsBonus).size());
