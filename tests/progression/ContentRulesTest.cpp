@@ -44,6 +44,13 @@ void CheckRaceResources(CheckReport& p_report) {
     }
 }
 
+void CheckWorldMap(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("map");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
+        component->Check(p_report);
+    }
+}
+
 /// One edit of the game's own content that breaks one rule.
 struct Breach {
     const char* name;
@@ -91,6 +98,8 @@ const Breach kBreaches[] = {
      "\"03_salvador\" costs less than \"02_niteroi\""},
     {"CupOpensBeforeTheCitiesOfTheLastOne", CheckWorldTour, kBrazil, "token_cost: 570", "token_cost: 400",
      "must cost more than 450, so that it opens after \"03_vilarrica\""},
+    {"CityButtonsCoverEachOther", CheckWorldMap, "templates/map/world.yaml", R"(city: 02_niteroi, at: \[.*?\])",
+     "city: 02_niteroi, at: [350, 0]", "\"02_niteroi\" and \"03_salvador\" are closer than 300 units"},
     {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
     {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
     {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
