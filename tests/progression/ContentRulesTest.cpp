@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Registry.h"
 #include "progression/checks/ContentChecks.h"
+#include "road/tracks/CityTheme.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -24,6 +25,10 @@ void CheckRace(CheckReport& p_report) {
 
 void CheckData(CheckReport& p_report, std::string_view p_name) {
     engine::Assets::Load<engine::Asset>(p_name)->Check(p_report);
+}
+
+void CheckTheme(CheckReport& p_report) {
+    engine::Assets::Load<CityTheme>("atacama")->Check(p_report);
 }
 
 void CheckChallenges(CheckReport& p_report) {
@@ -101,6 +106,8 @@ const Breach kBreaches[] = {
     {"CityButtonsCoverEachOther", CheckWorldMap, "templates/map/world.yaml", R"(city: 02_niteroi, at: \[.*?\])",
      "city: 02_niteroi, at: [350, 0]", "\"02_niteroi\" and \"03_salvador\" are closer than 300 units"},
     {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
+    {"PropOnTheRoad", CheckTheme, "themes/atacama.yaml", R"(out: \[50, 90\])", "out: [5, 90]",
+     "'terrain/dune' stands [0-9.]+ m onto the road"},
     {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
     {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
      "laps: 1$1[$2, left], [$2, right", "atacama_02.yaml:[0-9]+: .* take 2 laps to collect"},
