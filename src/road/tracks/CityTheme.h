@@ -55,7 +55,8 @@ struct SceneryRun {
     std::vector<SceneryRow> rows;
 };
 
-/// The part of a mesh that a car could touch: a tree's trunk, say, without its crown. Empty when all of it stands higher.
+/// The part of a mesh that a car could touch: a tree's trunk, say, without its crown. Empty when all of it stands
+/// higher.
 std::optional<engine::MeshBounds> Footprint(const engine::Mesh& p_mesh);
 
 /// All the art of one city; see docs/tracks.md. Every theme starts from themes/common.yaml.
