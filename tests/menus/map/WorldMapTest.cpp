@@ -88,8 +88,8 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenTheWorld();
     OpenMap();
     std::set<std::string> visited{Focus()};
-    // Along the route of each cup, with a step to each side of it.
-    const std::size_t stops = 3 * GameItemContainer::Instance().GetValidCups().size();
+    // Along the route of each cup, with a step to each side of it; a page may take a press of its own to turn.
+    const std::size_t stops = 4 * GameItemContainer::Instance().GetValidCups().size();
     for (std::size_t stop = 0; stop < stops; ++stop) {
         const std::string onRoute = Focus();
         for (const auto& [there, back] : {std::pair("Up", "Down"), std::pair("Down", "Up")}) {
