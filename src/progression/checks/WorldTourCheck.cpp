@@ -171,11 +171,11 @@ private:
         }
     }
 
-    int FuelFor(const City& p_city) const {
+    static int FuelFor(const City& p_city) {
         return p_city.IsBonus || p_city.IsSpecial ? 0 : PlayerItemUtils::TOTAL_FUEL_PER_RACE;
     }
 
-    int BestScoreIn(const City& p_city) {
+    int BestScoreIn(const City& p_city) const {
         int score = 0;
         for (const std::string& raceId : p_city.RacesIds) {
             const std::shared_ptr<Race> race = m_items.GetRaceById(raceId);
@@ -200,8 +200,9 @@ private:
             const std::shared_ptr<Race> race = m_items.GetRaceById(raceId);
             const int prize = race->TokenPrize;
             // Each place behind the winner takes a fifth of the prize off.
-            score += (losesIt ? prize / MIN_RACE_POSITION_REQUIREMENT : prize) + race->NumberOfCoins / 2 +
-                     FuelFor(p_city) / 2;
+            const int fifthPlacePrize =
+                prize - prize * (MIN_RACE_POSITION_REQUIREMENT - 1) / MIN_RACE_POSITION_REQUIREMENT;
+            score += (losesIt ? fifthPlacePrize : prize) + race->NumberOfCoins / 2 + FuelFor(p_city) / 2;
         }
         return score;
     }
