@@ -67,7 +67,7 @@ children:
                                 children: [{name: "hand.${item}", position: [0, 0.1, 0.3], AnimationIK: {}}]
 )";
 
-/// The campaigns have no tracks or cars of their own yet, so these borrow a track and bring a car.
+/// The driver campaign has no tracks or cars of its own yet, so these borrow a track and bring a car.
 class CampaignRaceTest : public RaceTest {
 protected:
     static constexpr std::string_view kCircuit = "chapter1_jacarepagua";
@@ -76,7 +76,6 @@ protected:
         RaceTest::SetUp();
         const std::string track = engine::ReadFile(SourceFolder() / "content/tracks/san_francisco_01.yaml").value();
         WriteContent(fmt::format("tracks/{}.yaml", kCircuit), track);
-        WriteContent("tracks/lumbrae_01.yaml", track);
         WriteContent("templates/cars/f1_g1tol1.yaml", kFormulaCar);
         WriteContent("data/MarvekCarModelDataList.yaml", R"(
 type: CarModelDataList
@@ -110,15 +109,15 @@ groups:
 TEST_F(CampaignRaceTest, AnAddOnRaceUsesItsOwnUpgradesAndItsOwnSave) {
     WriteContent("data/LumbraeUpgradeContainer.yaml", R"(
 type: LumbraeUpgrades
-lumbrae_upgrades_by_race_list: [{race_id: lumbrae_01, upgrades: [upgrade_wings, upgrade_nitro]}]
+lumbrae_upgrades_by_race_list: [{race_id: lumbrae_01_harbour_lights, upgrades: [upgrade_wings, upgrade_nitro]}]
 )");
-    StartCampaignRace(std::make_shared<LumbraeGameModeData>(), "lumbrae_01");
+    StartCampaignRace(std::make_shared<LumbraeGameModeData>(), "lumbrae_01_harbour_lights");
     EXPECT_EQ(Player().PropertyManager().RemainingNitroUses(), 4) << "the unknown upgrade is skipped";
     Game().RegisterCollectedCoin();
     StepSeconds(1.0f);
     SkipToFinish();
 
-    const PlayerRace& record = *Profile().LumbraeSaveData->GetRaceData("lumbrae_01");
+    const PlayerRace& record = *Profile().LumbraeSaveData->GetRaceData("lumbrae_01_harbour_lights");
     EXPECT_EQ(record.BestPosition, 3);
     EXPECT_EQ(record.CoinsCollected, 1);
     EXPECT_NEAR(record.BestTime, 1.0, 0.05);
