@@ -3,6 +3,7 @@
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Controls.h"
+#include "engine/canvas/Image.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -178,11 +179,15 @@ TEST_F(AddOnScreensTest, ACupShowsOnlyItsOwnRacesAndAnUnknownCupShowsTheFirst) {
     EXPECT_FALSE(Pack().IsRaceUnlocked("ostrel_02_dust_devil"));
     EXPECT_TRUE(Shows("Red Mesa"));
     EXPECT_FALSE(Shows("Fjord Gate"));
+    const auto backdrop = [this] { return Find("quellin_tracks/stage/backdrop").Get<engine::Image>()->GetTexture(); };
+    const std::shared_ptr<engine::Texture> desert = backdrop();
+    EXPECT_TRUE(desert && desert == view.CurrentCup()->BgImage) << "the cup's own picture is behind it";
 
     Press("Escape");
     OpenCup("04_no_such_cup");
     EXPECT_EQ(view.CurrentCup()->CupName, "01_halvane_cup");
     EXPECT_EQ(SelectedCupRace(), "halvane_01_fjord_gate");
+    EXPECT_NE(backdrop(), desert);
     Press("Return");
     EXPECT_EQ(StaticData::CarId, "frostline");
 }

@@ -173,6 +173,8 @@ void QuellinDLCTrackSelectionBackgroundView::Describe(
 }
 
 void QuellinDLCTrackSelectionBackgroundView::SetBackground(std::shared_ptr<engine::Texture> p_texture) {
+    // Without a picture of its own, the cup shows the menus' backdrop.
+    m_background->GetObject().SetActive(p_texture != nullptr);
     m_background->SetTexture(std::move(p_texture));
 }
 
@@ -244,7 +246,7 @@ void AddOnTrackSelectionView::Check(engine::CheckReport& p_report) const {
 void AddOnTrackSelectionView::OnCreate() {
     // The buttons' holder is what scrolls.
     m_contentParent = m_buttonContent->Get<engine::Box>();
-    m_background = engine::FindInScenes<QuellinDLCTrackSelectionBackgroundView>();
+    m_background = GetObject().GetInChildren<QuellinDLCTrackSelectionBackgroundView>(engine::Search::IncludeInactive);
 }
 
 void AddOnTrackSelectionView::OnEnable() {
@@ -258,7 +260,7 @@ void AddOnTrackSelectionView::OnEnable() {
     if (m_proPrizeName) {
         m_proPrizeName->SetKey(m_currentCupData->ProScoreSkinName + "_name");
     }
-    if (m_background && m_currentCupData->BgImage) {
+    if (m_background) {
         m_background->SetBackground(m_currentCupData->BgImage);
     }
     AddOnCupData& cup = m_cupDatas.at(static_cast<std::size_t>(m_currentCupData - m_cupDatas.data()));
