@@ -81,6 +81,14 @@ TEST_F(AddOnScreensTest, TheSeasonOpensOnItsFirstRaceUntilThatIsOnThePodiumAndTh
     EXPECT_EQ(Top(), UIStates::LumbraeTrackSelection) << "a locked race goes no further";
     Press("Right");
     EXPECT_EQ(SelectedSeasonRace(), kSeasonRaces[0]);
+    const auto& buttons = Tracks<LumbraeTrackSelectionView>().CurrentCup()->ListOfButtons;
+    ASSERT_EQ(buttons.size(), 12u);
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const bool hasPaint = (index + 1) % 3 == 0;
+        const engine::Object& button = buttons[index]->GetObject();
+        EXPECT_EQ(button.Find("body/paint")->IsActiveSelf(), hasPaint) << "race " << index + 1;
+        EXPECT_EQ(button.Find("body/paint/missing")->IsActiveSelf(), hasPaint) << "race " << index + 1;
+    }
 
     Season().SetRaceData(kSeasonRaces[0], 4, 0, false, 90.0);
     OpenSeason();
