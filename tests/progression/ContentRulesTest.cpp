@@ -121,6 +121,8 @@ const Breach kBreaches[] = {
      "one entry for each race, in order"},
     {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",
      "upgrade_wings", "ostrel_03_canyon_night: there is no upgrade \"upgrade_wings\""},
+    {"AddOnRacesOutOfSort", CheckAddOnUpgrades, "data/QuellinDLCItemContainer.yaml", "ostrel_01_red_mesa, ostrel_02_dust_devil",
+     "ostrel_02_dust_devil, ostrel_01_red_mesa", "QuellinDLCItemContainer.yaml:[0-9]+: the races must sort by cup, city and id"},
     {"CarIdInsideAPaint", CheckPaints, "data/CarColorDataList.yaml", "car_id: frostline", "car_id: rae",
      "\"rae\" is inside \"lumbrae_c1\""},
     {"AddOnPaintOfAnotherCar", CheckMenus, "scenes/UI.yaml", "skin_name: dunehawk_c3", "skin_name: marinetta_c3",

@@ -20,9 +20,20 @@ std::shared_ptr<T> LoadOrLog(std::string_view p_name) {
     }
 }
 
-/// Every race of the campaign has one entry, in the campaign's order, and names only upgrades of the campaign.
-void CheckRaces(const engine::Asset& p_list, const std::vector<UpgradesByRace>& p_entries,
-                const GameItemContainer& p_items, engine::CheckReport& p_report) {
+/// The campaign's races sort by cup, city and id into the order that its cities list them in. Every race has one
+/// entry, in that order, naming only upgrades of the campaign.
+void CheckCampaign(const engine::Asset& p_list, const std::vector<UpgradesByRace>& p_entries,
+                   const GameItemContainer& p_items, engine::CheckReport& p_report) {
+    // The container sorts its races; its screens and save records take them as the cities list them.
+    std::vector<std::string> asListed;
+    for (const std::shared_ptr<City>& city : p_items.GetItemsOfType<City>()) {
+        asListed.insert(asListed.end(), city->RacesIds.begin(), city->RacesIds.end());
+    }
+    const std::vector<std::shared_ptr<Race>> races = p_items.GetItemsOfType<Race>();
+    const auto ids = races | std::views::transform([](const auto& p_race) { return p_race->ItemId; });
+    if (!std::ranges::equal(asListed, ids)) {
+        p_report.Add(p_items.Where(), "the races must sort by cup, city and id into the order they are listed in");
+    }
     std::vector<std::string> listed;
     for (const UpgradesByRace& entry : p_entries) {
         listed.push_back(entry.RaceID);
@@ -32,13 +43,9 @@ void CheckRaces(const engine::Asset& p_list, const std::vector<UpgradesByRace>& 
             }
         }
     }
-    std::vector<std::string> races;
-    for (const std::shared_ptr<Race>& race : p_items.GetItemsOfType<Race>()) {
-        races.push_back(race->ItemId);
-    }
-    if (listed != races) {
+    if (!std::ranges::equal(listed, ids)) {
         p_report.Add(p_list.Where(),
-                     fmt::format("there must be one entry for each race, in order: {}", fmt::join(races, ", ")));
+                     fmt::format("there must be one entry for each race, in order: {}", fmt::join(ids, ", ")));
     }
 }
 
@@ -58,7 +65,7 @@ std::shared_ptr<LumbraeUpgrades> LumbraeUpgrades::LumbraeUpgradesInstance() {
 }
 
 void LumbraeUpgrades::Check(engine::CheckReport& p_report) const {
-    CheckRaces(*this, LumbraeUpgradesByRaceList, GameItemContainer::LumbraeInstance(), p_report);
+    CheckCampaign(*this, LumbraeUpgradesByRaceList, GameItemContainer::LumbraeInstance(), p_report);
 }
 
 void QuellinDLCUpgrades::Describe(engine::Schema<QuellinDLCUpgrades>& p_schema) {
@@ -70,7 +77,7 @@ std::shared_ptr<QuellinDLCUpgrades> QuellinDLCUpgrades::QuellinDLCUpgradesInstan
 }
 
 void QuellinDLCUpgrades::Check(engine::CheckReport& p_report) const {
-    CheckRaces(*this, QuellinDLCUpgradesByRaceList, GameItemContainer::QuellinDLCInstance(), p_report);
+    CheckCampaign(*this, QuellinDLCUpgradesByRaceList, GameItemContainer::QuellinDLCInstance(), p_report);
 }
 
 }  // namespace velmora
