@@ -156,8 +156,13 @@ void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
     if (!race) {
         throw ScriptError(fmt::format("there is no race \"{}\"", p_raceId));
     }
+    UserProfilePersistence& profile = UserProfilePersistence::Instance();
     if (addOn && p_carId.empty()) {
         StaticData::CarId = addOn->CarId;
+        StaticData::CarColorIndex = 0;
+    } else if (p_carId.empty() && !profile.HasCarUnlocked(StaticData::CarId)) {
+        // After an add-on's race, a tour race is raced in a car of the player's own again.
+        StaticData::CarId = profile.GetUserProfile()->Cars.front()->BaseGameItemId;
         StaticData::CarColorIndex = 0;
     }
     if (!p_carId.empty()) {
@@ -168,7 +173,7 @@ void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
         StaticData::CarColorIndex = 0;
     }
     if (!addOn && !PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_raceId)) {
-        UserProfilePersistence::Instance().AddPlayerRaceToUserProfile(std::make_shared<PlayerRace>(*race), true);
+        profile.AddPlayerRaceToUserProfile(std::make_shared<PlayerRace>(*race), true);
     }
     StaticData::SetRace(race);
     LoadingManager::LoadScene(EProjectScene::Game);
