@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/flow/LoadingManager.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "engine/render/Renderable.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "support/GameTest.h"
@@ -100,6 +102,8 @@ protected:
                 } else if (Top() == p_campaign.Prize) {
                     quiet = 0;
                     m_prizes.push_back(LastSkin());
+                    EXPECT_TRUE(engine::CanvasProbe::ShowsText(TextLocalization::Localize(LastSkin() + "_name")))
+                        << "the prize screen shows " << LastSkin();
                     Press(m_device.Back);
                 } else {
                     ++quiet;
