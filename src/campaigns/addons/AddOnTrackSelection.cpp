@@ -47,6 +47,22 @@ std::string_view ClipNameIn(std::string_view p_key) {
     return file.substr(0, file.rfind('.'));
 }
 
+std::shared_ptr<DLCCampaignSaveData> SeasonRecord() {
+    return UserProfilePersistence::Instance().GetUserProfile()->LumbraeSaveData;
+}
+
+std::shared_ptr<DLCCampaignSaveData> CarPackRecord() {
+    return UserProfilePersistence::Instance().GetUserProfile()->QuellinDLCSaveData;
+}
+
+const AddOnCampaignScreens kSeasonScreens{&SeasonRecord, &GameItemContainer::LumbraeInstance,
+                                          UIStates::LumbraeCarSelection, UIStates::LumbraeCarSkinPrize,
+                                          &UpgradeManager::PopulateWithLumbraeCurrentRace};
+
+const AddOnCampaignScreens kCarPackScreens{&CarPackRecord, &GameItemContainer::QuellinDLCInstance,
+                                           UIStates::QuellinDLCCarSelection, UIStates::QuellinDLCCarSkinPrize,
+                                           &UpgradeManager::PopulateWithQuellinDLCCurrentRace};
+
 bool HoldsSkin(std::string_view p_skinId) {
     return UserProfilePersistence::Instance().HasCarSkinUnlocked(p_skinId);
 }
@@ -468,8 +484,10 @@ void AddOnTrackSelectionView::OnNextButtonClick() {
     profile.SetLastPlayedCup(m_currentRace->CupId);
     profile.SetLastChosenCar(m_currentCupData->CarName);
     StaticData::CarId = m_currentCupData->CarName;
-    PopulateUpgrades();
-    UIStateManager::ChangeState(CarSelectionState());
+    if (const engine::Handle<UpgradeManager> upgrades = UpgradeManager::Instance()) {
+        ((*upgrades).*m_campaign.PopulateUpgrades)();
+    }
+    UIStateManager::ChangeState(m_campaign.CarSelectionState);
 }
 
 void AddOnTrackSelectionView::OnBackButtonClick() {
@@ -500,28 +518,14 @@ engine::Routine AddOnTrackSelectionView::CheckForSkinUnlock() {
     m_prizeView->CarColorName = skin;
     PlayerItemValidator::GiveCarSkin(skin, true);
     co_await engine::Seconds(m_popupSkinDelay);
-    UIStateManager::ChangeState(PrizeState());
+    UIStateManager::ChangeState(m_campaign.PrizeState);
 }
 
 void LumbraeTrackSelectionView::Describe(engine::Schema<LumbraeTrackSelectionView>& p_schema) {
     p_schema.Base<AddOnTrackSelectionView>();
 }
 
-std::shared_ptr<DLCCampaignSaveData> LumbraeTrackSelectionView::SaveData() const {
-    return UserProfilePersistence::Instance().GetUserProfile()->LumbraeSaveData;
-}
-
-const GameItemContainer& LumbraeTrackSelectionView::Items() const {
-    return GameItemContainer::LumbraeInstance();
-}
-
-std::string_view LumbraeTrackSelectionView::CarSelectionState() const {
-    return UIStates::LumbraeCarSelection;
-}
-
-std::string_view LumbraeTrackSelectionView::PrizeState() const {
-    return UIStates::LumbraeCarSkinPrize;
-}
+LumbraeTrackSelectionView::LumbraeTrackSelectionView() : AddOnTrackSelectionView(kSeasonScreens) {}
 
 const AddOnCupData* LumbraeTrackSelectionView::ChooseCup() const {
     return m_cupDatas.empty() ? nullptr : &m_cupDatas.front();
@@ -532,31 +536,11 @@ const AddOnCupData::RaceData* LumbraeTrackSelectionView::DueRaceSkin() const {
     return last && IsSkinDue(*last) ? last : nullptr;
 }
 
-void LumbraeTrackSelectionView::PopulateUpgrades() const {
-    if (const engine::Handle<UpgradeManager> upgrades = UpgradeManager::Instance()) {
-        upgrades->PopulateWithLumbraeCurrentRace();
-    }
-}
-
 void QuellinDLCTrackSelectionView::Describe(engine::Schema<QuellinDLCTrackSelectionView>& p_schema) {
     p_schema.Base<AddOnTrackSelectionView>();
 }
 
-std::shared_ptr<DLCCampaignSaveData> QuellinDLCTrackSelectionView::SaveData() const {
-    return UserProfilePersistence::Instance().GetUserProfile()->QuellinDLCSaveData;
-}
-
-const GameItemContainer& QuellinDLCTrackSelectionView::Items() const {
-    return GameItemContainer::QuellinDLCInstance();
-}
-
-std::string_view QuellinDLCTrackSelectionView::CarSelectionState() const {
-    return UIStates::QuellinDLCCarSelection;
-}
-
-std::string_view QuellinDLCTrackSelectionView::PrizeState() const {
-    return UIStates::QuellinDLCCarSkinPrize;
-}
+QuellinDLCTrackSelectionView::QuellinDLCTrackSelectionView() : AddOnTrackSelectionView(kCarPackScreens) {}
 
 const AddOnCupData* QuellinDLCTrackSelectionView::ChooseCup() const {
     const auto chosen = std::ranges::find(m_cupDatas, StaticData::QuellinDLCCupSelected, &AddOnCupData::CupName);
@@ -571,12 +555,6 @@ const AddOnCupData::RaceData* QuellinDLCTrackSelectionView::DueRaceSkin() const 
     const auto due =
         std::ranges::find_if(races, [this](const AddOnCupData::RaceData& p_race) { return IsSkinDue(p_race); });
     return due == races.end() ? nullptr : &*due;
-}
-
-void QuellinDLCTrackSelectionView::PopulateUpgrades() const {
-    if (const engine::Handle<UpgradeManager> upgrades = UpgradeManager::Instance()) {
-        upgrades->PopulateWithQuellinDLCCurrentRace();
-    }
 }
 
 }  // namespace velmora

@@ -22,6 +22,7 @@ namespace velmora {
 
 class AddOnPrizeView;
 class TextLocalize;
+class UpgradeManager;
 class GameItemContainer;
 struct DLCCampaignSaveData;
 struct PlayerRace;
@@ -143,6 +144,17 @@ struct AddOnCupData {
 
 using QuellinDLCCupData = AddOnCupData;
 
+/// What tells one one-car campaign's track selection from the other's.
+struct AddOnCampaignScreens {
+    /// The profile's record of the campaign.
+    std::shared_ptr<DLCCampaignSaveData> (*SaveData)();
+    GameItemContainer& (*Items)();
+    std::string_view CarSelectionState;
+    std::string_view PrizeState;
+    /// Fits the selected race's upgrades.
+    void (UpgradeManager::*PopulateUpgrades)();
+};
+
 /// The races of a one-car campaign side by side, with the selected one's panel. The keys move along the races, up
 /// reaches the prize tile, and confirming goes on to the car. Each showing grants at most one paint that is due.
 class AddOnTrackSelectionView : public ViewController {
@@ -166,16 +178,14 @@ public:
     void Check(engine::CheckReport& p_report) const override;
 
 protected:
-    /// The profile's record of this campaign.
-    virtual std::shared_ptr<DLCCampaignSaveData> SaveData() const = 0;
-    virtual const GameItemContainer& Items() const = 0;
-    virtual std::string_view CarSelectionState() const = 0;
-    virtual std::string_view PrizeState() const = 0;
+    explicit AddOnTrackSelectionView(const AddOnCampaignScreens& p_campaign) : m_campaign(p_campaign) {}
+
+    std::shared_ptr<DLCCampaignSaveData> SaveData() const { return m_campaign.SaveData(); }
+    const GameItemContainer& Items() const { return m_campaign.Items(); }
     /// The cup to show; none while the screen has none.
     virtual const AddOnCupData* ChooseCup() const = 0;
     /// The race whose paint this showing may grant, if any is due.
     virtual const AddOnCupData::RaceData* DueRaceSkin() const = 0;
-    virtual void PopulateUpgrades() const = 0;
 
     bool IsSkinDue(const AddOnCupData::RaceData& p_race) const;
     std::shared_ptr<PlayerRace> RecordOf(std::string_view p_raceId) const;
@@ -196,6 +206,7 @@ private:
     void MoveStripToSelection();
     engine::Routine CheckForSkinUnlock();
 
+    const AddOnCampaignScreens& m_campaign;
     engine::Handle<AddOnPrizeView> m_prizeView;
     engine::Handle<LumbraeTrackPanelView> m_trackPanelView;
     engine::Handle<engine::Object> m_buttonContent;
@@ -225,15 +236,12 @@ class LumbraeTrackSelectionView final : public AddOnTrackSelectionView {
 public:
     static void Describe(engine::Schema<LumbraeTrackSelectionView>& p_schema);
 
+    LumbraeTrackSelectionView();
+
 protected:
-    std::shared_ptr<DLCCampaignSaveData> SaveData() const override;
-    const GameItemContainer& Items() const override;
-    std::string_view CarSelectionState() const override;
-    std::string_view PrizeState() const override;
     const AddOnCupData* ChooseCup() const override;
     /// Only the last race started can have earned one.
     const AddOnCupData::RaceData* DueRaceSkin() const override;
-    void PopulateUpgrades() const override;
 };
 
 /// The track selection of the car-pack cup that the chooser picked.
@@ -241,16 +249,13 @@ class QuellinDLCTrackSelectionView final : public AddOnTrackSelectionView {
 public:
     static void Describe(engine::Schema<QuellinDLCTrackSelectionView>& p_schema);
 
+    QuellinDLCTrackSelectionView();
+
 protected:
-    std::shared_ptr<DLCCampaignSaveData> SaveData() const override;
-    const GameItemContainer& Items() const override;
-    std::string_view CarSelectionState() const override;
-    std::string_view PrizeState() const override;
     /// The first cup when the chosen one is unknown.
     const AddOnCupData* ChooseCup() const override;
     /// The first of the cup's races whose paint is due.
     const AddOnCupData::RaceData* DueRaceSkin() const override;
-    void PopulateUpgrades() const override;
 };
 
 }  // namespace velmora
