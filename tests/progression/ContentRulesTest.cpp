@@ -43,6 +43,22 @@ void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
 }
 
+void CheckAddOnUpgrades(CheckReport& p_report) {
+    CheckData(p_report, "LumbraeUpgradeContainer");
+    CheckData(p_report, "QuellinDLCUpgradeContainer");
+}
+
+void CheckPaints(CheckReport& p_report) {
+    CheckData(p_report, "CarColorDataList");
+}
+
+void CheckMenus(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("UI");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
+        component->Check(p_report);
+    }
+}
+
 void CheckRaceResources(CheckReport& p_report) {
     for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
         component->Check(p_report);
@@ -122,7 +138,19 @@ const Breach kBreaches[] = {
     {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
-    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"}};
+    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"},
+    {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
+     "one entry for each race, in order"},
+    {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",
+     "upgrade_wings", "ostrel_03_canyon_night: there is no upgrade \"upgrade_wings\""},
+    {"AddOnRacesOutOfSort", CheckAddOnUpgrades, "data/QuellinDLCItemContainer.yaml", "ostrel_01_red_mesa, ostrel_02_dust_devil",
+     "ostrel_02_dust_devil, ostrel_01_red_mesa", "QuellinDLCItemContainer.yaml:[0-9]+: the races must sort by cup, city and id"},
+    {"CarIdInsideAPaint", CheckPaints, "data/CarColorDataList.yaml", "car_id: frostline", "car_id: rae",
+     "\"rae\" is inside \"lumbrae_c1\""},
+    {"AddOnPaintOfAnotherCar", CheckMenus, "scenes/UI.yaml", "skin_name: dunehawk_c3", "skin_name: marinetta_c3",
+     "\"marinetta_c3\" is no paint of dunehawk"},
+    {"AddOnRacesOutOfOrder", CheckMenus, "scenes/UI.yaml", R"((\{race_id: lumbrae_01_\w+\})(\s*- )(\{race_id: lumbrae_02_\w+\}))", "$3$2$1",
+     "the races of \"01_lumbrae_city\" must be those of its city"}};
 // clang-format on
 
 class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};
