@@ -7,7 +7,10 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/items/PlayerItemContainer.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "services/social/AchievementDataHolder.h"
+#include "services/social/DesktopGameServices.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -82,6 +85,13 @@ protected:
         Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; });
     }
 
+    /// Or, in a city where no pro score is counted, whether it has been raced at all.
+    static bool HasProScore(const Race& p_race) {
+        const auto record = PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_race.ItemId);
+        const std::shared_ptr<City> city = Items().GetCityById(p_race.CityId);
+        return record && record->BestPosition > 0 && (record->HasProScore || city->IsBonus || city->IsSpecial);
+    }
+
     std::set<std::string> m_scenesSeen;
 };
 
@@ -92,19 +102,33 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
     ASSERT_GE(races.size(), 32u);
 
+    // A player after every achievement races again where a coin got away.
+    constexpr int kTriesForAProScore = 3;
     for (const std::shared_ptr<Race>& race : races) {
         SCOPED_TRACE(race->ItemId);
-        ChooseRace(*race);
-        ChooseFastestCar();
-        Drive(fmt::format("click start_race\nuntil scene {}\nautopilot ace\nuntil race results 240\nautopilot off",
-                          race->ItemId));
-        EXPECT_EQ(State()["race"]["position"], 1) << "in " << StaticData::CarId;
-        GoOnToTheMap();
+        for (int tries = 0; tries < kTriesForAProScore && !HasProScore(*race); ++tries) {
+            ChooseRace(*race);
+            ChooseFastestCar();
+            Drive(fmt::format("click start_race\nuntil scene {}\nautopilot ace\nuntil race results 240\nautopilot off",
+                              race->ItemId));
+            EXPECT_EQ(State()["race"]["position"], 1) << "in " << StaticData::CarId;
+            GoOnToTheMap();
+        }
     }
 
-    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf({"01_congratulations_california", "02_congratulations_chile",
-                                                       "03_congratulations_brazil", "credits", "game_over"}));
-    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), 3u);
+    std::vector<std::string> celebrations{"credits", "game_over"};
+    std::vector<std::string> cupAchievements;
+    for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
+        const std::size_t underscore = cup->ItemId.find('_');
+        celebrations.push_back(cup->ItemId.substr(0, underscore) + "_congratulations" + cup->ItemId.substr(underscore));
+        for (const AchievementType type : {AchievementDataHolder::GetCupCompletedAchievement(cup->ItemId),
+                                           AchievementDataHolder::GetCup100Achievement(cup->ItemId)}) {
+            cupAchievements.push_back(AchievementDataHolder::GetAchievementId(type));
+        }
+    }
+    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(celebrations));
+    EXPECT_THAT(DesktopPlayerRecord::Load().Achievements, ::testing::IsSupersetOf(cupAchievements));
+    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), Items().GetValidCups().size());
 }
 
 }  // namespace
