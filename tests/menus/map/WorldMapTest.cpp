@@ -89,7 +89,8 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenMap();
     std::set<std::string> visited{Focus()};
     // Along the route of each cup, with a step to each side of it.
-    for (int stop = 0; stop < 9; ++stop) {
+    const std::size_t stops = 3 * GameItemContainer::Instance().GetValidCups().size();
+    for (std::size_t stop = 0; stop < stops; ++stop) {
         const std::string onRoute = Focus();
         for (const auto& [there, back] : {std::pair("Up", "Down"), std::pair("Down", "Up")}) {
             Press(there);
