@@ -100,7 +100,7 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
     GoOnToTheMap();
     const auto races =
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
-    ASSERT_GE(races.size(), 32u);
+    ASSERT_GE(races.size(), 48u);
 
     // A player after every achievement races again where a coin got away.
     constexpr int kTriesForAProScore = 3;
@@ -116,19 +116,22 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
         }
     }
 
-    std::vector<std::string> celebrations{"credits", "game_over"};
+    // Each cup is celebrated with a scene of its own, "06_iceland" with "06_congratulations_iceland", and earns both of
+    // its achievements.
+    std::vector<std::string> scenes{"credits", "game_over"};
     std::vector<std::string> cupAchievements;
     for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
-        const std::size_t underscore = cup->ItemId.find('_');
-        celebrations.push_back(cup->ItemId.substr(0, underscore) + "_congratulations" + cup->ItemId.substr(underscore));
+        scenes.push_back(cup->ItemId.substr(0, 3) + "congratulations_" + cup->ItemId.substr(3));
         for (const AchievementType type : {AchievementDataHolder::GetCupCompletedAchievement(cup->ItemId),
                                            AchievementDataHolder::GetCup100Achievement(cup->ItemId)}) {
             cupAchievements.push_back(AchievementDataHolder::GetAchievementId(type));
         }
     }
-    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(celebrations));
+    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(scenes));
     EXPECT_THAT(DesktopPlayerRecord::Load().Achievements, ::testing::IsSupersetOf(cupAchievements));
-    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), Items().GetValidCups().size());
+    // A podium in each bonus city earns one upgrade.
+    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(),
+              Items().GetItemsOfType<City>(&City::IsBonus).size());
 }
 
 }  // namespace
