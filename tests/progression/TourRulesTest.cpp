@@ -141,7 +141,9 @@ TEST_F(TourRulesTest, PerfectTourWinsEveryCarAchievementAndUnlockableAndPassesAH
         EXPECT_FALSE(IsOwned("explorer") || Persistence().ShouldLoadGameOverScene());
         Sweep(*cup);
         Persistence().UpdateCongratulations(cup->ItemId);
-        EXPECT_TRUE(IsOwned(cup->PrizeCar) && PlayerItemUtils::HasCompletedCupPro(*cup)) << cup->ItemId;
+        // The tour's last cup gives no car of its own: the tour ends with it.
+        EXPECT_TRUE((cup->PrizeCar.empty() || IsOwned(cup->PrizeCar)) && PlayerItemUtils::HasCompletedCupPro(*cup))
+            << cup->ItemId;
         for (const AchievementType type : {AchievementDataHolder::GetCupCompletedAchievement(cup->ItemId),
                                            AchievementDataHolder::GetCup100Achievement(cup->ItemId)}) {
             cupAchievements.push_back(AchievementDataHolder::GetAchievementId(type));

@@ -89,7 +89,10 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenMap();
     std::set<std::string> visited{Focus()};
     // Along the route of each cup, with a step to each side of it.
-    const std::size_t stops = 3 * GameItemContainer::Instance().GetValidCups().size();
+    std::size_t stops = 0;
+    for (const auto& cup : GameItemContainer::Instance().GetValidCups()) {
+        stops += cup->CityIds.size();
+    }
     for (std::size_t stop = 0; stop < stops; ++stop) {
         const std::string onRoute = Focus();
         for (const auto& [there, back] : {std::pair("Up", "Down"), std::pair("Down", "Up")}) {
