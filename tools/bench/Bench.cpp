@@ -19,6 +19,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "progression/items/GameItemContainer.h"
 
 namespace velmora::bench {
 namespace {
@@ -74,6 +75,12 @@ std::vector<std::string> AllRaces() {
     return engine::Assets::List({"tracks", ".yaml"});
 }
 
+/// A world-tour race loads by its id; any other track is a circuit of the driver campaign, raced as a championship.
+std::string RaceLine(const std::string& p_race) {
+    const bool isInTour = GameItemContainer::WorldTourInstance().GetRaceById(p_race) != nullptr;
+    return "race " + p_race + (isInTour ? "" : " medium");
+}
+
 }  // namespace
 
 Bench::Bench()
@@ -96,7 +103,7 @@ void Bench::RunFrame() {
 
 void Bench::LoadRace(const std::string& p_race) {
     m_driver.RunLine("autopilot off");
-    m_driver.RunLine("race " + p_race);
+    m_driver.RunLine(RaceLine(p_race));
     m_driver.RunLine("until scene " + p_race);
     Draw();
 }
