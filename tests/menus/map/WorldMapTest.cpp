@@ -88,7 +88,7 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenTheWorld();
     OpenMap();
     std::set<std::string> visited{Focus()};
-    // Along the route of each cup, with a step to each side of it.
+    // Along the route of each cup, with a step to each side of it. No route has more stops than its cup has cities.
     std::size_t stops = 0;
     for (const auto& cup : GameItemContainer::Instance().GetValidCups()) {
         stops += cup->CityIds.size();
