@@ -82,7 +82,7 @@ protected:
         for (std::size_t turn = 0; turn < owned.size() && StaticData::CarId != fastest; ++turn) {
             Press("Left");
         }
-        Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; });
+        Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; }, static_cast<int>(owned.size()));
     }
 
     /// Or, in a city where no pro score is counted, whether it has been raced at all.
