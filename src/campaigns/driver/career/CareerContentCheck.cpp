@@ -6,6 +6,7 @@
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
+#include "menus/race_ui/hud/SpeechController.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
 #include "progression/localization/TextLocalization.h"
@@ -146,6 +147,16 @@ void CheckSplashes(const MarvekCareerTimeline& p_chapter, std::size_t p_chapterI
     }
 }
 
+/// The career's driver speaks lines of his own, whatever car he drives.
+void CheckSpeech(const engine::Location& p_where, engine::CheckReport& p_report) {
+    for (std::size_t type = 0; type < SpeechController::kSpeechTypeCount; ++type) {
+        for (const std::string& key :
+             SpeechController::KeysFor(static_cast<SpeechController::SpeechType>(type), "", true)) {
+            TextLocalization::CheckKey(key, p_where, p_report);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckCareerContent(const MarvekReferences& p_references, engine::CheckReport& p_report) {
@@ -169,6 +180,9 @@ void CheckCareerContent(const MarvekReferences& p_references, engine::CheckRepor
     }
     for (const MarvekSeasonUpgrade* card : cards) {
         CheckCard(*card, p_report);
+    }
+    if (!chapters.empty()) {
+        CheckSpeech(chapters.front()->Where(), p_report);
     }
 }
 
