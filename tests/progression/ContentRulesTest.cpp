@@ -134,6 +134,8 @@ const Breach kBreaches[] = {
      "\"range\" must list the 9 upgrade types"},
     {"CareerRaceOutsideTheCampaign", CheckCareerRules, "data/driver/chapter_5.yaml", "race_name: chapter5_monaco",
      "race_name: chapter5_lisbon", "\"chapter5_lisbon\" is not a race of the campaign's container"},
+    {"RaceWithoutItsDriver", CheckCareerRules, "data/driver/career_pilots.yaml", ".*name: Marvek_Pradell_2_2,.*\n", "",
+     "driven by Marvek_Pradell_2_2, who is not a career driver"},
     {"SilentDriver", CheckCareerRules, "texts/career_speech.csv", "career_speech_f1_crash3,.*\n", "",
      "\"career_speech_f1_crash3\""},
     {"RivalWhoIsNotADriver", CheckCareerRivals, "data/rivals/career_1.yaml", "marvek_pilot_name: R. Ostvald",

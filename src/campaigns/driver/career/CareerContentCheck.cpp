@@ -5,6 +5,7 @@
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "engine/assets/CheckReport.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "menus/race_ui/hud/SpeechController.h"
 #include "progression/items/GameItemContainer.h"
@@ -106,6 +107,11 @@ void CheckRace(const RaceTimelineEvent& p_race, const MarvekReferences& p_refere
     }
     CheckFlag(*p_references.ExtraTrackData, LastPart(id), p_race.Where(), p_report);
     TextLocalization::CheckKey(SeasonTextKey(id), p_race.Where(), p_report);
+    // The track selection hands the player this driver, and with him his car.
+    if (const std::string_view pilot = engine::EnumName(p_race.Pilot);
+        !p_references.CareerPilotDataList->GetMarvekPilotByName(pilot)) {
+        p_report.Add(p_race.Where(), fmt::format("\"{}\" is driven by {}, who is not a career driver", id, pilot));
+    }
     if (p_race.PradellsMarkEvents.size() > kMarkRows) {
         p_report.Add(p_race.Where(), fmt::format("\"{}\" has more marks than the race panel's {} rows", id, kMarkRows));
     }
