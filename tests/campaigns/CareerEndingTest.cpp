@@ -55,12 +55,15 @@ TEST_F(CareerEndingTest, TheFirstViewingCanBeLeftOnlyOnceTheCreditsRollAndThenBy
     Drive("until scene main_menu");
 }
 
-TEST_F(CareerEndingTest, ASecondViewingMayBeSkippedAtOnceWithTheSkipButton) {
+TEST_F(CareerEndingTest, ASecondViewingMayBeSkippedAtOnceByTheGamepadAndTheSkipButtonTogether) {
     Career().HasSeenMarvekCredits = true;
+    Drive("pad connect\nwait 1");
     OpenEnding();
     EXPECT_TRUE(IsShown("ending/skip_button"));
     EXPECT_FALSE(IsShown("ending/credits"));
-    Drive("click \"Skip\"\nwait 0.5\nclick \"Skip\"\nuntil scene main_menu");
+    Drive("pad b\nwait 0.5");
+    EXPECT_TRUE(IsShown("ending/leave_hint"));
+    Drive("click \"Skip\"\nuntil scene main_menu");
 }
 
 TEST_F(CareerEndingTest, TheCreditsReturnToTheMainMenuByThemselves) {
