@@ -6,6 +6,7 @@
 #include "core/flow/LoadingManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -68,6 +69,13 @@ TEST_F(CareerRaceTest, TheCampaignsDashboardTakesTheToursPlaceAndFreezesWhilePau
     const float masking = Configuration().ActivateSpeedMasking ? Configuration().SpeedMaskingFactor : 1.0f;
     const long kph = MarvekPlayerHudViewModel::RoundedSpeed(Player().CurrentSpeed() * 3.6f * masking);
     EXPECT_NEAR(std::stol(DashText("hud/hud_top/speed")), kph, 1);
+
+    // Low on fuel, its bar flashes as the tour's lamps do.
+    const engine::Image& fuel = *Dash().Find("hud/bars/fuel/track/lit")->Get<engine::Image>();
+    const engine::Color full = fuel.GetColor();
+    Player().TutorialSetLowFuel();
+    StepSeconds(0.2f);
+    EXPECT_NE(fuel.GetColor(), full);
 
     TimeManager::Pause(true);
     const std::string paused = DashText("hud/hud_top/speed");
