@@ -77,12 +77,14 @@ TEST_F(CareerRaceTest, TheCampaignsDashboardTakesTheToursPlaceAndFreezesWhilePau
     StepSeconds(0.2f);
     EXPECT_NE(fuel.GetColor(), full);
 
+    // Nothing is refreshed while the game is paused.
     TimeManager::Pause(true);
-    const std::string paused = DashText("hud/hud_top/speed");
-    Player().CurrentSpeed();
+    UserProfilePersistence::Instance().ChangeFavoriteSpeedUnit(SpeedConverterUtils::SpeedUnit::MilesPerHour);
     StepSeconds(0.5f);
-    EXPECT_EQ(DashText("hud/hud_top/speed"), paused);
+    EXPECT_EQ(DashText("hud/hud_top/speed_unit"), "km/h");
     TimeManager::Unpause();
+    Step(1);
+    EXPECT_EQ(DashText("hud/hud_top/speed_unit"), "mph");
 }
 
 TEST_F(CareerRaceTest, TheFieldRevsOnTheGridAndGivesWayToTheStartSound) {
