@@ -10,6 +10,9 @@
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
@@ -31,7 +34,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
              GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
-    p_registry.Add<MarvekRacerModelBinding>();
+    p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView>();
 }
 
 }  // namespace velmora

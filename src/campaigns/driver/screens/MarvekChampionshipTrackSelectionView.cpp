@@ -1,0 +1,145 @@
+#include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+
+#include "campaigns/RaceRecords.h"
+#include "campaigns/driver/DriverGameModes.h"
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
+#include "progression/items/GameItemContainer.h"
+#include "progression/localization/TextLocalization.h"
+#include "ui/screens/UIStateManager.h"
+#include "ui/screens/UIStates.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kDifficultyKeys{"pilot", "challenger", "legend"};
+
+MarvekChampionshipSaveData& Season() {
+    return *MarvekChampionshipSaveData::Current();
+}
+
+std::shared_ptr<MarvekChampionshipGameModeData> ChampionshipMode() {
+    auto mode = std::dynamic_pointer_cast<MarvekChampionshipGameModeData>(StaticData::GameModeData());
+    if (!mode) {
+        mode = std::make_shared<MarvekChampionshipGameModeData>();
+        StaticData::SetGameModeData(mode);
+    }
+    return mode;
+}
+
+}  // namespace
+
+void MarvekChampionshipTrackSelectionView::Describe(engine::Schema<MarvekChampionshipTrackSelectionView>& p_schema) {
+    using Self = MarvekChampionshipTrackSelectionView;
+    p_schema.Base<ViewController>();
+    p_schema.Field("race_buttons", &Self::m_raceButtons).Required();
+    p_schema.Field("ranking_layout_content", &Self::m_rankingLayoutContent).Required();
+    p_schema.Field("country_name", &Self::m_countryName).Required();
+    p_schema.Field("difficulty_name", &Self::m_difficultyName).Required();
+    p_schema.Field("race_number", &Self::m_raceNumber).Required();
+    p_schema.Method("OnNextButtonClick", &Self::OnNextButtonClick);
+    p_schema.Method("OnBackButtonClick", &Self::OnBackButtonClick);
+    p_schema.Method("OnAbortButtonClick", &Self::OnAbortButtonClick);
+    p_schema.Method("OnAbortConfirmation", &Self::OnAbortConfirmation);
+    p_schema.Method("OnAbortCancel", &Self::OnAbortCancel);
+}
+
+void MarvekChampionshipTrackSelectionView::OnEnable() {
+    InitializeTrackButtons();
+    ShowTotalScore();
+    SetTopInfo();
+    ViewController::OnEnable();
+}
+
+void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
+    const auto& races = Season().RaceDataList;
+    // The next race is the last of the leading run of open races.
+    m_currentIndex = 0;
+    for (std::size_t index = 0; index < races.size(); ++index) {
+        if (!MarvekChampionshipSaveData::IsRaceUnlocked(races[index]->ItemId)) {
+            break;
+        }
+        m_currentIndex = static_cast<int>(index);
+    }
+    m_currentTrack = races.empty() ? std::string() : races[static_cast<std::size_t>(m_currentIndex)]->ItemId;
+    ChampionshipMode()->CurrentChampionshipEventIndex = m_currentIndex;
+
+    for (std::size_t index = 0; index < m_raceButtons.size(); ++index) {
+        engine::Object& button = *m_raceButtons[index];
+        button.SetActive(index < races.size());
+        if (index >= races.size()) {
+            continue;
+        }
+        const int slot = static_cast<int>(index);
+        const int best = races[index]->BestPosition;
+        button.Find("past")->SetActive(slot < m_currentIndex);
+        button.Find("present")->SetActive(slot == m_currentIndex);
+        button.Find("future")->SetActive(slot > m_currentIndex);
+        const std::array<std::string_view, 3> trophies{"gold", "silver", "bronze"};
+        for (std::size_t place = 0; place < trophies.size(); ++place) {
+            button.Find("past")->Find(trophies[place])->SetActive(best == static_cast<int>(place) + 1);
+        }
+        button.Find("number")->Get<engine::Text>()->SetText(std::to_string(slot + 1));
+    }
+    if (!m_currentTrack.empty()) {
+        StaticData::SetRace(GameItemContainer::MarvekInstance().GetRaceById(m_currentTrack));
+    }
+}
+
+void MarvekChampionshipTrackSelectionView::ShowTotalScore() {
+    std::vector<MarvekChampionshipSaveData::Racer> racers = Season().GetRacersData();
+    std::ranges::stable_sort(racers, std::ranges::greater(), &MarvekChampionshipSaveData::Racer::TotalScore);
+    const auto rows = m_rankingLayoutContent->GetAllInChildren<MarvekRacerModelBinding>();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (index >= racers.size()) {
+            rows[index]->ClearScoreValues();
+            continue;
+        }
+        const MarvekPilot& pilot = *racers[index].PilotData;
+        const bool isPlayer = racers[index].PilotData == Season().GetMarvekChampionshipPlayerData();
+        rows[index]->InitializePilotItemTrackSelection(static_cast<int>(index) + 1, pilot.Name, pilot.Team,
+                                                       engine::RoundToInt(racers[index].TotalScore), isPlayer, false);
+    }
+}
+
+void MarvekChampionshipTrackSelectionView::SetTopInfo() {
+    const int difficulty = static_cast<int>(ChampionshipMode()->SelectedDifficulty());
+    const std::string_view key = kDifficultyKeys.at(static_cast<std::size_t>(std::clamp(difficulty, 1, 3) - 1));
+    m_difficultyName->SetText(engine::ToUpper(TextLocalization::Localize(key)));
+    const std::shared_ptr<Race> race = StaticData::GetRace();
+    m_countryName->SetText(race ? engine::ToUpper(TextLocalization::Localize(race->ItemName)) : std::string());
+    m_raceNumber->SetText(
+        fmt::format("{} {}/{}", TextLocalization::Localize("race"), m_currentIndex + 1, Season().RaceDataList.size()));
+}
+
+void MarvekChampionshipTrackSelectionView::OnNextButtonClick() {
+    const std::shared_ptr<MarvekPilot> player = Season().GetMarvekChampionshipPlayerData();
+    StaticData::CarId = CarIdOf(player->CarName);
+    StaticData::Marvek::SelectedMarvekPilot = player;
+    UIStateManager::ChangeState(UIStates::MarvekStrategyCardSelection);
+}
+
+void MarvekChampionshipTrackSelectionView::OnBackButtonClick() {
+    UIStateManager::ChangeState(UIStates::MarvekModeSelection);
+}
+
+void MarvekChampionshipTrackSelectionView::OnAbortButtonClick() {
+    UIStateManager::ChangeState(UIStates::MarvekAbortChampionship);
+}
+
+void MarvekChampionshipTrackSelectionView::OnAbortConfirmation() {
+    UIStateManager::HidePopup();
+    Season().ResetChampionship();
+    UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
+}
+
+void MarvekChampionshipTrackSelectionView::OnAbortCancel() {
+    UIStateManager::HidePopup();
+}
+
+}  // namespace velmora
