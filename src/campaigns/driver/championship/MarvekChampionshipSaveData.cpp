@@ -140,7 +140,7 @@ void MarvekChampionshipSaveData::StartSeason(std::shared_ptr<MarvekPilot> p_play
 }
 
 std::shared_ptr<MarvekPilot> MarvekChampionshipSaveData::MakePlayerPilot(const MarvekCarModelTeam& p_team,
-                                                                          int p_helmetIndex) {
+                                                                         int p_helmetIndex) {
     const std::string carId = CarIdOf(p_team.TeamCarModel);
     const auto model = Lists::FindBy(engine::Assets::Load<CarModelDataList>("MarvekCarModelDataList")->CarModels,
                                      &CarModel::ItemId, carId);
