@@ -12,6 +12,7 @@
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
 #include "engine/scene/Registry.h"
 
@@ -35,7 +36,7 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
-                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView>();
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView, MarvekChampionshipEndingView>();
 }
 
 }  // namespace velmora
