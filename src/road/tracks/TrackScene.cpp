@@ -137,6 +137,11 @@ private:
             m_root.Add<SplineEnemies>().SetGroup(group);
         }
         m_root.Add<SplineBanding>().SetBandingData(std::make_shared<RubberBandingData>(preset->Banding));
+        if (!preset->RaceObjects.empty()) {
+            const Node with = Node::Map({{"rivals", Node::Scalar("rivals/" + rivals.AsString())}});
+            engine::BuildObject(Node::Map({{"use", Node::Scalar(preset->RaceObjects)}, {"with", with}}),
+                                m_root.GetScene().Root());
+        }
 
         SplineMaster& master = *m_root.Get<SplineMaster>();
         master.ReferencePlayerSpeed = preset->ReferencePlayerSpeed;
@@ -298,6 +303,7 @@ void RivalPreset::Describe(engine::Schema<RivalPreset>& p_schema) {
     p_schema.Field("reference_player_speed", &RivalPreset::ReferencePlayerSpeed).Positive();
     p_schema.Field("banding", &RivalPreset::Banding);
     p_schema.Field("groups", &RivalPreset::Groups).Required();
+    p_schema.Field("race_objects", &RivalPreset::RaceObjects);
 }
 
 void BuildTrackScene(const TrackFile& p_track, engine::Scene& p_scene) {

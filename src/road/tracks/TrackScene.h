@@ -24,6 +24,8 @@ public:
     RubberBandingData Banding;
     /// The front of the grid first.
     std::vector<RivalGroup> Groups;
+    /// A template that the race's scene also holds, given this preset as `rivals`; empty for none.
+    std::string RaceObjects;
 };
 
 /// Expands a track into a race's scene: the spline root, its chain of nodes and their markers.
