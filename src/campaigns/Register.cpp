@@ -9,12 +9,14 @@
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
+#include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
 
 void RegisterCampaigns(engine::Registry& p_registry) {
     RegisterDriverRace(p_registry);
+    RegisterDriverScreens(p_registry);
     p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades, SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode,
                    SetupSceneAsMarvekGameMode>();
     p_registry.Add<MarvekReferences, MarvekExtraTrackData, MarvekCareerTimeline, RaceTimelineEvent, MarvekSeasonUpgrade,
