@@ -13,6 +13,9 @@
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
+#include "progression/profile/UserProfilePersistence.h"
+#include "ui/screens/UIStateManager.h"
+#include "ui/screens/UIStates.h"
 
 namespace velmora::CareerScreens {
 
@@ -20,6 +23,9 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kChapterColors = {"#006ABA", "#4F5E6B", "#CF3642", "#FFBB00", "#36B864"};
 constexpr int kNeverFinished = 99;
+constexpr int kLastChapterIndex = 4;
+constexpr int kLastPlaceThatEndsAChapter = 5;
+constexpr int kLastPlaceThatEndsTheCareer = 4;
 
 /// "#rrggbb", which the table above holds.
 engine::Color ColorOfHex(std::string_view p_hex) {
@@ -74,6 +80,39 @@ std::string BriefingKeyOf(std::string_view p_raceId) {
 int BestPositionOf(std::string_view p_raceId) {
     const std::shared_ptr<PlayerRace> record = MarvekCareerSaveData::GetRaceSave(p_raceId);
     return record ? record->BestPosition : kNeverFinished;
+}
+
+std::string SplashState(int p_splashIndex) {
+    return "MARVEK_PRADELL_SPLASH_" + std::to_string(p_splashIndex + 1);
+}
+
+std::string SplashPreviewState(int p_splashIndex) {
+    return "MARVEK_PRADELL_SPLASH_PREVIEW_" + std::to_string(p_splashIndex + 1);
+}
+
+bool IsChapterEndDue() {
+    const std::shared_ptr<RaceTimelineEvent>& last = StaticData::Marvek::LastPlayedRaceEvent;
+    if (!last || StaticData::Marvek::LastEventPlayedIndex + 1 != std::ssize(RacesOfCurrentChapter())) {
+        return false;
+    }
+    const int best = BestPositionOf(last->RaceName);
+    if (best < 1 || best > kLastPlaceThatEndsAChapter) {
+        return false;
+    }
+    const int chapter = Career().CurrentChapterIndex();
+    const MarvekCareerSaveData& save = *UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData;
+    if (!save.IsTheFirstTimePlayingLastRace(chapter)) {
+        return true;
+    }
+    return chapter == kLastChapterIndex && best <= kLastPlaceThatEndsTheCareer && !save.HasSeenMarvekCredits;
+}
+
+void StartChapterEnd() {
+    StaticData::Marvek::IsCongratulations = true;
+    UIStateManager::ChangeState(UIStates::MarvekCareerChapterProgression);
+    UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->SetIsLastChapterRacePlayed(
+        Career().CurrentChapterIndex(), true);
+    UserProfilePersistence::Instance().CommitProfile();
 }
 
 void ReturnAllSounds() {

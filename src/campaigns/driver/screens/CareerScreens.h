@@ -35,6 +35,17 @@ std::string BriefingKeyOf(std::string_view p_raceId);
 /// The best position stored for a career race, 99 when it was never finished.
 int BestPositionOf(std::string_view p_raceId);
 
+/// "MARVEK_PRADELL_SPLASH_1" for splash 0, and the story timeline that follows it.
+std::string SplashState(int p_splashIndex);
+std::string SplashPreviewState(int p_splashIndex);
+
+/// Whether the race just played was the chapter's last, finished in the top five, and the chapter's end has not run.
+/// In the last chapter it runs again while the ending is due and was never seen, so that a first fifth place cannot
+/// use it up for good.
+bool IsChapterEndDue();
+/// The congratulation on the progress screen, stored as run.
+void StartChapterEnd();
+
 /// Silences what the pooled sounds are playing.
 void ReturnAllSounds();
 void StopSound(std::string_view p_name);
