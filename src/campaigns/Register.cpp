@@ -9,6 +9,7 @@
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
+#include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 
@@ -32,6 +33,7 @@ void RegisterCampaigns(engine::Registry& p_registry) {
              GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
+    p_registry.Add<MarvekRacerModelBinding>();
 }
 
 }  // namespace velmora

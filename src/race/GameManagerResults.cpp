@@ -236,8 +236,7 @@ void GameManager::MarvekChampionshipRaceEnd(bool p_outOfFuel) {
         }
         saveData->SetRacerData(car->RacerName(), raceId, place);
     }
-    if (!saveData->RaceDataList.empty() &&
-        MarvekChampionshipSaveData::HasPlayedThisRace(saveData->RaceDataList.back()->BaseGameItemId)) {
+    if (saveData->IsSeasonComplete()) {
         EndChampionship(*saveData);
     }
     ValidateAndCommit();

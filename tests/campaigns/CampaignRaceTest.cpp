@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
@@ -22,52 +23,7 @@
 namespace velmora {
 namespace {
 
-/// The least that a formula car's model must have.
-constexpr std::string_view kFormulaCar = R"(
-BoxCollider: {center: [0, 0.6, 0], size: [2, 1.2, 4]}
-CarCollidable: {}
-ClipPlayer: {}
-MarvekF1CarModelComponentHandler: {}
-MarvekSteeringWheelAnimationController: {}
-children:
-  - name: root
-    children:
-      - name: sub_root
-        children:
-          - {each: [third_person, pilotNumber_1, pilotNumber_2, wheels_front, wheels_back, brake_lights], name: $item}
-          - {name: FirstPersonCameraParent, position: [0, 1, 0.25]}
-          - {name: nitro, ClipPlayer: {}}
-          - {each: [helmet_pivot, f1_vfx_tyre_back_static], name: $item, MeshRenderer: {}}
-          - {name: night_lights, MarvekRearBlinkingLight: {}, children: [{name: blinking}, {name: dim}]}
-          - name: wheels_movable_front
-            children:
-              - each: [L, R]
-                name: "Wheel_${item}"
-                children: [{name: "wheels_rim_${item}"}, {name: "f1_vfx_tyre_${item}", MeshRenderer: {}}]
-          - name: first_person
-            active: false
-            MarvekHudController: {}
-            children:
-              - name: steeringwheel
-                children:
-                  - name: steeringwheel_animated
-                    children: [{each: [hand.L_Target, hand.R_Target, vfx_light_fuel, vfx_light_nitro], name: $item}]
-              - name: pilot_animated
-                children:
-                  - {each: [elbowIK.L, elbowIK.R], name: $item, position: [0, -1, 0]}
-                  - name: Armature
-                    children:
-                      - name: Bone
-                        children:
-                          - each: [L, R]
-                            name: "arm.${item}"
-                            children:
-                              - name: "forearm.${item}"
-                                position: [0, -0.1, 0.3]
-                                children: [{name: "hand.${item}", position: [0, 0.1, 0.3], AnimationIK: {}}]
-)";
-
-/// The campaigns have no tracks or cars of their own yet, so these borrow a track and bring a car.
+/// The campaigns have no tracks of their own yet, so these borrow one of the tour's.
 class CampaignRaceTest : public RaceTest {
 protected:
     static constexpr std::string_view kCircuit = "chapter1_jacarepagua";
@@ -77,11 +33,6 @@ protected:
         const std::string track = engine::ReadFile(SourceFolder() / "content/tracks/san_francisco_01.yaml").value();
         WriteContent(fmt::format("tracks/{}.yaml", kCircuit), track);
         WriteContent("tracks/lumbrae_01.yaml", track);
-        WriteContent("templates/cars/f1_g1tol1.yaml", kFormulaCar);
-        WriteContent("data/MarvekCarModelDataList.yaml", R"(
-type: CarModelDataList
-car_models: [{id: f1_g1tol1, max_speed_in_kph: 400, zero_to_max_speed_in_seconds: 5, nitro_data: tuning/nitro}]
-)");
         WriteContent("data/rivals/novice.yaml", R"(
 type: RivalPreset
 reference_player_speed: 380
@@ -140,6 +91,9 @@ TEST_F(CampaignRaceTest, TheCockpitViewSwapsTheModelUntilTheFinish) {
 
     SkipToFinish();
     EXPECT_TRUE(Part(Player(), "third_person").IsActiveSelf());
+    EXPECT_TRUE(Part(Player(), "pilotNumber_1").IsActiveSelf()) << "the career's pilot shows the team's first number";
+    EXPECT_FALSE(Part(Player(), "pilotNumber_2").IsActiveSelf());
+    EXPECT_TRUE(Part(Player(), "helmet_pivot/helmet").Get<engine::MeshRenderer>()->GetMesh());
     EXPECT_EQ(Profile().MarvekCareerSaveData->GetRaceData(std::string(kCircuit))->BestPosition,
               Game().EndPlayerPosition);
 }
@@ -202,6 +156,28 @@ TEST_F(CampaignRaceTest, OutOfFuelInAChampionshipIsLastPlaceAndMovesTheOthersUp)
                                              testing::Pair("Player", 0.0f)));
     EXPECT_TRUE(MarvekChampionshipSaveData::HasPlayedThisRace(kCircuit));
     EXPECT_TRUE(StaticData::Marvek::OutOfFuel);
+}
+
+TEST_F(CampaignRaceTest, TheSeasonsLastRaceEndsTheChampionshipAndOpensTheNextDifficulty) {
+    const auto pilot = [](const char* p_name) {
+        return std::make_shared<MarvekPilot>(p_name, "", "f1_g1tol1", "jade", 1);
+    };
+    const std::shared_ptr<MarvekChampionshipSaveData> season = Profile().MarvekChampionshipSaveData;
+    season->CurrentChampionshipDifficulty = ChampionshipDifficulty::Easy;
+    season->CreateRaces({"chapter1_kyalami", std::string(kCircuit)});
+    season->CreateChampionshipPilots({pilot("Ahead"), pilot("Behind")});
+    season->SetMarvekChampionshipPlayerData(pilot("Player"));
+    StaticData::Marvek::SelectedMarvekPilot = season->GetMarvekChampionshipPlayerData();
+    season->SetRaceData("chapter1_kyalami", 3);
+    EXPECT_FALSE(season->IsSeasonComplete()) << "one race is still to run";
+    StaticData::Marvek::FinishedAChampionship = false;
+
+    StartCampaignRace(std::make_shared<MarvekChampionshipGameModeData>(), kCircuit);
+    SkipToFinish();
+
+    EXPECT_TRUE(Profile().MarvekChampionshipSaveData->IsSeasonComplete());
+    EXPECT_TRUE(StaticData::Marvek::FinishedAChampionship);
+    EXPECT_TRUE(Profile().MarvekChampionshipSaveData->IsMediumUnlocked) << "two rivals leave the player on the podium";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaigns/driver/DriverGameModes.h"
+#include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/startup/SplashScreenManager.h"
@@ -81,7 +84,47 @@ bool CanLoadRace() {
     return profile && !profile->Cars.empty() && LoadingManager::HasInstance() && !IsLoading();
 }
 
+std::optional<ChampionshipDifficulty> DifficultyNamed(std::string_view p_word) {
+    const std::pair<std::string_view, ChampionshipDifficulty> names[]{{"easy", ChampionshipDifficulty::Easy},
+                                                                      {"medium", ChampionshipDifficulty::Medium},
+                                                                      {"hard", ChampionshipDifficulty::Hard}};
+    for (const auto& [name, difficulty] : names) {
+        if (p_word == name) {
+            return difficulty;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A new season at that difficulty, in the first team's car, with the race in its own slot or else the first.
+void LoadChampionshipRace(const std::string& p_raceId, ChampionshipDifficulty p_difficulty) {
+    const auto mode = std::make_shared<MarvekChampionshipGameModeData>();
+    mode->SetDifficulty(p_difficulty);
+    StaticData::SetGameModeData(mode);
+    const std::shared_ptr<Race> race = GameItemContainer::Instance().GetRaceById(p_raceId);
+    if (!race) {
+        throw ScriptError(fmt::format("there is no driver-campaign race \"{}\"", p_raceId));
+    }
+    MarvekChampionshipSaveData& season = *MarvekChampionshipSaveData::Current();
+    season.CurrentChampionshipDifficulty = p_difficulty;
+    const auto& teams = MarvekReferences::Instance()->ChampionshipPilotDataList->GetOrderedMarvekCarModelTeam();
+    season.StartSeason(MarvekChampionshipSaveData::MakePlayerPilot(teams.front(), 0));
+    auto& slots = season.RaceDataList;
+    if (!MarvekChampionshipSaveData::GetRaceSave(p_raceId)) {
+        slots.front()->ItemId = p_raceId;
+    }
+    mode->CurrentChampionshipEventIndex =
+        static_cast<int>(std::ranges::find(slots, p_raceId, &PlayerRace::ItemId) - slots.begin());
+    StaticData::CarId = CarIdOf(season.GetMarvekChampionshipPlayerData()->CarName);
+    StaticData::SetRace(race);
+    LoadingManager::LoadScene(EProjectScene::Game);
+}
+
 void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
+    if (const std::optional<ChampionshipDifficulty> difficulty = DifficultyNamed(p_carId)) {
+        LoadChampionshipRace(p_raceId, *difficulty);
+        return;
+    }
     StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
     const GameItemContainer& items = GameItemContainer::Instance();
     const std::shared_ptr<Race> race = items.GetRaceById(p_raceId);

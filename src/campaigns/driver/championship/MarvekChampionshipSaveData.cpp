@@ -3,9 +3,12 @@
 #include "campaigns/RaceRecords.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "core/util/ShuffleBag.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "progression/Lists.h"
 #include "progression/StaticData.h"
+#include "progression/items/CarModel.h"
+#include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/modes/GameMode.h"
 #include "road/spline/SplineEnemies.h"
@@ -128,6 +131,28 @@ void MarvekChampionshipSaveData::CreateRacesDifficultyBased() {
     }
 }
 
+void MarvekChampionshipSaveData::StartSeason(std::shared_ptr<MarvekPilot> p_player) {
+    CreateRacesDifficultyBased();
+    StaticData::Marvek::SelectedMarvekPilot = p_player;
+    CreateChampionshipPilots(PilotList().GetRandomMarvekPilots(*p_player));
+    SetMarvekChampionshipPlayerData(std::move(p_player));
+    Commit();
+}
+
+std::shared_ptr<MarvekPilot> MarvekChampionshipSaveData::MakePlayerPilot(const MarvekCarModelTeam& p_team,
+                                                                         int p_helmetIndex) {
+    const std::string carId = CarIdOf(p_team.TeamCarModel);
+    const auto model = Lists::FindBy(engine::Assets::Load<CarModelDataList>("MarvekCarModelDataList")->CarModels,
+                                     &CarModel::ItemId, carId);
+    const std::vector<std::string> helmets = model ? model->Helmets : std::vector<std::string>();
+    auto pilot = std::make_shared<MarvekPilot>(
+        TextLocalization::Localize("default_racer_name"), p_team.PilotTeam, carId,
+        helmets.empty() ? std::string() : helmets.at(static_cast<std::size_t>(p_helmetIndex) % helmets.size()), 1);
+    const std::shared_ptr<MarvekPilot>& previous = StaticData::Marvek::SelectedMarvekPilot;
+    pilot->InFirstPerson = previous && previous->InFirstPerson;
+    return pilot;
+}
+
 void MarvekChampionshipSaveData::UnlockNextChampionship() {
     IsMediumUnlocked |= CurrentChampionshipDifficulty == ChampionshipDifficulty::Easy;
     IsHardUnlocked |= CurrentChampionshipDifficulty == ChampionshipDifficulty::Medium;
@@ -168,6 +193,12 @@ bool MarvekChampionshipSaveData::HasPlayedThisRace(std::string_view p_raceId) {
 
 bool MarvekChampionshipSaveData::IsRaceUnlocked(std::string_view p_raceId) {
     return Current() && RaceRecords::FollowsPlaceWithin(Current()->RaceDataList, p_raceId, RaceRecords::kLastPlace);
+}
+
+bool MarvekChampionshipSaveData::IsSeasonComplete() const {
+    return !RaceDataList.empty() && std::ranges::all_of(RaceDataList, [](const std::shared_ptr<PlayerRace>& p_record) {
+        return RaceRecords::IsPlacedWithin(p_record, RaceRecords::kLastPlace);
+    });
 }
 
 bool MarvekChampionshipSaveData::HasRival(std::string_view p_name) const {

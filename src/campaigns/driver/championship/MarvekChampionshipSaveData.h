@@ -8,6 +8,7 @@
 
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/championship/MarvekChampionshipData.h"
+#include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
 #include "progression/items/PlayerItems.h"
 
 namespace engine {
@@ -71,6 +72,10 @@ struct MarvekChampionshipSaveData {
     // The season. The first three commit the profile.
     void ResetChampionship();
     void CreateRacesDifficultyBased();
+    /// A new season at the current difficulty for this player: races, weather, nineteen rivals. Commits the profile.
+    void StartSeason(std::shared_ptr<MarvekPilot> p_player);
+    /// The player as the car screen dresses them: the default name, the team's car and that car's helmet.
+    static std::shared_ptr<MarvekPilot> MakePlayerPilot(const MarvekCarModelTeam& p_team, int p_helmetIndex);
     void UnlockNextChampionship();
     /// Despite its name, whether the difficulty is open.
     bool HasFinishedChampionship(ChampionshipDifficulty p_difficulty) const;
@@ -90,6 +95,8 @@ struct MarvekChampionshipSaveData {
     static std::shared_ptr<PlayerRace> GetRaceSave(std::string_view p_raceId);
     static bool HasPlayedThisRace(std::string_view p_raceId);
     static bool IsRaceUnlocked(std::string_view p_raceId);
+    /// Whether the season has races and every one of them has a result.
+    bool IsSeasonComplete() const;
 
     // Drivers.
     /// A pilot whose name is taken is renamed. Commits the profile.
