@@ -77,7 +77,8 @@ float CareerStripOffset(int p_index, int p_count) {
     }
     const int buttonsAside = p_index > p_count - 3 ? p_count - kButtonsInView : p_index - kButtonsBeforeScrolling;
     // A short strip would otherwise move right of its start.
-    return -MarvekCareerTrackSelectionView::BUTTON_SIZE_PLUS_SCROLL_SPACING * static_cast<float>(std::max(buttonsAside, 0));
+    return -MarvekCareerTrackSelectionView::BUTTON_SIZE_PLUS_SCROLL_SPACING *
+           static_cast<float>(std::max(buttonsAside, 0));
 }
 
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex) {
@@ -135,8 +136,8 @@ void MarvekCareerTrackSelectionView::OnEnable() {
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
     m_titleBg->SetColor(CareerScreens::ChapterColor(chapter));
     const float spareRoom = std::pow(StaticData::CameraAspectRatio / kReferenceAspect, kSpareRoomExponent);
-    m_contentParent->SetSize(
-        {(spareRoom + static_cast<float>(m_strip.size())) * BUTTON_SIZE_PLUS_SCROLL_SPACING, m_contentParent->Size().y});
+    m_contentParent->SetSize({(spareRoom + static_cast<float>(m_strip.size())) * BUTTON_SIZE_PLUS_SCROLL_SPACING,
+                              m_contentParent->Size().y});
     m_minimap->SetActive(false);
     Start(WaitAndSelect());
 }
@@ -198,7 +199,8 @@ bool MarvekCareerTrackSelectionView::CallSplashIfNeeded() {
     MarvekCareerSaveData& save = *UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData;
     const int splash =
         SplashIndexAfterRace(CareerScreens::Career().CurrentChapterIndex(), StaticData::Marvek::LastEventPlayedIndex);
-    if (splash >= std::ssize(save.AlreadySeenTheSplash) || save.AlreadySeenTheSplash.at(static_cast<std::size_t>(splash))) {
+    if (splash >= std::ssize(save.AlreadySeenTheSplash) ||
+        save.AlreadySeenTheSplash.at(static_cast<std::size_t>(splash))) {
         return false;
     }
     save.AlreadySeenTheSplash.at(static_cast<std::size_t>(splash)) = true;
@@ -249,7 +251,8 @@ void MarvekCareerTrackSelectionView::SelectRace(int p_raceIndex) {
     }
     CareerScreens::Career().CurrentEvent = p_raceIndex;
     StaticData::Marvek::SelectedRaceEvent = event;
-    m_panelText->SetText(WithBlanksForBreaks(TextLocalization::Localize(CareerScreens::BriefingKeyOf(event->RaceName))));
+    m_panelText->SetText(
+        WithBlanksForBreaks(TextLocalization::Localize(CareerScreens::BriefingKeyOf(event->RaceName))));
     SetFlagInfo(event->RaceName);
     UpdateBackgroundEnvironment();
     SetupPradellsMarks(*event);
@@ -329,9 +332,9 @@ void MarvekCareerTrackSelectionView::SetupPradellsMarks(const RaceTimelineEvent&
         const bool isUsed = row < std::ssize(marks) && marks.at(static_cast<std::size_t>(row));
         const engine::Handle<engine::Text>& text = m_pradellsMarksTexts.at(static_cast<std::size_t>(row));
         text->GetObject().SetActive(isUsed);
-        const engine::Handle<engine::Object> check =
-            row < std::ssize(m_pradellsMarksChecks) ? m_pradellsMarksChecks.at(static_cast<std::size_t>(row))
-                                                    : engine::Handle<engine::Object>();
+        const engine::Handle<engine::Object> check = row < std::ssize(m_pradellsMarksChecks)
+                                                         ? m_pradellsMarksChecks.at(static_cast<std::size_t>(row))
+                                                         : engine::Handle<engine::Object>();
         // A row that this race does not use must not keep the last race's words and check.
         SetActive(check, false);
         if (!isUsed) {
@@ -377,7 +380,7 @@ void MarvekCareerTrackSelectionView::OnConfirmationAction() {
     const std::shared_ptr<MarvekPilot> pilot =
         MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(engine::EnumName(event.Pilot));
     if (pilot) {
-        StaticData::CarId = std::string(engine::EnumName(pilot->CarName));
+        StaticData::CarId = CarIdOf(pilot->CarName);
         StaticData::CarColorIndex = 0;
     }
     StaticData::Marvek::SelectedMarvekPilot = pilot;

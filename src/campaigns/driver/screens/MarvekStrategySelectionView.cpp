@@ -7,12 +7,12 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/race/FormulaCarParts.h"
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
+#include "campaigns/driver/rankings/MarvekTeamImageController.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "core/flow/LoadingManager.h"
 #include "core/time/TimeManager.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Image.h"
@@ -43,8 +43,7 @@ constexpr int kFuelCard = 2;
 
 std::shared_ptr<CarModel> CarOfSelectedPilot() {
     const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
-    return pilot ? GameItemContainer::MarvekInstance().GetGameItem<CarModel>(engine::EnumName(pilot->CarName))
-                 : nullptr;
+    return pilot ? GameItemContainer::MarvekInstance().GetGameItem<CarModel>(CarIdOf(pilot->CarName)) : nullptr;
 }
 
 void PlayStartSound() {
@@ -65,11 +64,6 @@ void PlayStartSound() {
         default:
             break;
     }
-}
-
-/// A team's badge, or null for a team that has none.
-std::shared_ptr<engine::Texture> BadgeOfTeam(std::string_view p_team) {
-    return engine::Assets::TryLoad<engine::Texture>("PradellShields/" + std::string(p_team));
 }
 
 void SetText(const std::vector<engine::Handle<engine::Text>>& p_texts, int p_index, std::string_view p_key) {
@@ -199,10 +193,10 @@ void MarvekStrategyCardsCarModelController::OnCardSelected(int p_index, bool p_i
         return;
     }
     m_turn.Stop();
-    m_turn = engine::TweenValue(
-        *this, turntable->LocalRotation(),
-        engine::FromEuler(m_cardsRotationAngles.at(static_cast<std::size_t>(p_index))), kTurnSeconds,
-        [turntable](engine::Quat p_rotation) { turntable->SetLocalRotation(p_rotation); });
+    m_turn =
+        engine::TweenValue(*this, turntable->LocalRotation(),
+                           engine::FromEuler(m_cardsRotationAngles.at(static_cast<std::size_t>(p_index))), kTurnSeconds,
+                           [turntable](engine::Quat p_rotation) { turntable->SetLocalRotation(p_rotation); });
 }
 
 void MarvekStrategyCardsCarModelController::InvokeHideCarModel(float p_delay) {
@@ -260,7 +254,7 @@ void MarvekStrategySelectionView::OnEnable() {
     m_lastInputTime = engine::Time::PreciseNow();
     const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
     const std::string team = pilot ? pilot->Team : std::string();
-    const std::shared_ptr<engine::Texture> badge = BadgeOfTeam(team);
+    const std::shared_ptr<engine::Texture> badge = MarvekTeamImageController::GetMarvekTeamSprite(team);
     m_teamLogo->SetTexture(badge);
     m_teamLogo->GetObject().SetActive(badge != nullptr);
     m_teamTitle->SetText(TextLocalization::Localize(team));
@@ -333,7 +327,8 @@ void MarvekStrategySelectionView::OnNextButtonClick() {
         StaticData::Marvek::LastPlayedRaceEvent =
             CareerScreens::RacesOfCurrentChapter().at(static_cast<std::size_t>(career.CurrentEvent));
         StaticData::Marvek::LastEventPlayedIndex = career.CurrentEvent;
-    } else if (const auto championship = MarvekChampionshipSaveData::Current(); championship && !championship->HasPlayed) {
+    } else if (const auto championship = MarvekChampionshipSaveData::Current();
+               championship && !championship->HasPlayed) {
         championship->HasPlayed = true;
         // Stored at once: a game closed before the race ends must remember it too.
         UserProfilePersistence::Instance().CommitProfile();
