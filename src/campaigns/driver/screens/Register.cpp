@@ -1,5 +1,6 @@
 #include "campaigns/driver/screens/Register.h"
 
+#include "campaigns/driver/results/MarvekResultsPanels.h"
 #include "campaigns/driver/screens/MarvekBackgroundColor.h"
 #include "campaigns/driver/screens/MarvekCareerChapterSplashView.h"
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
@@ -17,6 +18,7 @@ void RegisterDriverScreens(engine::Registry& p_registry) {
     p_registry.Add<MarvekCareerTrackSelectionView, MarvekTrackPanelView, MarvekTrackButtonManager>();
     p_registry.Add<MarvekCareerChapterSplashView, MarvekCareerTimelineView>();
     p_registry.Add<MarvekStrategySelectionView, MarvekStrategyCardsCarModelController>();
+    p_registry.Add<MarvekCareerResultsRewardsView, MarvekResultPositionTime, MarvekRankingScrollController>();
     p_registry.Add<MarvekBackgroundColor, MarvekBackgroundColorOnOldUI, MarvekSetImageByLanguage>();
 }
 
