@@ -277,10 +277,6 @@ engine::Routine MarvekStrategySelectionView::ShowCar() {
     SelectStrategyCard(StaticData::Marvek::SelectedCardIndex);
 }
 
-void MarvekStrategySelectionView::OnDisable() {
-    m_carModelController->InvokeHideCarModel(0.0f);
-}
-
 void MarvekStrategySelectionView::PlayInOutAnimation(bool p_enter) const {
     if (m_contentAnimation) {
         m_contentAnimation->Play(p_enter ? "select_car_in_marvek" : "select_car_in_opposite");

@@ -78,7 +78,7 @@ private:
 class MarvekStrategySelectionView : public ViewController {
 public:
     static constexpr int kCardCount = 3;
-    static constexpr float INPUT_DELAY = 0.2f;      // seconds
+    static constexpr float INPUT_DELAY = 0.2f;    // seconds
     static constexpr float kHideCarDelay = 0.1f;  // seconds
 
     static void Describe(engine::Schema<MarvekStrategySelectionView>& p_schema);
@@ -92,7 +92,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     engine::Routine ShowCar();
     void PlayInOutAnimation(bool p_enter) const;

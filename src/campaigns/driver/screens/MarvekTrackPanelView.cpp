@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "progression/items/GameItems.h"
+#include "road/tracks/TrackAssets.h"
 #include "road/weather/RaceConditions.h"
 
 namespace velmora {
@@ -28,8 +29,7 @@ std::shared_ptr<engine::Texture> FlagOfRace(std::string_view p_raceId) {
     if (!references || !references->ExtraTrackData) {
         return nullptr;
     }
-    return references->ExtraTrackData->GetTrackExtraComponentsByRaceName(CareerScreens::CircuitOf(p_raceId))
-        .FlagSprite;
+    return references->ExtraTrackData->GetTrackExtraComponentsByRaceName(CareerScreens::CircuitOf(p_raceId)).FlagSprite;
 }
 
 void MarvekTrackPanelView::Describe(engine::Schema<MarvekTrackPanelView>& p_schema) {
@@ -67,7 +67,7 @@ void MarvekTrackPanelView::SetupRaceTrackValues() const {
 
 void MarvekTrackPanelView::SetWeatherConditions() {
     // The table knows each clip by name, so the icons need no clip to be loaded.
-    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(m_currentRace->Animation));
+    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(m_currentRace->Animation)));
 }
 
 void MarvekTrackPanelView::SetupCareerBestTime() const {
