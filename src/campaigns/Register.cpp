@@ -14,12 +14,14 @@
 #include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+#include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
 
 void RegisterCampaigns(engine::Registry& p_registry) {
     RegisterDriverRace(p_registry);
+    RegisterDriverScreens(p_registry);
     p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades, SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode,
                    SetupSceneAsMarvekGameMode>();
     p_registry.Add<MarvekReferences, MarvekExtraTrackData, MarvekCareerTimeline, RaceTimelineEvent, MarvekSeasonUpgrade,
