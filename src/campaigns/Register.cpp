@@ -10,6 +10,7 @@
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "campaigns/driver/results/MarvekChampionshipResultsRewardsView.h"
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
@@ -38,7 +39,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
-                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView, MarvekChampionshipEndingView>();
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView, MarvekChampionshipEndingView,
+                   MarvekChampionshipResultsRewardsView>();
 }
 
 }  // namespace velmora
