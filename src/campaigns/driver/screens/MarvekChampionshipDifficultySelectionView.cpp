@@ -118,10 +118,16 @@ void MarvekChampionshipCarUnlockView::OnEnable() {
         const auto index = static_cast<std::size_t>(reward - Season().TriggerSaves.data());
         // A record without a trigger, or a trigger without a car, has nothing to show: seen all the same, so that
         // the difficulty screen does not send the player back here for ever.
-        if (index < triggers.Triggers.size() && !triggers.Triggers[index].CarsReward.empty()) {
+        const bool hasCar = index < triggers.Triggers.size() && !triggers.Triggers[index].CarsReward.empty();
+        if (hasCar) {
             ChangePrizeCarMesh(CarIdOf(triggers.Triggers[index].CarsReward.front()));
         }
         reward->HasSeenUnlock = true;
+        UserProfilePersistence::Instance().CommitProfile();
+        if (!hasCar) {
+            OnBackButtonClick();
+            return;
+        }
     }
     UserProfilePersistence::Instance().CommitProfile();
     ViewController::OnEnable();

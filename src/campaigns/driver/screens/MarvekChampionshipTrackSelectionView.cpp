@@ -3,7 +3,12 @@
 #include "campaigns/RaceRecords.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "campaigns/driver/screens/MarvekTrackPanelView.h"
+#include "core/roots/GxMap.h"
+#include "engine/canvas/Image.h"
+#include "road/sky/EnvironmentManager.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -34,6 +39,12 @@ std::shared_ptr<MarvekChampionshipGameModeData> ChampionshipMode() {
 
 }  // namespace
 
+void ShowFlagOfRace(engine::Image& p_image, std::string_view p_raceId) {
+    const std::shared_ptr<engine::Texture> flag = FlagOfRace(p_raceId);
+    p_image.SetTexture(flag);
+    p_image.GetObject().SetActive(flag != nullptr);
+}
+
 void MarvekChampionshipTrackSelectionView::Describe(engine::Schema<MarvekChampionshipTrackSelectionView>& p_schema) {
     using Self = MarvekChampionshipTrackSelectionView;
     p_schema.Base<ViewController>();
@@ -42,6 +53,10 @@ void MarvekChampionshipTrackSelectionView::Describe(engine::Schema<MarvekChampio
     p_schema.Field("country_name", &Self::m_countryName).Required();
     p_schema.Field("difficulty_name", &Self::m_difficultyName).Required();
     p_schema.Field("race_number", &Self::m_raceNumber).Required();
+    p_schema.Field("flag", &Self::m_flag).Required();
+    p_schema.Field("environment_background", &Self::m_environmentBackground);
+    p_schema.Field("env_manager", &Self::m_envManager);
+    p_schema.Field("weather_database", &Self::m_weatherDatabase).Required();
     p_schema.Method("OnNextButtonClick", &Self::OnNextButtonClick);
     p_schema.Method("OnBackButtonClick", &Self::OnBackButtonClick);
     p_schema.Method("OnAbortButtonClick", &Self::OnAbortButtonClick);
@@ -53,7 +68,42 @@ void MarvekChampionshipTrackSelectionView::OnEnable() {
     InitializeTrackButtons();
     ShowTotalScore();
     SetTopInfo();
+    UpdateBackgroundEnvironment();
     ViewController::OnEnable();
+}
+
+void MarvekChampionshipTrackSelectionView::UpdateBackgroundEnvironment() {
+    const std::shared_ptr<Race>& race = StaticData::GetRace();
+    if (!m_envManager || !m_environmentBackground || !race) {
+        return;
+    }
+    m_environmentBackground->SetActive(true);
+    const std::shared_ptr<RaceUIData> backdrop = GxMap::GetCachedUIData(race->ItemId);
+    if (!backdrop) {
+        return;
+    }
+    // The race item keeps its own weather: the preview only plays the drawn one, so nothing needs restoring.
+    const std::string weather = ChampionshipWeatherOf(*race, *m_weatherDatabase, m_currentIndex);
+    const int preview = ++m_previewNumber;
+    const auto playSky = [this, preview, weather](bool p_success, std::shared_ptr<engine::AnimationClip> p_clip) {
+        if (preview != m_previewNumber) {
+            return;
+        }
+        if (p_success) {
+            m_envManager->SetAnimation(std::move(p_clip));
+        } else {
+            engine::LogError("[BonusRaceComponent] Something wrong with loading animation {}", weather);
+        }
+    };
+    RaceUIData::GetAnimationClipFromBundle(weather, {this, playSky});
+    m_envManager->SetBackground(backdrop->DayTexture, backdrop->NightTexture, backdrop->AlphaTexture);
+}
+
+void MarvekChampionshipTrackSelectionView::HideBackground() {
+    ++m_previewNumber;
+    if (m_environmentBackground) {
+        m_environmentBackground->SetActive(false);
+    }
 }
 
 void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
@@ -85,6 +135,10 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
             button.Find("past")->Find(trophies[place])->SetActive(best == static_cast<int>(place) + 1);
         }
         button.Find("number")->Get<engine::Text>()->SetText(std::to_string(slot + 1));
+        // A race to come keeps its circuit to itself.
+        if (const engine::Handle<engine::Object> flag = button.Find("flag")) {
+            ShowFlagOfRace(*flag->Get<engine::Image>(), slot > m_currentIndex ? std::string() : races[index]->ItemId);
+        }
     }
     if (!m_currentTrack.empty()) {
         StaticData::SetRace(GameItemContainer::MarvekInstance().GetRaceById(m_currentTrack));
@@ -113,11 +167,13 @@ void MarvekChampionshipTrackSelectionView::SetTopInfo() {
     m_difficultyName->SetText(engine::ToUpper(TextLocalization::Localize(key)));
     const std::shared_ptr<Race> race = StaticData::GetRace();
     m_countryName->SetText(race ? engine::ToUpper(TextLocalization::Localize(race->ItemName)) : std::string());
+    ShowFlagOfRace(*m_flag, m_currentTrack);
     m_raceNumber->SetText(
         fmt::format("{} {}/{}", TextLocalization::Localize("race"), m_currentIndex + 1, Season().RaceDataList.size()));
 }
 
 void MarvekChampionshipTrackSelectionView::OnNextButtonClick() {
+    HideBackground();
     const std::shared_ptr<MarvekPilot> player = Season().GetMarvekChampionshipPlayerData();
     StaticData::CarId = CarIdOf(player->CarName);
     StaticData::Marvek::SelectedMarvekPilot = player;
@@ -125,6 +181,7 @@ void MarvekChampionshipTrackSelectionView::OnNextButtonClick() {
 }
 
 void MarvekChampionshipTrackSelectionView::OnBackButtonClick() {
+    HideBackground();
     UIStateManager::ChangeState(UIStates::MarvekModeSelection);
 }
 
@@ -133,6 +190,7 @@ void MarvekChampionshipTrackSelectionView::OnAbortButtonClick() {
 }
 
 void MarvekChampionshipTrackSelectionView::OnAbortConfirmation() {
+    HideBackground();
     UIStateManager::HidePopup();
     Season().ResetChampionship();
     UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
