@@ -137,7 +137,10 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
         button.Find("number")->Get<engine::Text>()->SetText(std::to_string(slot + 1));
         // A race to come keeps its circuit to itself.
         if (const engine::Handle<engine::Object> flag = button.Find("flag")) {
-            ShowFlagOfRace(*flag->Get<engine::Image>(), slot > m_currentIndex ? std::string() : races[index]->ItemId);
+            flag->SetActive(false);
+            if (slot <= m_currentIndex) {
+                ShowFlagOfRace(*flag->Get<engine::Image>(), races[index]->ItemId);
+            }
         }
     }
     if (!m_currentTrack.empty()) {
