@@ -39,8 +39,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
-                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView, MarvekChampionshipEndingView,
-                   MarvekChampionshipResultsRewardsView>();
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,
+                   MarvekChampionshipEndingView, MarvekChampionshipResultsRewardsView>();
 }
 
 }  // namespace velmora

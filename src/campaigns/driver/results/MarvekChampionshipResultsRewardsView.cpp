@@ -80,8 +80,9 @@ void MarvekChampionshipResultsRewardsView::Describe(engine::Schema<MarvekChampio
 std::vector<MarvekChampionshipSaveData::Racer> MarvekChampionshipResultsRewardsView::RaceRanking(
     const MarvekChampionshipSaveData& p_season, const std::string& p_raceId) {
     std::vector<MarvekChampionshipSaveData::Racer> racers = p_season.GetRacersData();
-    std::ranges::stable_sort(racers, std::ranges::greater(),
-                             [&](const MarvekChampionshipSaveData::Racer& p_racer) { return ScoreIn(p_racer, p_raceId); });
+    std::ranges::stable_sort(racers, std::ranges::greater(), [&](const MarvekChampionshipSaveData::Racer& p_racer) {
+        return ScoreIn(p_racer, p_raceId);
+    });
     return racers;
 }
 
@@ -113,9 +114,9 @@ void MarvekChampionshipResultsRewardsView::ShowBadge(int p_position) {
         badge->GetObject().SetActive(false);
     }
     const int index = p_position - 1;
-    const int badge = StaticData::Marvek::OutOfFuel                   ? kOutOfFuelBadge
+    const int badge = StaticData::Marvek::OutOfFuel         ? kOutOfFuelBadge
                       : index >= 0 && index < kPodiumBadges ? index
-                                                                      : kOffPodiumBadge;
+                                                            : kOffPodiumBadge;
     if (badge < std::ssize(m_playerPositions)) {
         const MarvekResultPositionTime& shown = *m_playerPositions.at(static_cast<std::size_t>(badge));
         shown.GetObject().SetActive(true);
@@ -126,12 +127,14 @@ void MarvekChampionshipResultsRewardsView::ShowBadge(int p_position) {
 }
 
 void MarvekChampionshipResultsRewardsView::FillRankings(const std::string& p_raceId) {
-    Fill(m_raceScoreRows, RaceRanking(Season(), p_raceId),
-         [&](const MarvekChampionshipSaveData::Racer& p_racer) { return ScoreIn(p_racer, p_raceId); }, true);
+    Fill(
+        m_raceScoreRows, RaceRanking(Season(), p_raceId),
+        [&](const MarvekChampionshipSaveData::Racer& p_racer) { return ScoreIn(p_racer, p_raceId); }, true);
     std::vector<MarvekChampionshipSaveData::Racer> standings = Season().GetRacersData();
     std::ranges::stable_sort(standings, std::ranges::greater(), &MarvekChampionshipSaveData::Racer::TotalScore);
-    Fill(m_totalScoreRows, standings, [](const MarvekChampionshipSaveData::Racer& p_racer) { return p_racer.TotalScore; },
-         false);
+    Fill(
+        m_totalScoreRows, standings,
+        [](const MarvekChampionshipSaveData::Racer& p_racer) { return p_racer.TotalScore; }, false);
 }
 
 void MarvekChampionshipResultsRewardsView::ShowTitles(const std::string& p_raceId) {

@@ -17,7 +17,7 @@ public:
 
     /// The drivers by what this race gave them, highest first; equal points keep the rivals' order, the player last.
     static std::vector<MarvekChampionshipSaveData::Racer> RaceRanking(const MarvekChampionshipSaveData& p_season,
-                                                                     const std::string& p_raceId);
+                                                                      const std::string& p_raceId);
 
 private:
     void OnCreate() override;

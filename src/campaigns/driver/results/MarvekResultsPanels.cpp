@@ -242,8 +242,8 @@ void MarvekCareerResultsRewardsView::FillRanking(int p_position) {
         const std::shared_ptr<MarvekPilot> pilot = pilots.GetMarvekPilotByName(car->RacerName());
         MarvekRacerModelBinding* row = rowAt(car->RacePosition() - 1);
         if (pilot && row && car->RacePosition() != p_position) {
-            row->InitializePilotItemEndCareerRace(car->RacePosition(), PilotName(pilot->Name),
-                                                  pilot->Team, 0.0f, false);
+            row->InitializePilotItemEndCareerRace(car->RacePosition(), PilotName(pilot->Name), pilot->Team, 0.0f,
+                                                  false);
         }
     }
 }
@@ -281,7 +281,8 @@ void MarvekCareerResultsRewardsView::ShowLabels() {
     m_flag->SetTexture(flag);
     m_flag->GetObject().SetActive(flag != nullptr);
     m_countryName->SetText(engine::ToUpper(TextLocalization::Localize(race ? race->ItemName : raceId)));
-    const std::string raceText = engine::Format(TextLocalization::Localize("race_number_name"), career.CurrentEvent + 1);
+    const std::string raceText =
+        engine::Format(TextLocalization::Localize("race_number_name"), career.CurrentEvent + 1);
     m_raceNumber->SetText(
         engine::Format(TextLocalization::Localize("chapter_race_number"), "#00000", chapter + 1, raceText));
 }

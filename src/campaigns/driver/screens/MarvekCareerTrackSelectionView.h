@@ -42,7 +42,7 @@ int SplashIndexAfterRace(int p_chapterIndex, int p_raceIndex);
 class MarvekCareerTrackSelectionView : public ViewController {
 public:
     static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 212.0f;
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
+    static constexpr float INPUT_DELAY = 0.2f;             // seconds
     static constexpr float kTweenMovementDuration = 0.2f;  // seconds
     static constexpr int kChapterCount = 5;
 
