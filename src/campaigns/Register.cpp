@@ -3,6 +3,7 @@
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/championship/PradellOverrider.h"
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
@@ -38,6 +39,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
              GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
+    p_registry.AddCheck(CheckChampionshipSeasons);
+    p_registry.AddSceneCheck(CheckChampionshipRaceScene);
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
                    MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,
                    MarvekChampionshipEndingView, MarvekChampionshipResultsRewardsView>();

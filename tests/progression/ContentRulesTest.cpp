@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/platform/Files.h"
@@ -38,6 +39,17 @@ void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
 }
 
+void CheckChampionshipRace(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("chapter1_kyalami");
+    for (const auto& check : engine::Registry::Instance().SceneChecks()) {
+        check(*scene, p_report);
+    }
+}
+
+void CheckChampionshipSeasons(CheckReport& p_report) {
+    velmora::CheckChampionshipSeasons(p_report);
+}
+
 void CheckRaceResources(CheckReport& p_report) {
     for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
         component->Check(p_report);
@@ -64,6 +76,7 @@ constexpr const char* kTour = "data/GameItemContainer.yaml";
 constexpr const char* kFirstCup = "data/cups/01_california.yaml";
 constexpr const char* kBrazil = "data/cups/03_brazil.yaml";
 constexpr const char* kTrack = "tracks/atacama_02.yaml";
+constexpr const char* kPilots = "data/driver/championship_pilots.yaml";
 
 // clang-format off
 const Breach kBreaches[] = {
@@ -100,7 +113,28 @@ const Breach kBreaches[] = {
     {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
-    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"}};
+    {"NineTeams", CheckPilots, kPilots, ".*team_jessop.*", "", "needs ten teams"},
+    {"RivalsNamedLikeThePlayer", CheckPilots, kPilots, "A. Brindlow, B. Caldrane, C. Dovrik, D. Eskarel, E. Fallorin, F. Grevault",
+     "You, Yo, ou, Vo, Tu, Du", "needs 19 rival names that no language's player name contains"},
+    {"TeamWithoutMotto", CheckPilots, "texts/championship.csv", "team_ashvane_motto,.*\n", "", "\"team_ashvane_motto\""},
+    {"DifficultyWithNoOpenTeam", CheckPilots, kPilots, "start_unlocked_cars: .*", "start_unlocked_cars: [f1_g1tol1, f1_g3mcl]",
+     "Medium needs a team whose car is open from the start"},
+    {"TwoTriggersOfACar", CheckPilots, kPilots, "car_id: f1_g1mcl", "car_id: f1_g1tol1", "two triggers ask for f1_g1tol1"},
+    {"LockedCarThatNoTriggerGives", CheckPilots, kPilots, ".*cars_reward: \\[f1_g1wil\\].*\n", "",
+     "the locked f1_g1wil must be the first reward of exactly one trigger, not 0"},
+    {"TriggerWithoutACar", CheckPilots, kPilots, "cars_reward: \\[f1_g1mcl\\]", "cars_reward: []", "gives no car"},
+    {"TriggerOfAnotherDifficulty", CheckPilots, kPilots, "car_id: f1_g1mcl, unlock_rule: finish_easy_championship",
+     "car_id: f1_g1mcl, unlock_rule: finish_hard_championship", "no team drives it at Hard"},
+    {"SeasonOfSevenRaces", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "races_amount: 6", "races_amount: 7",
+     "has 6 races, as its screen says, not 7"},
+    {"NoRaceToSpare", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "race_name: chapter5_monaco",
+     "race_name: chapter1_monaco", "more than 12 different races, one to spare; it has 12"},
+    {"WeatherUnder100", CheckChampionshipSeasons, "data/driver/championship_weather.yaml", "chance: 70", "chance: 60",
+     "the chances of race 1 add up to 90"},
+    {"RaceWithoutOverrider", CheckChampionshipRace, "data/rivals/career_1.yaml", "race_objects: .*\n", "",
+     "\"chapter1_kyalami\" needs one overrider"},
+    {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "base: .*", "base: rivals/novice",
+     "the Easy field needs 19 groups of one car"}};
 // clang-format on
 
 class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};
