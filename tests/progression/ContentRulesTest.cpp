@@ -133,7 +133,7 @@ const Breach kBreaches[] = {
      "the chances of race 1 add up to 90"},
     {"RaceWithoutOverrider", CheckChampionshipRace, "data/rivals/career_1.yaml", "race_objects: .*\n", "",
      "\"chapter1_kyalami\" needs one overrider"},
-    {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "base: .*", "base: rivals/novice",
+    {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
      "the Easy field needs 19 groups of one car"}};
 // clang-format on
 
