@@ -226,6 +226,7 @@ void MarvekCareerTrackSelectionView::OnStripButtonClick(int p_buttonIndex) {
 }
 
 void MarvekCareerTrackSelectionView::OnButtonSelect(int p_buttonIndex) {
+    ++m_selectionNumber;
     m_tweenMovementCounter = 0.0f;
     m_selectedButtonIndex = p_buttonIndex;
     const MarvekTrackButtonManager& button = *m_raceButtons.at(static_cast<std::size_t>(p_buttonIndex));
@@ -309,8 +310,8 @@ void MarvekCareerTrackSelectionView::UpdateBackgroundEnvironment() {
     if (!backdrop) {
         return;
     }
-    // A clip that arrives once another race is selected, or the screen is gone, is not this race's any more.
-    const int selection = ++m_selectionNumber;
+    // A clip that arrives once another button is selected, or the screen is gone, is not this race's any more.
+    const int selection = m_selectionNumber;
     const auto playSky = [this, selection, animation = race->Animation](bool p_success,
                                                                         std::shared_ptr<engine::AnimationClip> p_clip) {
         if (selection != m_selectionNumber) {
@@ -403,6 +404,7 @@ void MarvekCareerTrackSelectionView::HideRaceScenery() {
 }
 
 void MarvekCareerTrackSelectionView::Leave(std::string_view p_state) {
+    ++m_selectionNumber;
     HideRaceScenery();
     UIStateManager::ChangeState(p_state);
 }
