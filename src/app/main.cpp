@@ -23,6 +23,9 @@ int main(int p_count, char** p_arguments) {
         velmora::StartGame();
         engine::RunMainLoop(application, display);
         return EXIT_SUCCESS;
+    } catch (const engine::DataFolderInUse& error) {
+        velmora::ReportDataFolderInUse(error);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora: {}\n", error.what());
         return EXIT_FAILURE;

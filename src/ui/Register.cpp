@@ -6,6 +6,7 @@
 #include "ui/debugger/StateDebugger.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/modals/SaveNotice.h"
 #include "ui/navigation/FocusCheck.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
@@ -79,7 +80,7 @@ void RegisterUI(engine::Registry& p_registry) {
     RegisterNavigation(p_registry);
     RegisterWidgets(p_registry);
     p_registry.Add<ViewController, PopUpViewController, GamepadInputNav, LoadUIScene>();
-    p_registry.Add<ModalManager, ConnectionFeedbackManager>();
+    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice>();
 }
 
 }  // namespace velmora

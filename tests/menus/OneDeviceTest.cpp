@@ -142,9 +142,13 @@ protected:
         }
     }
 
-    /// What a second process shows on the same data folder.
+    /// What the game shows once it is closed and started again on the same data folder.
     std::string AfterRestart(std::string_view p_script) {
-        Drive("wait 1");
+        if (!m_hasQuit) {
+            Drive("wait 1");
+            Quit();  // a copy that still ran would hold the folder
+            m_hasQuit = true;
+        }
         const std::filesystem::path tool =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora-drive";
         const std::filesystem::path output = TempFolder() / "restart.json";
@@ -157,6 +161,7 @@ protected:
 
     std::set<std::string> m_scenesSeen;
     bool m_hasPickedUpgrade = false;
+    bool m_hasQuit = false;
 };
 
 float UpgradeShareOfTheBars() {
@@ -191,8 +196,9 @@ TEST_P(OneDevice, TheFirstCupOpensItsCitiesGivesAnUpgradeAndIsThereAfterARestart
     ChooseRace(GameItemContainer::Instance().GetRaceById("atacama_01"));
     EXPECT_GT(UpgradeShareOfTheBars(), 0.0f);
 
+    const int tokens = Profile().NumberOfTokens;
     const auto restarted = nlohmann::json::parse(AfterRestart("key Return\nuntil scene map\nwait 1"));
-    EXPECT_EQ(restarted["tokens"], Profile().NumberOfTokens);
+    EXPECT_EQ(restarted["tokens"], tokens);
     EXPECT_THAT(restarted["texts"].dump(), testing::Not(testing::HasSubstr("\"0% COMPLETE")));
 }
 

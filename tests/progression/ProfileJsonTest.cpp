@@ -141,9 +141,38 @@ TEST_F(ProfileJsonTest, MissingNullAndUnknownMembersKeepTheirDefaults) {
 
 TEST_F(ProfileJsonTest, TextThatIsNoProfileGivesNone) {
     for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
-                                    std::string(R"({"MusicOn":null})"), std::string(R"({"NumberOfTokens":"7"})"),
                                     std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
         EXPECT_FALSE(ProfileJson::ReadProfile(text)) << text.substr(0, 40);
+    }
+}
+
+TEST_F(ProfileJsonTest, AMistypedFieldKeepsItsDefaultAndTheRestOfTheProfileIsKept) {
+    UserProfile stored;
+    stored.Races = {Result("r", 1, 30)};
+    stored.NumberOfTokens = 120;
+    stored.LastChosenCar = "fury";
+    stored.MusicOn = false;
+    std::string text = ProfileJson::Write(stored);
+    for (const auto& [good, mistyped] : {std::pair{R"("NumberOfTokens":120)", R"("NumberOfTokens":"120")"},
+                                         std::pair{R"("LastChosenCar":"fury")", R"("LastChosenCar":7)"},
+                                         std::pair{R"("MusicOn":false)", R"("MusicOn":null)"},
+                                         std::pair{R"("BestPosition":1)", R"("BestPosition":"first")"}}) {
+        ASSERT_NE(text.find(good), std::string::npos) << good;
+        text.replace(text.find(good), std::string_view(good).size(), mistyped);
+    }
+
+    const auto profile = ProfileJson::ReadProfile(text);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->NumberOfTokens, UserProfile().NumberOfTokens);
+    EXPECT_EQ(profile->LastChosenCar, UserProfile().LastChosenCar);
+    EXPECT_TRUE(profile->MusicOn);
+    ASSERT_EQ(profile->Races.size(), 1u);
+    EXPECT_EQ(profile->Races[0]->BaseGameItemId, "r");
+    EXPECT_EQ(profile->Races[0]->TokensCollected, 30);
+    EXPECT_EQ(profile->Races[0]->BestPosition, PlayerRace().BestPosition);
+    const std::vector<std::string> warnings = TakeWarnings();
+    for (const char* key : {"NumberOfTokens", "LastChosenCar", "MusicOn", "BestPosition"}) {
+        EXPECT_THAT(warnings, testing::Contains(HasSubstr(key)));
     }
 }
 

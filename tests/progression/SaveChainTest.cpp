@@ -260,13 +260,43 @@ TEST_F(SaveChainTest, ConflictingCopiesAreMergedIntoTheRunningLoadOrSave) {
 
 TEST_F(SaveChainTest, UnreadableProfileIsSetAsideAndThePreviousOneIsUsed) {
     Save(ProfileWith({"good"}));
-    engine::Preferences::SetString("user_profile", R"({"MusicOn":null,"clue":1})");
+    engine::Preferences::SetString("user_profile", R"({"Races":{"clue":1}})");
     ASSERT_TRUE(engine::Preferences::Save());
     Restart("device");
 
     EXPECT_THAT(IdsOf(Load()->Races), ElementsAre("good"));
     Save(ProfileWith({"good", "later"}));
     EXPECT_THAT(SetAsideCopyOf(PreferencesPath()), testing::HasSubstr("clue"));
+}
+
+TEST_F(SaveChainTest, AMistypedFieldCostsOnlyThatFieldAndNotTheNewerProfile) {
+    Save(ProfileWith({"good"}));
+    Save(ProfileWith({"good", "later"}));
+    std::string text = engine::Preferences::GetString("user_profile");
+    const std::string tokens = R"("NumberOfTokens":0)";
+    ASSERT_NE(text.find(tokens), std::string::npos);
+    text.replace(text.find(tokens), tokens.size(), R"("NumberOfTokens":"lots")");
+    engine::Preferences::SetString("user_profile", text);
+    ASSERT_TRUE(engine::Preferences::Save());
+    Restart("device");
+
+    EXPECT_THAT(IdsOf(Load()->Races), ElementsAre("good", "later"));
+    EXPECT_FALSE(std::filesystem::exists(PreferencesPath().string() + ".damaged-1"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("NumberOfTokens")));
+}
+
+TEST_F(SaveChainTest, ACloudFolderOutOfReachIsLoggedAndTheLocalSaveGoesOn) {
+    SignIn();
+    Overwrite(TempFolder() / "cloud_file", "not a folder");
+    Restart("device", "cloud_file");
+    Save(ProfileWith({"a"}));
+    EXPECT_THAT(LocalRaces(), ElementsAre("a"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("cloud_file can't be made")));
+
+    Restart("device", "cloud");
+    std::filesystem::create_directories(SlotPath());
+    Save(ProfileWith({"a", "b"}));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("that can't be read")));
 }
 
 TEST_F(SaveChainTest, UnreadableExtraDataIsSetAsideAndThePreviousOneIsUsed) {

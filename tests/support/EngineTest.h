@@ -25,6 +25,8 @@ protected:
     /// Starts the application; override it to register test types or change `Settings` first.
     void SetUp() override;
     void TearDown() override;
+    /// Ends the application as closing the game does, which leaves the data folder to another copy.
+    virtual void Quit() { m_application.reset(); }
 
     PlatformSettings& Settings() { return m_settings; }
     Application& App() { return *m_application; }

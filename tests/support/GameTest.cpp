@@ -26,6 +26,11 @@ void GameTest::Drive(std::string_view p_script) {
     }
 }
 
+void GameTest::Quit() {
+    m_driver.reset();
+    EngineTest::Quit();
+}
+
 nlohmann::ordered_json GameTest::State() {
     return drive::DescribeState();
 }

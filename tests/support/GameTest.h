@@ -19,6 +19,7 @@ protected:
     void Drive(std::string_view p_script);
     /// What the script line `state` prints.
     nlohmann::ordered_json State();
+    void Quit() override;
 
 private:
     std::unique_ptr<drive::Driver> m_driver;

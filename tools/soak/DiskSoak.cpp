@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/base/Strings.h"
 #include "soak/ChildProcess.h"
 #include "soak/HeadlessGame.h"
 #include "soak/SaveWitness.h"
@@ -99,25 +100,23 @@ public:
         fs::create_directories(m_dataFolder);
     }
 
-    /// The fault is there from before the launch until after the exit.
-    void LiveWith(const DiskFault& p_fault, std::string_view p_script = {}) {
-        Play(p_fault, [&](HeadlessGame& p_game) {
+    /// The fault is there from before the launch until after the exit. Answers how many writes failed.
+    int LiveWith(const DiskFault& p_fault, std::string_view p_script = {}) {
+        return Play(p_fault, [&](HeadlessGame& p_game) {
             for (int save = 0; save < kSavesPerLaunch; ++save) {
                 m_witness.SaveProgress(p_game);
             }
             p_game.Drive(p_script);
             p_game.Quit();
             p_fault.end();
-            if (!p_script.empty() && p_game.FailedWrites() == 0) {
-                throw Finding("no write failed, so this tried nothing");
-            }
         });
     }
 
-    /// The fault ends while the game runs, and the next save must then bring everything to the disk.
-    void RecoverFrom(const DiskFault& p_fault) {
+    /// The fault ends while the game runs, and the next save must then bring everything to the disk. Answers how many
+    /// writes failed.
+    int RecoverFrom(const DiskFault& p_fault) {
         const int before = m_witness.Committed();
-        Play(p_fault, [&](HeadlessGame& p_game) {
+        const int failed = Play(p_fault, [&](HeadlessGame& p_game) {
             HeadlessGame::WinRaces(before == 0 ? kRacesWon : 0, false);
             m_witness.SaveProgress(p_game);
             p_fault.end();
@@ -127,10 +126,13 @@ public:
         if (m_witness.Committed() < before + 2) {
             throw Finding(fmt::format("after {}, saving did not catch up", p_fault.name));
         }
+        return failed;
     }
 
 private:
-    void Play(const DiskFault& p_fault, const std::function<void(HeadlessGame&)>& p_play) {
+    static constexpr std::string_view kFailedWrites = "failed writes ";
+
+    int Play(const DiskFault& p_fault, const std::function<void(HeadlessGame&)>& p_play) {
         const auto launch = [&] {
             ChildProcess::ExpectProgressWithin(kLongestLaunch);
             engine::SetConsoleLogLevel(engine::LogLevel::Error);
@@ -139,10 +141,19 @@ private:
             game.Launch();
             p_play(game);
             fmt::print("{}: {} writes failed\n", p_fault.name, game.FailedWrites());
+            ChildProcess::Tell(fmt::format("{}{}", kFailedWrites, game.FailedWrites()));
         };
         try {
-            m_witness.Note(ChildProcess(launch).Finish());
+            std::vector<std::string> lines = ChildProcess(launch).Finish();
+            int failed = 0;
+            std::erase_if(lines, [&](const std::string& p_line) {
+                const bool isCount = p_line.starts_with(kFailedWrites);
+                failed += isCount ? engine::ParseInt(p_line.substr(kFailedWrites.size())).value_or(0) : 0;
+                return isCount;
+            });
+            m_witness.Note(lines);
             m_witness.RequireNothingLost();
+            return failed;
         } catch (const Finding& finding) {
             throw Finding(fmt::format("with {}: {}", p_fault.name, finding.what()));
         }
@@ -152,13 +163,20 @@ private:
     SaveWitness m_witness;
 };
 
+/// A trial in which no write failed has tried nothing.
+void RequireFailures(int p_failed, const DiskFault& p_fault) {
+    if (p_failed == 0) {
+        throw Finding(fmt::format("with {}: no write failed, so this tried nothing", p_fault.name));
+    }
+}
+
 /// From a first launch, and then with progress to lose.
 void TryThroughout(DiskTrial& p_trial, const DiskFault& p_fault, bool p_withRace) {
     constexpr std::string_view kToMenu = "key Return\nuntil scene main_menu";
     constexpr std::string_view kWholeRace = "race tutorial\nautopilot ace\nuntil race results 300\nwait 5";
-    p_trial.LiveWith(p_fault, kToMenu);
-    p_trial.RecoverFrom(p_fault);
-    p_trial.LiveWith(p_fault, p_withRace ? kWholeRace : kToMenu);
+    RequireFailures(p_trial.LiveWith(p_fault, kToMenu), p_fault);
+    RequireFailures(p_trial.RecoverFrom(p_fault), p_fault);
+    RequireFailures(p_trial.LiveWith(p_fault, p_withRace ? kWholeRace : kToMenu), p_fault);
 }
 
 void TryFullDisk(const fs::path& p_disk, int p_levels) {
@@ -169,8 +187,12 @@ void TryFullDisk(const fs::path& p_disk, int p_levels) {
     DiskTrial trial(p_disk / "data");
     TryThroughout(trial, withRoom(0), p_levels > 1);
     for (int level = 1; level <= p_levels; ++level) {
-        trial.LiveWith(withRoom(static_cast<std::size_t>(level) * kPageBytes));
-        trial.RecoverFrom(withRoom(static_cast<std::size_t>(level) * kPageBytes));
+        const DiskFault fault = withRoom(static_cast<std::size_t>(level) * kPageBytes);
+        // Once the saves fit, more room tries nothing new.
+        if (trial.LiveWith(fault) + trial.RecoverFrom(fault) == 0) {
+            fmt::print("with {}, no write failed: the levels above would try nothing\n", fault.name);
+            return;
+        }
     }
 }
 

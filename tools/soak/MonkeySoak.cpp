@@ -162,8 +162,13 @@ void PlayOnOneDevice(std::uint64_t p_firstSeed, int p_inputs) {
     if (findings > 0) {
         throw Finding(fmt::format("{}: {} launch(es) failed", device, findings));
     }
+    if (p_inputs < kInputsToGetEverywhere) {
+        fmt::print("{}: not checked that every important place was reached, which takes {} inputs a device\n", device,
+                   kInputsToGetEverywhere);
+        return;
+    }
     for (const char* place : kImportantPlaces) {
-        if (p_inputs >= kInputsToGetEverywhere && !inputsByPlace.contains(place)) {
+        if (!inputsByPlace.contains(place)) {
             throw Finding(fmt::format("{}: the monkey never reached \"{}\"", device, place));
         }
     }

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "progression/storage/FilesFromDiskProvider.h"
 #include "progression/storage/GooglePlayPersistenceProvider.h"
 #include "progression/storage/LocalPersistenceProvider.h"
+#include "progression/storage/ProfileJson.h"
+#include "progression/storage/SaveJson.h"
 #include "services/social/GameServices.h"
 #include "soak/ChildProcess.h"
 #include "soak/HeadlessGame.h"
@@ -28,6 +33,34 @@ int NumberIn(const std::shared_ptr<UserProfile>& p_profile) {
 
 int NumberIn(const ExtraUserData& p_extraData) {
     return p_extraData.ChallengeRaces.empty() ? 0 : p_extraData.ChallengeRaces.front()->TimesRaced;
+}
+
+/// The game falls back on a file's previous copy, which would cover for a write that loses the file itself. These read
+/// only the file, as it is.
+SaveJson::Value LiveJson(const std::filesystem::path& p_path) {
+    return SaveJson::Parse(engine::ReadFile(p_path).value_or("")).value_or(nullptr);
+}
+
+std::string TextIn(const SaveJson::Value& p_json, std::string_view p_key) {
+    const auto found = p_json.is_object() ? p_json.find(p_key) : p_json.end();
+    return p_json.is_object() && found != p_json.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+int LiveProfileNumber() {
+    const SaveJson::Value preferences = LiveJson(engine::Platform::DataFolder() / "preferences.json");
+    return NumberIn(ProfileJson::ReadProfile(TextIn(preferences, PlayerPrefsPersistenceProvider::USER_PROFILE_KEY)));
+}
+
+int LiveExtraDataNumber() {
+    const std::filesystem::path path = FilesFromDiskProvider::GetCorrectPath(ExtraUserData::kSaveFileName);
+    const std::optional<ExtraUserData> extraData =
+        ProfileJson::ReadExtraData(ExtraUserData::FixCorruptedJsonSave(engine::ReadFile(path).value_or("")));
+    return extraData ? NumberIn(*extraData) : 0;
+}
+
+int LiveSlotNumber() {
+    const std::filesystem::path path = engine::Platform::CloudFolder() / GooglePlayPersistenceProvider::SAVE_FILENAME;
+    return NumberIn(UserProfile::Deserialize(TextIn(LiveJson(path), "data")));
 }
 
 }  // namespace
@@ -70,6 +103,9 @@ void SaveWitness::ReadStores() const {
     HeadlessGame game({.dataFolder = m_dataFolder});
     RequireAtLeast(m_local, NumberIn(PlayerPrefsPersistenceProvider().LoadSynchronous()), "the local profile");
     RequireAtLeast(m_local, NumberIn(ExtraUserData::Load()), "the extra data");
+    RequireAtLeast(m_local, LiveProfileNumber(), "the profile's own file, without its previous copy,");
+    RequireAtLeast(m_local, LiveExtraDataNumber(), "the extra data's own file, without its previous copy,");
+    RequireAtLeast(m_cloud, LiveSlotNumber(), "the cloud slot's own file, without its previous copy,");
 
     GameServices::Instance().SignIn(nullptr);
     game.Step(kStepsToSync);

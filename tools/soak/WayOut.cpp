@@ -50,8 +50,13 @@ const auto& AnyOf(const List& p_list, engine::Random& p_random) {
 bool LooksLikeExit(const engine::Handle<engine::Object>& p_control) {
     constexpr std::array kWords{"back",  "leave", "quit", "close",      "skip",
                                 "pause", "ok_",   "yes_", "answer_yes", "next_button"};
+    // The pages after a race lead on to one another, and "back" there turns to the page before: the way out is ahead.
+    constexpr std::array kOnwardWords{"leave", "to_", "install", "close", "skip", "ok_", "yes_", "answer_yes"};
+    const auto startsWithAny = [&](const auto& p_words) {
+        return std::ranges::any_of(p_words, [&](const char* p_word) { return p_control->Name().starts_with(p_word); });
+    };
     return p_control && p_control->IsActiveInHierarchy() &&
-           std::ranges::any_of(kWords, [&](const char* p_word) { return p_control->Name().starts_with(p_word); });
+           (drive::RaceStateName() == "results" ? startsWithAny(kOnwardWords) : startsWithAny(kWords));
 }
 
 /// Those that a pointer can reach.

@@ -4,9 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <sndfile.hh>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -39,11 +41,62 @@ ALint SourceValue(ALuint p_source, ALenum p_name) {
     return value;
 }
 
+/// Keeps the sound libraries from printing their own errors while a device is looked for. Without a sound card they
+/// write a wall of them, and the game says the one thing that matters in a single line. Whoever sets the mixer
+/// library's own log level still gets all of it.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() {
+        if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) {
+            return;
+        }
+        ::setenv("ALSOFT_LOGLEVEL", "0", 1);
+        // The system's sound layer is loaded by the mixer library when it needs it; this is the same copy.
+        m_system = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+        if (!m_system) {
+            m_system = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        }
+        if (m_system) {
+            m_setHandler = reinterpret_cast<SetHandler>(::dlsym(m_system, "snd_lib_error_set_handler"));
+        }
+        if (m_setHandler) {
+            m_setHandler(&Ignore);
+        }
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+    ~QuietSoundLibraries() {
+        if (m_setHandler) {
+            m_setHandler(nullptr);
+        }
+        if (m_system) {
+            ::dlclose(m_system);
+        }
+    }
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char* /*p_file*/, int /*p_line*/, const char* /*p_function*/, int /*p_error*/,
+                       const char* /*p_format*/, ...) {}
+
+    void* m_system = nullptr;
+    SetHandler m_setHandler = nullptr;
+};
+
+ALCdevice* OpenDevice(bool p_loopback) {
+    if (p_loopback) {
+        return alcLoopbackOpenDeviceSOFT(nullptr);
+    }
+    const QuietSoundLibraries quiet;
+    return alcOpenDevice(nullptr);
+}
+
 /// An open device with its current context.
 class Device {
 public:
-    explicit Device(bool p_loopback)
-        : m_device(p_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr), &alcCloseDevice) {
+    explicit Device(bool p_loopback) : m_device(OpenDevice(p_loopback), &alcCloseDevice) {
         if (!m_device) {
             throw std::runtime_error("no sound device could be opened");
         }

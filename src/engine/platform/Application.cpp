@@ -32,6 +32,7 @@ Application::Application(PlatformSettings p_settings, std::vector<std::filesyste
     : m_pointers(std::make_unique<PointerRouter>()) {
     KeepLargeBlocksOutOfTheHeap();
     Platform::Configure(std::move(p_settings));
+    m_lock = std::make_unique<DataFolderLock>(Platform::DataFolder());
     Assets::SetRoots(std::move(p_contentRoots));
     Preferences::Forget();
 }

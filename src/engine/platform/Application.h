@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ class PointerRouter;
 /// The engine from start to shutdown, without a window: there is one at a time, and it is stepped from outside.
 class Application {
 public:
-    /// The program's types must be registered already.
+    /// The program's types must be registered already. Throws `DataFolderInUse` when another copy of the game runs with
+    /// the same data folder, before anything in it is read or written.
     Application(PlatformSettings p_settings, std::vector<std::filesystem::path> p_contentRoots);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -26,6 +28,7 @@ public:
     void SetFocused(bool p_focused);
 
 private:
+    std::unique_ptr<DataFolderLock> m_lock;
     std::unique_ptr<PointerRouter> m_pointers;
     bool m_focused = true;
 };

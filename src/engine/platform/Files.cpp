@@ -1,12 +1,16 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <tuple>
 
 #include "engine/base/Log.h"
 
@@ -16,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::function<bool(WriteStep, const fs::path&)> g_shouldFail;
+thread_local std::error_code g_lastWriteFailure;
 
 class Descriptor {
 public:
@@ -82,11 +87,50 @@ bool Replace(const fs::path& p_path, std::string_view p_content, const std::func
         return true;
     } catch (const std::system_error& error) {
         LogWarning("{} can't be written: {}", p_path.string(), error.code().message());
+        g_lastWriteFailure = error.code();
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
     }
 }
+
+/// What tells one state of a file from another without reading it: a replacement is another inode, and a change in
+/// place moves the time of the last change.
+using Stamp = std::tuple<dev_t, ino_t, off_t, time_t, long>;
+
+std::optional<Stamp> StampOf(const fs::path& p_path) {
+    struct stat status {};
+    if (::stat(p_path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+/// The files that this process last saw whole, each as it was then. Checking a big save again before each write would
+/// stall the game, and only a change by someone else could have damaged it since.
+class KnownGood {
+public:
+    static void Remember(const fs::path& p_path) {
+        const std::optional<Stamp> stamp = StampOf(p_path);
+        const std::scoped_lock lock(s_mutex);
+        if (stamp) {
+            s_stamps[p_path] = *stamp;
+        } else {
+            s_stamps.erase(p_path);
+        }
+    }
+
+    static bool IsUnchanged(const fs::path& p_path) {
+        const std::optional<Stamp> stamp = StampOf(p_path);
+        const std::scoped_lock lock(s_mutex);
+        const auto known = s_stamps.find(p_path);
+        return stamp && known != s_stamps.end() && known->second == *stamp;
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline std::map<fs::path, Stamp> s_stamps;
+};
 
 bool Exists(const fs::path& p_path) {
     std::error_code unknown;
@@ -115,6 +159,10 @@ std::optional<std::string> ReadFile(const fs::path& p_path) {
 
 bool WriteFileAtomically(const fs::path& p_path, std::string_view p_content) {
     return Replace(p_path, p_content, [] {});
+}
+
+std::error_code LastWriteFailure() {
+    return g_lastWriteFailure;
 }
 
 fs::path MakeTemporaryFolder() {
@@ -148,6 +196,9 @@ bool SaveFile::SetAside(const fs::path& p_copy) const {
 std::optional<std::string> SaveFile::Read() const {
     for (const fs::path& copy : {m_path, PreviousPath()}) {
         if (std::optional<std::string> content = ReadFile(copy); content && m_isGood(*content)) {
+            if (copy == m_path) {
+                KnownGood::Remember(m_path);
+            }
             return content;
         }
         if (Exists(copy)) {
@@ -158,14 +209,20 @@ std::optional<std::string> SaveFile::Read() const {
 }
 
 bool SaveFile::Write(std::string_view p_content) const {
-    return Replace(m_path, p_content, [this] {
+    const bool written = Replace(m_path, p_content, [this] {
         BeginStep(WriteStep::KeepPrevious, m_path);
-        if (const std::optional<std::string> old = ReadFile(m_path); old && m_isGood(*old)) {
+        if (KnownGood::IsUnchanged(m_path)) {
+            KeepAsPrevious();
+        } else if (const std::optional<std::string> old = ReadFile(m_path); old && m_isGood(*old)) {
             KeepAsPrevious();
         } else if (Exists(m_path)) {
             Require(SetAside(m_path));
         }
     });
+    if (written) {
+        KnownGood::Remember(m_path);
+    }
+    return written;
 }
 
 // A second name for the file leaves no moment without it. Where links can't be had, `Read` covers that moment.

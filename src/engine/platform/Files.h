@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& p_path);
 /// Writes to a temporary name, syncs and renames, making folders as needed: whenever the process dies, the old or the
 /// new content is there, whole. A failure is logged as a warning and answers false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& p_path, std::string_view p_content);
+
+/// Why the last write of this thread that failed did so; empty before any has.
+std::error_code LastWriteFailure();
 
 /// A new, empty folder in the system's temporary one, for the caller to remove.
 std::filesystem::path MakeTemporaryFolder();
@@ -35,7 +39,8 @@ public:
 
     /// The newest good content, or nothing. Damaged copies are set aside on the way.
     std::optional<std::string> Read() const;
-    /// As `WriteFileAtomically`; what was there becomes the previous copy if it is good, and is set aside if not.
+    /// As `WriteFileAtomically`; what was there becomes the previous copy if it is good, and is set aside if not. A
+    /// file that is as this process last read or wrote it counts as good without being read again.
     [[nodiscard]] bool Write(std::string_view p_content) const;
     /// Deletes the file and its previous copy.
     void Delete() const;

@@ -8,6 +8,7 @@
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "menus/challenges/DailyChallengesController.h"
 #include "progression/Lists.h"
@@ -19,6 +20,7 @@
 #include "progression/paint/CarColorDataList.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
+#include "progression/storage/SaveStatus.h"
 #include "progression/storage/UserProfilePersistenceManager.h"
 #include "race/modes/GameMode.h"
 #include "services/social/EventsDataHolder.h"
@@ -153,10 +155,17 @@ void UserProfilePersistence::SaveCurrent() {
 
 void UserProfilePersistence::Store(ProfileCallback p_onSaved) {
     // Before the first load, a save would put defaults in the place of the player's progress.
-    if (m_profile) {
-        m_provider->SaveProfile(*m_profile, std::move(p_onSaved));
-        ExtraUserData::Save(ExtraData);
+    if (!m_profile) {
+        return;
     }
+    // The player is told when either file fails, and why, until a save succeeds again.
+    bool stored = m_provider->SaveProfile(*m_profile, std::move(p_onSaved));
+    std::error_code why = engine::LastWriteFailure();
+    if (!ExtraUserData::Save(ExtraData) && stored) {
+        stored = false;
+        why = engine::LastWriteFailure();
+    }
+    SaveStatus::Report(stored, why);
 }
 
 void UserProfilePersistence::ResetData() {

@@ -27,7 +27,8 @@ std::optional<std::string> ExtraSaveFile::ReadOrCreate(std::string_view p_defaul
 
 bool ExtraSaveFile::Write(std::string_view p_text) const {
     if (!m_file.Write(p_text)) {
-        WithLog::Log(kLogName, "Not able to save", engine::LogLevel::Error);
+        // The disk is to blame, not the game, and the player is told on screen.
+        WithLog::Log(kLogName, "Not able to save", engine::LogLevel::Warning);
         return false;
     }
     WithLog::Log(kLogName, fmt::format("Saved ExtraUserData {} characters", p_text.size()));

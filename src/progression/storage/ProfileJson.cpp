@@ -9,6 +9,7 @@
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "progression/storage/SaveJson.h"
 #include "race/input/EInputType.h"
 
@@ -271,6 +272,11 @@ double NormaliseTime(double p_seconds) {
     return std::abs(p_seconds) < kNoiseSeconds ? std::nearbyint(p_seconds * kFourDecimals) / kFourDecimals : p_seconds;
 }
 
+/// A field that holds one value, which the reader leaves as it was when the stored value is of the wrong kind.
+template <class T>
+constexpr bool IsPlainField =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, NullWhenEmpty>;
+
 /// Fills values from JSON, or throws `WrongKindOfValue`.
 struct Reader {
     Times times;
@@ -378,7 +384,21 @@ struct Reader {
         }
         Expect(p_json.is_object());
         const auto readKey = [&](const char* p_name, auto&& p_member) {
-            if (const auto stored = p_json.find(p_name); stored != p_json.end()) {
+            const auto stored = p_json.find(p_name);
+            if (stored == p_json.end()) {
+                return;
+            }
+            if constexpr (IsPlainField<std::remove_cvref_t<decltype(p_member)>>) {
+                // One mistyped field must not cost the player the whole profile: it keeps its default, as a null does.
+                try {
+                    Read(*stored, p_member);
+                } catch (const WrongKindOfValue&) {
+                    engine::LogWarning(
+                        "the save's {} holds {} where another kind of value belongs; it keeps its "
+                        "default",
+                        p_name, stored->type_name());
+                }
+            } else {
                 Read(*stored, p_member);
             }
         };

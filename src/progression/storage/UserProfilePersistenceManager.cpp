@@ -34,16 +34,19 @@ void UserProfilePersistenceManager::LoadProfile(ProfileCallback p_onLoaded) {
     }
 }
 
-void UserProfilePersistenceManager::SaveProfile(const UserProfile& p_profile, ProfileCallback p_onSaved) {
+bool UserProfilePersistenceManager::SaveProfile(const UserProfile& p_profile, ProfileCallback p_onSaved) {
     const std::shared_ptr<UserProfile> copy = IncreaseRevisionNumber(p_profile);
     m_localHasMovedOn = true;
     if (!m_localProvider.SaveSynchronous(*copy)) {
         p_onSaved(nullptr);
-    } else if (IsSignedIn()) {
+        return false;
+    }
+    if (IsSignedIn()) {
         QueueSync(std::move(p_onSaved));
     } else {
         p_onSaved(copy);
     }
+    return true;
 }
 
 void UserProfilePersistenceManager::ResetData() {

@@ -24,8 +24,9 @@ public:
 
     /// Answers with the local profile, merged with the slot's when that can be read.
     void LoadProfile(ProfileCallback p_onLoaded);
-    /// Answers with the profile that was stored last, or with null when the local store failed.
-    void SaveProfile(const UserProfile& p_profile, ProfileCallback p_onSaved);
+    /// Answers with the profile that was stored last, or with null when the local store failed. Returns whether the
+    /// local store was written.
+    bool SaveProfile(const UserProfile& p_profile, ProfileCallback p_onSaved);
     void ResetData();
     std::shared_ptr<UserProfile> LoadLocalProfile() { return m_localProvider.LoadSynchronous(); }
 

@@ -1,5 +1,6 @@
 #include "services/social/DesktopGameServices.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "progression/Lists.h"
@@ -41,11 +42,19 @@ engine::SaveFile SlotFile(const std::string& p_slot) {
             [](std::string_view p_text) { return BytesInSlot(p_text).has_value(); }};
 }
 
+/// Without the slot, progress goes on being saved locally but no longer travels: that must not pass unnoticed.
+void WarnThatTheSlotIsOutOfReach(const std::string& p_what, const std::error_code& p_error) {
+    engine::LogWarning("the cloud folder {} {}: {}; the saved game is not synced until it can be",
+                       engine::Platform::CloudFolder().string(), p_what, p_error.message());
+}
+
 /// Nothing when the slot is there but can't be read, which must not pass for an empty one.
 std::optional<std::string> ReadSlot(const std::string& p_slot) {
     const engine::SaveFile file = SlotFile(p_slot);
     std::error_code error;
     if (std::filesystem::exists(file.Path(), error) ? !engine::ReadFile(file.Path()) : static_cast<bool>(error)) {
+        WarnThatTheSlotIsOutOfReach(fmt::format("holds a slot {} that can't be read", p_slot),
+                                    error ? error : std::error_code(errno, std::generic_category()));
         return std::nullopt;
     }
     const std::optional<std::string> text = file.Read();
@@ -167,6 +176,9 @@ void DesktopGameServices::OpenSavedGame(const std::string& /*p_slot*/, engine::C
         std::error_code error;
         if (p_mayGoAhead) {
             std::filesystem::create_directories(engine::Platform::CloudFolder(), error);
+        }
+        if (error) {
+            WarnThatTheSlotIsOutOfReach("can't be made", error);
         }
         p_onDone(p_mayGoAhead && !error);
     });

@@ -183,5 +183,28 @@ TEST_F(AudioTest, WithoutADeviceThereIsAWarningAndSourcesStillPlay) {
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "runs without sound");
 }
 
+// Without the fixture: the game looks for its device before the sound libraries are used in any other way.
+TEST(SoundDevice, ASearchThatFindsNoneLeavesOnlyTheGamesOwnLineOnStandardError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    unsetenv("ALSOFT_LOGLEVEL");
+    const auto onlyTheGamesLines = testing::Truly([](const std::string& p_errors) {
+        std::istringstream lines(p_errors);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && !line.starts_with("warning: The game runs without sound")) {
+                return false;
+            }
+        }
+        return true;
+    });
+    EXPECT_EXIT(
+        {
+            Audio::SetMode(AudioMode::Device);
+            Audio::SetMode(AudioMode::Silent);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), onlyTheGamesLines);
+}
+
 }  // namespace
 }  // namespace engine

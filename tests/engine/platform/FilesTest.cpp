@@ -75,6 +75,33 @@ TEST_F(Saving, ADamagedFileIsSetAsideAndThePreviousCopyIsUsed) {
     EXPECT_EQ(ReadFile(File().Path().string() + ".damaged-2"), "thi");
 }
 
+TEST_F(Saving, AWriteChecksTheOldFileOnlyWhenSomeoneElseHasChangedIt) {
+    int checks = 0;
+    const SaveFile file(TempFolder() / "saves" / "big", [&](std::string_view p_text) {
+        ++checks;
+        return p_text.ends_with('.');
+    });
+    ASSERT_TRUE(file.Write("first.") && file.Write("second.") && file.Write("third."));
+    EXPECT_EQ(checks, 0) << "what the game wrote itself needs no reading back";
+    EXPECT_EQ(ReadFile(file.PreviousPath()), "second.");
+
+    std::ofstream(file.Path()) << "torn";
+    ASSERT_TRUE(file.Write("fourth."));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(ReadFile(file.Path().string() + ".damaged-1"), "torn");
+    EXPECT_EQ(ReadFile(file.PreviousPath()), "second.");
+
+    // Once read whole, a file is known as well as one that was written.
+    const SaveFile again(file.Path(), [&](std::string_view p_text) {
+        ++checks;
+        return p_text.ends_with('.');
+    });
+    EXPECT_EQ(again.Read(), "fourth.");
+    ASSERT_TRUE(again.Write("fifth."));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(ReadFile(file.PreviousPath()), "fourth.");
+}
+
 TEST_F(Saving, PreferencesStayPendingAfterAFailedWrite) {
     Preferences::SetInt("laps", 3);
     InjectWriteFault([](WriteStep, const fs::path&) { return true; });
