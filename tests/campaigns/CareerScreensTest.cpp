@@ -9,12 +9,14 @@
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
+#include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "road/sky/EnvironmentManager.h"
 #include "support/MenuTest.h"
@@ -195,6 +197,32 @@ TEST_F(CareerScreensTest, CareerResultsTimeThePlayerAloneAndOfferNoShare) {
             << badges[badge];
     }
     EXPECT_FALSE(Shows("Share") || Shows("SHARE")) << "there is no share sheet to hand a picture to";
+}
+
+TEST_F(CareerScreensTest, EveryCareerScreensWordsFitInEveryLanguage) {
+    OpenChapter(0);
+    std::vector<std::string> states = {"MARVEK_PRADELL_MODE_SELECTION",
+                                       "MARVEK_INTRO_POPUP",
+                                       "MARVEK_INTRO_POPUP_PAGE_TWO",
+                                       "MARVEK_INTRO_POPUP_PAGE_THREE",
+                                       "MARVEK_TOVAN_POPUP",
+                                       "MARVEK_CAREER_SEASON_SELECTION",
+                                       "MARVEK_CAREER_TRACK_SELECTION",
+                                       "MARVEK_CAREER_CHAPTER_PROGRESSION"};
+    for (int splash = 0; splash < 6; ++splash) {
+        states.push_back(CareerScreens::SplashState(splash));
+        states.push_back(CareerScreens::SplashPreviewState(splash));
+    }
+    for (const std::string& language : TextLocalization::AvailableLanguages()) {
+        TextLocalization::SelectLanguage(language);
+        for (const std::string& state : states) {
+            UIStateManager::HidePopup();
+            UIStateManager::ChangeState(state);
+            StepSeconds(0.4f);
+            EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty()) << state << " in " << language;
+            EXPECT_FALSE(Shows("*")) << "a text is missing on " << state << " in " << language;
+        }
+    }
 }
 
 }  // namespace
