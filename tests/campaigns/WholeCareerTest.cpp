@@ -6,6 +6,7 @@
 #include "campaigns/driver/career/MarvekCareerTimeline.h"
 #include "core/flow/LoadingManager.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -80,6 +81,7 @@ protected:
             if (top == "MARVEK_CAREER_TRACK_SELECTION" || LoadingManager::IsLoading()) {
                 return;
             }
+            EXPECT_FALSE(engine::CanvasProbe::ShowsText("Strategy")) << "the races' screen stays beneath " << top;
             Confirm();
             if (top == "MARVEK_CAREER_SEASON_SELECTION") {
                 Drive("wait 0.5");

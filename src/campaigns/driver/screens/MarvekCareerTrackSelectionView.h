@@ -42,7 +42,7 @@ int SplashIndexAfterRace(int p_chapterIndex, int p_raceIndex);
 class MarvekCareerTrackSelectionView : public ViewController {
 public:
     static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 212.0f;
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
+    static constexpr float INPUT_DELAY = 0.2f;             // seconds
     static constexpr float kTweenMovementDuration = 0.2f;  // seconds
     static constexpr int kChapterCount = 5;
 
@@ -62,9 +62,9 @@ private:
     engine::Routine WaitAndSelect() override;
 
     void InitializeTrackButtons();
-    /// Answers whether it changed the screen.
+    /// Each answers whether it changed the screen.
     bool CallSplashIfNeeded();
-    void CallCongratulationsIfNeeded();
+    bool CallCongratulationsIfNeeded();
     void OnButtonSelect(int p_buttonIndex);
     void SelectRace(int p_raceIndex);
     void SelectNarrative(int p_raceIndex, bool p_isOpen);
