@@ -50,7 +50,9 @@ def list_cities():
     for cup in sorted((DATA / "cups").glob("[0-9]*.yaml")):
         head, *cities = cup.read_text().split("  - id: ")
         for text in cities:
-            races = re.search(r"races: \[(.*?)\]", text, re.S)[1].replace(",", " ").split()
+            listed = re.search(r"races: \[(.*?)\]$", text, re.S | re.M)[1]
+            # A race is its id, or a map that starts with it: {id: niteroi_02, is_race_mirrored: true}.
+            races = [inline or plain for inline, plain in re.findall(r"\{id: (\w+)[^}]*\}|(\w+)", listed)]
             yield City(cup.stem, text.split()[0], max(token_cost(head), token_cost(text)), "is_bonus" in text, races)
 
 

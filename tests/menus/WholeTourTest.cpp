@@ -90,7 +90,7 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
     GoOnToTheMap();
     const auto races =
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
-    ASSERT_GE(races.size(), 32u);
+    ASSERT_GE(races.size(), 48u);
 
     for (const std::shared_ptr<Race>& race : races) {
         SCOPED_TRACE(race->ItemId);
@@ -102,9 +102,15 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
         GoOnToTheMap();
     }
 
-    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf({"01_congratulations_california", "02_congratulations_chile",
-                                                       "03_congratulations_brazil", "credits", "game_over"}));
-    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(), 3u);
+    // Each cup is celebrated with a scene of its own, "06_iceland" with "06_congratulations_iceland".
+    std::vector<std::string> scenes{"credits", "game_over"};
+    for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
+        scenes.push_back(cup->ItemId.substr(0, 3) + "congratulations_" + cup->ItemId.substr(3));
+    }
+    EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(scenes));
+    // A podium in each bonus city earns one upgrade.
+    EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(),
+              Items().GetItemsOfType<City>(&City::IsBonus).size());
 }
 
 }  // namespace
