@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -197,6 +198,22 @@ TEST_F(CareerScreensTest, CareerResultsTimeThePlayerAloneAndOfferNoShare) {
             << badges[badge];
     }
     EXPECT_FALSE(Shows("Share") || Shows("SHARE")) << "there is no share sheet to hand a picture to";
+
+    Press("Return");
+    EXPECT_EQ(Focus(), "leave");
+    Press("Escape");
+    EXPECT_EQ(Focus(), "next") << "back on the first page";
+    Press("Return Left Left Return");
+    EXPECT_EQ(Focus(), "next") << "by its back button";
+
+    const engine::ScrollView& list = *Find(results + "ranking/viewport").Get<engine::ScrollView>();
+    Drive("pad connect\npad dpup\npad righty 1\nwait 0.5");
+    EXPECT_EQ(list.VerticalPosition(), 1.0f) << "held up at the top, the list stays there";
+    EXPECT_FALSE(IsShown(results + "ranking/up"));
+    Drive("pad righty -1\nwait 1\npad righty 0");
+    EXPECT_NEAR(list.VerticalPosition(), 0.5f, 0.05f) << "half the list a second";
+    EXPECT_TRUE(IsShown(results + "ranking/up"));
+    EXPECT_TRUE(IsShown(results + "ranking/down"));
 }
 
 TEST_F(CareerScreensTest, EveryCareerScreensWordsFitInEveryLanguage) {

@@ -26,6 +26,7 @@
 #include "race/input/GamepadListener.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavControl.h"
+#include "ui/navigation/UINavControlGrid.h"
 
 namespace velmora {
 
@@ -143,8 +144,17 @@ void MarvekResultsRewardsBase::OnBackButtonClick() {
 
 void MarvekResultsRewardsBase::ShowPage(const std::vector<engine::Handle<UINavControl>>& p_row,
                                         engine::Handle<UINavControl> p_focus) {
+    const engine::Handle<UINavControl> before = m_uiNavContext->ActiveControl();
     m_uiNavContext->SetControls({p_row});
-    m_uiNavContext->SetActiveControl(std::move(p_focus));
+    // A new row starts on its first control, and the grid only reports a move away from it: when that first
+    // control is the one to focus, report the move from the other page here.
+    const bool startsOnFocus = m_uiNavContext->ActiveControl() == p_focus;
+    m_uiNavContext->SetActiveControl(p_focus);
+    if (startsOnFocus && before && before != p_focus) {
+        UINavControlGrid& grid = m_uiNavContext->ControlGrid();
+        grid.OnControlDeactivation.Raise(*before);
+        grid.OnControlActivation.Raise(*p_focus);
+    }
 }
 
 void MarvekResultsRewardsBase::ShowArrows(const engine::Handle<engine::Object>& p_top,
@@ -242,8 +252,8 @@ void MarvekCareerResultsRewardsView::FillRanking(int p_position) {
         const std::shared_ptr<MarvekPilot> pilot = pilots.GetMarvekPilotByName(car->RacerName());
         MarvekRacerModelBinding* row = rowAt(car->RacePosition() - 1);
         if (pilot && row && car->RacePosition() != p_position) {
-            row->InitializePilotItemEndCareerRace(car->RacePosition(), PilotName(pilot->Name),
-                                                  pilot->Team, 0.0f, false);
+            row->InitializePilotItemEndCareerRace(car->RacePosition(), PilotName(pilot->Name), pilot->Team, 0.0f,
+                                                  false);
         }
     }
 }
@@ -281,7 +291,8 @@ void MarvekCareerResultsRewardsView::ShowLabels() {
     m_flag->SetTexture(flag);
     m_flag->GetObject().SetActive(flag != nullptr);
     m_countryName->SetText(engine::ToUpper(TextLocalization::Localize(race ? race->ItemName : raceId)));
-    const std::string raceText = engine::Format(TextLocalization::Localize("race_number_name"), career.CurrentEvent + 1);
+    const std::string raceText =
+        engine::Format(TextLocalization::Localize("race_number_name"), career.CurrentEvent + 1);
     m_raceNumber->SetText(
         engine::Format(TextLocalization::Localize("chapter_race_number"), "#00000", chapter + 1, raceText));
 }
