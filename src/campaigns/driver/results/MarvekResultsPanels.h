@@ -71,7 +71,8 @@ protected:
                            float p_position);
     virtual const std::vector<engine::Handle<UINavControl>>& FirstPageRow() const { return m_navRowsScreenOne; }
     /// The ranking's rows, filled in order; the rows below the field keep their looks.
-    static std::vector<engine::Handle<MarvekRacerModelBinding>> RowsBelow(const engine::Handle<engine::Object>& p_parent);
+    static std::vector<engine::Handle<MarvekRacerModelBinding>> RowsBelow(
+        const engine::Handle<engine::Object>& p_parent);
 
     engine::Handle<UINavControl> m_nextButtonRegular;
     engine::Handle<UINavControl> m_nextButtonLeave;

@@ -22,7 +22,7 @@ constexpr int kSecondStoryOfLastChapter = 5;
 /// The last chapter has two stories, and its second is known by its state.
 int ShownSplash(std::string_view p_secondStoryState) {
     return UIStateManager::GetTopActiveState() == p_secondStoryState ? kSecondStoryOfLastChapter
-                                                                      : CareerScreens::Career().CurrentChapterIndex();
+                                                                     : CareerScreens::Career().CurrentChapterIndex();
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ void MarvekCareerChapterSplashView::OnEnable() {
         audio->ForceStopMusic();
     }
     CareerScreens::ReturnAllSounds();
-    const int chapter = std::clamp(CareerScreens::Career().CurrentChapterIndex(), 0, static_cast<int>(kSfxIds.size()) - 1);
+    const int chapter =
+        std::clamp(CareerScreens::Career().CurrentChapterIndex(), 0, static_cast<int>(kSfxIds.size()) - 1);
     s_currentSfxId = kSfxIds.at(static_cast<std::size_t>(chapter));
     Sonvale::Play(s_currentSfxId, true);
     Sonvale::Play("sfx_ui_endchapter_pradell_sting", true);
