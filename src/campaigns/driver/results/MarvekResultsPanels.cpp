@@ -26,6 +26,7 @@
 #include "race/input/GamepadListener.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavControl.h"
+#include "ui/navigation/UINavControlGrid.h"
 
 namespace velmora {
 
@@ -143,8 +144,17 @@ void MarvekResultsRewardsBase::OnBackButtonClick() {
 
 void MarvekResultsRewardsBase::ShowPage(const std::vector<engine::Handle<UINavControl>>& p_row,
                                         engine::Handle<UINavControl> p_focus) {
+    const engine::Handle<UINavControl> before = m_uiNavContext->ActiveControl();
     m_uiNavContext->SetControls({p_row});
-    m_uiNavContext->SetActiveControl(std::move(p_focus));
+    // A new row starts on its first control, and the grid only reports a move away from it: when that first
+    // control is the one to focus, report the move from the other page here.
+    const bool startsOnFocus = m_uiNavContext->ActiveControl() == p_focus;
+    m_uiNavContext->SetActiveControl(p_focus);
+    if (startsOnFocus && before && before != p_focus) {
+        UINavControlGrid& grid = m_uiNavContext->ControlGrid();
+        grid.OnControlDeactivation.Raise(*before);
+        grid.OnControlActivation.Raise(*p_focus);
+    }
 }
 
 void MarvekResultsRewardsBase::ShowArrows(const engine::Handle<engine::Object>& p_top,

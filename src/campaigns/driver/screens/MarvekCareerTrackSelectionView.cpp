@@ -129,9 +129,6 @@ void MarvekCareerTrackSelectionView::OnEnable() {
     m_lastInputTime = engine::Time::PreciseNow();
     m_progressButtonSelected = false;
     InitializeTrackButtons();
-    if (!CallSplashIfNeeded()) {
-        CallCongratulationsIfNeeded();
-    }
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
     m_titleBg->SetColor(CareerScreens::ChapterColor(chapter));
@@ -148,6 +145,12 @@ void MarvekCareerTrackSelectionView::OnDisable() {
 }
 
 engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
+    // The screen that a race brought is opened once this one's own showing is over: opened from within it, the
+    // state change would leave this screen shown beneath the next one.
+    co_await engine::NextFrame();
+    if (CallSplashIfNeeded() || CallCongratulationsIfNeeded()) {
+        co_return;
+    }
     co_await engine::Seconds(kShowDelaySeconds);
     SetActive(m_environmentBackground, true);
     m_minimap->SetActive(true);
@@ -209,10 +212,12 @@ bool MarvekCareerTrackSelectionView::CallSplashIfNeeded() {
     return true;
 }
 
-void MarvekCareerTrackSelectionView::CallCongratulationsIfNeeded() {
-    if (CareerScreens::IsChapterEndDue()) {
-        CareerScreens::StartChapterEnd();
+bool MarvekCareerTrackSelectionView::CallCongratulationsIfNeeded() {
+    if (!CareerScreens::IsChapterEndDue()) {
+        return false;
     }
+    CareerScreens::StartChapterEnd();
+    return true;
 }
 
 void MarvekCareerTrackSelectionView::OnStripButtonClick(int p_buttonIndex) {
@@ -226,6 +231,7 @@ void MarvekCareerTrackSelectionView::OnStripButtonClick(int p_buttonIndex) {
 }
 
 void MarvekCareerTrackSelectionView::OnButtonSelect(int p_buttonIndex) {
+    ++m_selectionNumber;
     m_tweenMovementCounter = 0.0f;
     m_selectedButtonIndex = p_buttonIndex;
     const MarvekTrackButtonManager& button = *m_raceButtons.at(static_cast<std::size_t>(p_buttonIndex));
@@ -309,8 +315,8 @@ void MarvekCareerTrackSelectionView::UpdateBackgroundEnvironment() {
     if (!backdrop) {
         return;
     }
-    // A clip that arrives once another race is selected, or the screen is gone, is not this race's any more.
-    const int selection = ++m_selectionNumber;
+    // A clip that arrives once another button is selected, or the screen is gone, is not this race's any more.
+    const int selection = m_selectionNumber;
     const auto playSky = [this, selection, animation = race->Animation](bool p_success,
                                                                         std::shared_ptr<engine::AnimationClip> p_clip) {
         if (selection != m_selectionNumber) {
@@ -403,6 +409,7 @@ void MarvekCareerTrackSelectionView::HideRaceScenery() {
 }
 
 void MarvekCareerTrackSelectionView::Leave(std::string_view p_state) {
+    ++m_selectionNumber;
     HideRaceScenery();
     UIStateManager::ChangeState(p_state);
 }

@@ -62,9 +62,9 @@ private:
     engine::Routine WaitAndSelect() override;
 
     void InitializeTrackButtons();
-    /// Answers whether it changed the screen.
+    /// Each answers whether it changed the screen.
     bool CallSplashIfNeeded();
-    void CallCongratulationsIfNeeded();
+    bool CallCongratulationsIfNeeded();
     void OnButtonSelect(int p_buttonIndex);
     void SelectRace(int p_raceIndex);
     void SelectNarrative(int p_raceIndex, bool p_isOpen);
