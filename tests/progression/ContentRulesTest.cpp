@@ -50,6 +50,13 @@ void CheckChampionshipSeasons(CheckReport& p_report) {
     velmora::CheckChampionshipSeasons(p_report);
 }
 
+void CheckMenus(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("UI");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
+        component->Check(p_report);
+    }
+}
+
 void CheckRaceResources(CheckReport& p_report) {
     for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
         component->Check(p_report);
@@ -134,7 +141,9 @@ const Breach kBreaches[] = {
     {"RaceWithoutOverrider", CheckChampionshipRace, "data/rivals/career_1.yaml", "race_objects: .*\n", "",
      "\"chapter1_kyalami\" needs one overrider"},
     {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
-     "the Easy field needs 19 groups of one car"}};
+     "the Easy field needs 19 groups of one car"},
+    {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
+     "\"rows\" has 19 rows, and needs one for each of the 20 drivers"}};
 // clang-format on
 
 class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};

@@ -153,4 +153,12 @@ void MarvekChampionshipResultsRewardsView::ShowTitles(const std::string& p_raceI
     m_countryName->SetText(engine::ToUpper(TextLocalization::Localize(race ? race->ItemName : p_raceId)));
 }
 
+void MarvekChampionshipResultsRewardsView::Check(engine::CheckReport& p_report) const {
+    for (const engine::Handle<engine::Object>& table : {m_raceScoreItemsParent, m_totalScoreItemsParent}) {
+        if (table) {
+            MarvekRacerModelBinding::CheckRowsOfEveryDriver(*table, p_report);
+        }
+    }
+}
+
 }  // namespace velmora

@@ -14,6 +14,7 @@ public:
     static constexpr int kOutOfFuelBadge = 4;
 
     static void Describe(engine::Schema<MarvekChampionshipResultsRewardsView>& p_schema);
+    void Check(engine::CheckReport& p_report) const override;
 
     /// The drivers by what this race gave them, highest first; equal points keep the rivals' order, the player last.
     static std::vector<MarvekChampionshipSaveData::Racer> RaceRanking(const MarvekChampionshipSaveData& p_season,

@@ -179,4 +179,10 @@ void MarvekChampionshipEndingView::OnNextButtonClick() {
     UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
 }
 
+void MarvekChampionshipEndingView::Check(engine::CheckReport& p_report) const {
+    if (m_standings) {
+        MarvekRacerModelBinding::CheckRowsOfEveryDriver(*m_standings, p_report);
+    }
+}
+
 }  // namespace velmora

@@ -20,6 +20,7 @@ public:
     static constexpr float WheelAnglePerSecond = 20.0f;  // degrees
 
     static void Describe(engine::Schema<MarvekChampionshipEndingView>& p_schema);
+    void Check(engine::CheckReport& p_report) const override;
 
     void OnNextButtonClick() override;
 

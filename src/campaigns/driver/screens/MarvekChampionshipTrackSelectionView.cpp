@@ -203,4 +203,10 @@ void MarvekChampionshipTrackSelectionView::OnAbortCancel() {
     UIStateManager::HidePopup();
 }
 
+void MarvekChampionshipTrackSelectionView::Check(engine::CheckReport& p_report) const {
+    if (m_rankingLayoutContent) {
+        MarvekRacerModelBinding::CheckRowsOfEveryDriver(*m_rankingLayoutContent, p_report);
+    }
+}
+
 }  // namespace velmora

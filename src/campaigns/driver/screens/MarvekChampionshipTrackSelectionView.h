@@ -24,6 +24,7 @@ void ShowFlagOfRace(engine::Image& p_image, std::string_view p_raceId);
 class MarvekChampionshipTrackSelectionView : public ViewController {
 public:
     static void Describe(engine::Schema<MarvekChampionshipTrackSelectionView>& p_schema);
+    void Check(engine::CheckReport& p_report) const override;
 
     void OnNextButtonClick() override;
     void OnBackButtonClick() override;
