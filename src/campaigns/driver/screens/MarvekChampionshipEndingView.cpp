@@ -1,5 +1,6 @@
 #include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
 
+#include "audio/AudioManager.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
@@ -54,6 +55,7 @@ void MarvekChampionshipEndingView::Describe(engine::Schema<MarvekChampionshipEnd
     p_schema.Field("3d_objects", &Self::m_3dObjects);
     p_schema.Field("standings", &Self::m_standings);
     p_schema.Field("defeat_text", &Self::m_defeatText);
+    p_schema.Field("music_to_play", &Self::m_musicToPlay);
     p_schema.Field("is_fail", &Self::m_isFail);
     p_schema.Field("wait_present_stop", &Self::m_waitPresentStop);
     p_schema.Field("wait_present_podium", &Self::m_waitPresentPodium);
@@ -71,6 +73,12 @@ void MarvekChampionshipEndingView::OnEnable() {
     for (const engine::Handle<engine::Object>& object : m_3dObjects) {
         object->SetActive(true);
     }
+    if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
+        audio->ForceStopMusic();
+        if (m_musicToPlay) {
+            audio->PlayMusicClip(m_musicToPlay);
+        }
+    }
     ShowStandings();
     if (m_isFail) {
         ShowDefeatText();
@@ -79,6 +87,12 @@ void MarvekChampionshipEndingView::OnEnable() {
     }
     ShowPodium();
     Start(Present());
+}
+
+void MarvekChampionshipEndingView::OnDisable() {
+    if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
+        audio->PlayMarvekMusic();
+    }
 }
 
 void MarvekChampionshipEndingView::ShowStandings() {

@@ -5,6 +5,7 @@
 #include "ui/screens/ViewController.h"
 
 namespace engine {
+class AudioClip;
 class Image;
 class Text;
 }  // namespace engine
@@ -26,6 +27,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void ShowPodium();
     void ShowStandings();
     void ShowDefeatText();
@@ -39,6 +41,8 @@ private:
     /// The final standings, where the screen has them.
     engine::Handle<engine::Object> m_standings;
     engine::Handle<engine::Text> m_defeatText;
+    /// Played in place of the menus' music while the screen shows.
+    std::shared_ptr<engine::AudioClip> m_musicToPlay;
     bool m_isFail = false;
     float m_waitPresentStop = 0.2f;    // seconds
     float m_waitPresentPodium = 0.1f;  // seconds
