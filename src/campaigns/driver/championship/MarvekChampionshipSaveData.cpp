@@ -115,6 +115,13 @@ std::vector<MarvekUnlockTriggerSave> MarvekChampionshipSaveData::InitializeMarve
     return records;
 }
 
+MarvekUnlockTriggerSave* MarvekChampionshipSaveData::FirstUnseenReward() {
+    const auto record = std::ranges::find_if(TriggerSaves, [](const MarvekUnlockTriggerSave& p_record) {
+        return p_record.HasUnlocked && !p_record.HasSeenUnlock;
+    });
+    return record == TriggerSaves.end() ? nullptr : &*record;
+}
+
 void MarvekChampionshipSaveData::ResetChampionship() {
     Pilots.clear();
     RaceDataList.clear();

@@ -30,25 +30,6 @@ MarvekChampionshipSaveData& Season() {
     return *MarvekChampionshipSaveData::Current();
 }
 
-/// The first reward that a season has opened and no screen has shown yet.
-MarvekUnlockTriggerSave* UnseenReward() {
-    for (MarvekUnlockTriggerSave& record : Season().TriggerSaves) {
-        if (record.HasUnlocked && !record.HasSeenUnlock) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
-
-std::shared_ptr<MarvekChampionshipGameModeData> ChampionshipMode() {
-    auto mode = std::dynamic_pointer_cast<MarvekChampionshipGameModeData>(StaticData::GameModeData());
-    if (!mode) {
-        mode = std::make_shared<MarvekChampionshipGameModeData>();
-        StaticData::SetGameModeData(mode);
-    }
-    return mode;
-}
-
 }  // namespace
 
 void MarvekChampionshipDifficultySelectionView::Describe(
@@ -83,7 +64,7 @@ void MarvekChampionshipDifficultySelectionView::OnEnable() {
     m_hardButtonLocked->SetActive(!season.IsHardUnlocked);
     SelectedButton = season.IsHardUnlocked ? m_hardButton : season.IsMediumUnlocked ? m_mediumButton : m_easyButton;
     ViewController::OnEnable();
-    if (const MarvekUnlockTriggerSave* reward = UnseenReward()) {
+    if (const MarvekUnlockTriggerSave* reward = Season().FirstUnseenReward()) {
         Log(fmt::format("Unlocked: {}", reward->Id));
         UIStateManager::ChangeState(UIStates::MarvekUnlockCar);
     }
@@ -94,7 +75,7 @@ void MarvekChampionshipDifficultySelectionView::OnDifficultyButtonClick(int p_di
     if (!Season().HasFinishedChampionship(difficulty)) {
         return;
     }
-    ChampionshipMode()->SetDifficulty(difficulty);
+    MarvekChampionshipGameModeData::Current()->SetDifficulty(difficulty);
     Season().CurrentChampionshipDifficulty = difficulty;
     UserProfilePersistence::Instance().CommitProfile();
     UIStateManager::ChangeState(UIStates::CarSelectionMarvekChampionship);
@@ -113,7 +94,7 @@ void MarvekChampionshipCarUnlockView::Describe(engine::Schema<MarvekChampionship
 }
 
 void MarvekChampionshipCarUnlockView::OnEnable() {
-    if (MarvekUnlockTriggerSave* reward = UnseenReward()) {
+    if (MarvekUnlockTriggerSave* reward = Season().FirstUnseenReward()) {
         const auto& triggers = *MarvekReferences::Instance()->ChampionshipPilotDataList->TriggersManager;
         const auto index = static_cast<std::size_t>(reward - Season().TriggerSaves.data());
         // A record without a trigger, or a trigger without a car, has nothing to show: seen all the same, so that

@@ -183,12 +183,10 @@ void MarvekChampionshipEndingView::OnNextButtonClick() {
         object->SetActive(false);
     }
     Season().ResetChampionship();
-    for (const MarvekUnlockTriggerSave& record : Season().TriggerSaves) {
-        if (record.HasUnlocked && !record.HasSeenUnlock) {
-            Log(fmt::format("Unlocked: {}", record.Id));
-            UIStateManager::ChangeState(UIStates::MarvekUnlockCar);
-            return;
-        }
+    if (const MarvekUnlockTriggerSave* reward = Season().FirstUnseenReward()) {
+        Log(fmt::format("Unlocked: {}", reward->Id));
+        UIStateManager::ChangeState(UIStates::MarvekUnlockCar);
+        return;
     }
     UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
 }

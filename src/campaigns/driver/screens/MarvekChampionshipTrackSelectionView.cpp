@@ -28,15 +28,6 @@ MarvekChampionshipSaveData& Season() {
     return *MarvekChampionshipSaveData::Current();
 }
 
-std::shared_ptr<MarvekChampionshipGameModeData> ChampionshipMode() {
-    auto mode = std::dynamic_pointer_cast<MarvekChampionshipGameModeData>(StaticData::GameModeData());
-    if (!mode) {
-        mode = std::make_shared<MarvekChampionshipGameModeData>();
-        StaticData::SetGameModeData(mode);
-    }
-    return mode;
-}
-
 }  // namespace
 
 void ShowFlagOfRace(engine::Image& p_image, std::string_view p_raceId) {
@@ -117,7 +108,7 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
         m_currentIndex = static_cast<int>(index);
     }
     m_currentTrack = races.empty() ? std::string() : races[static_cast<std::size_t>(m_currentIndex)]->ItemId;
-    ChampionshipMode()->CurrentChampionshipEventIndex = m_currentIndex;
+    MarvekChampionshipGameModeData::Current()->CurrentChampionshipEventIndex = m_currentIndex;
 
     for (std::size_t index = 0; index < m_raceButtons.size(); ++index) {
         engine::Object& button = *m_raceButtons[index];
@@ -165,7 +156,7 @@ void MarvekChampionshipTrackSelectionView::ShowTotalScore() {
 }
 
 void MarvekChampionshipTrackSelectionView::SetTopInfo() {
-    const int difficulty = static_cast<int>(ChampionshipMode()->SelectedDifficulty());
+    const int difficulty = static_cast<int>(MarvekChampionshipGameModeData::Current()->SelectedDifficulty());
     const std::string_view key = kDifficultyKeys.at(static_cast<std::size_t>(std::clamp(difficulty, 1, 3) - 1));
     m_difficultyName->SetText(engine::ToUpper(TextLocalization::Localize(key)));
     const std::shared_ptr<Race> race = StaticData::GetRace();
