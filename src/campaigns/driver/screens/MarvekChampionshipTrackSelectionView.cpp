@@ -45,6 +45,7 @@ void MarvekChampionshipTrackSelectionView::Describe(engine::Schema<MarvekChampio
     p_schema.Field("difficulty_name", &Self::m_difficultyName).Required();
     p_schema.Field("race_number", &Self::m_raceNumber).Required();
     p_schema.Field("flag", &Self::m_flag).Required();
+    p_schema.Field("track_panel_view", &Self::m_trackPanelView).Required();
     p_schema.Field("environment_background", &Self::m_environmentBackground);
     p_schema.Field("env_manager", &Self::m_envManager);
     p_schema.Field("weather_database", &Self::m_weatherDatabase).Required();
@@ -136,6 +137,7 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
     }
     if (!m_currentTrack.empty()) {
         StaticData::SetRace(GameItemContainer::MarvekInstance().GetRaceById(m_currentTrack));
+        m_trackPanelView->SelectChampionshipRace(StaticData::GetRace(), true);
     }
 }
 

@@ -14,6 +14,7 @@ namespace velmora {
 
 class EnvironmentManager;
 class MarvekRacerModelBinding;
+class MarvekTrackPanelView;
 struct MarvekChampionshipWeatherDatabase;
 
 /// Shows a race's flag on the image, or hides the image when the race has none.
@@ -48,6 +49,7 @@ private:
     engine::Handle<engine::Text> m_difficultyName;
     engine::Handle<engine::Text> m_raceNumber;
     engine::Handle<engine::Image> m_flag;
+    engine::Handle<MarvekTrackPanelView> m_trackPanelView;
     /// The sky behind the screen, which previews the drawn weather.
     engine::Handle<engine::Object> m_environmentBackground;
     engine::Handle<EnvironmentManager> m_envManager;
