@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Registry.h"
 #include "progression/checks/ContentChecks.h"
+#include "road/tracks/CityTheme.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -25,6 +26,10 @@ void CheckRace(CheckReport& p_report) {
 
 void CheckData(CheckReport& p_report, std::string_view p_name) {
     engine::Assets::Load<engine::Asset>(p_name)->Check(p_report);
+}
+
+void CheckTheme(CheckReport& p_report) {
+    engine::Assets::Load<CityTheme>("atacama")->Check(p_report);
 }
 
 void CheckChallenges(CheckReport& p_report) {
@@ -59,6 +64,13 @@ void CheckMenus(CheckReport& p_report) {
 
 void CheckRaceResources(CheckReport& p_report) {
     for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
+        component->Check(p_report);
+    }
+}
+
+void CheckWorldMap(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("map");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
         component->Check(p_report);
     }
 }
@@ -105,7 +117,17 @@ const Breach kBreaches[] = {
     {"FirstCupCosts", CheckWorldTour, kFirstCup, "token_cost: 0", "token_cost: 1", "must cost 0"},
     {"FirstCityCosts", CheckWorldTour, kFirstCup, "id: 00_tutorial", "$&\n    token_cost: 1", "must cost 0"},
     {"CostOutOfReach", CheckWorldTour, kBrazil, "token_cost: .*", "token_cost: 9000", "opens at 9000 tokens"},
+    {"CostOutOfReachOfAPlayerWhoWinsMost", CheckWorldTour, kBrazil, "token_cost: 830", "token_cost: 999",
+     "opens at 999 tokens, but a player who wins most races before it has"},
+    {"CityCheaperThanTheOneBefore", CheckWorldTour, kBrazil, "token_cost: 830", "token_cost: 700",
+     "\"03_salvador\" costs less than \"02_niteroi\""},
+    {"CupOpensBeforeTheCitiesOfTheLastOne", CheckWorldTour, kBrazil, "token_cost: 570", "token_cost: 400",
+     "must cost more than 450, so that it opens after \"03_vilarrica\""},
+    {"CityButtonsCoverEachOther", CheckWorldMap, "templates/map/world.yaml", R"(city: 02_niteroi, at: \[.*?\])",
+     "city: 02_niteroi, at: [350, 0]", "\"02_niteroi\" and \"03_salvador\" are closer than 300 units"},
     {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
+    {"PropOnTheRoad", CheckTheme, "themes/atacama.yaml", R"(out: \[50, 90\])", "out: [5, 90]",
+     "'terrain/dune' stands [0-9.]+ m onto the road"},
     {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
     {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
      "laps: 1$1[$2, left], [$2, right", "atacama_02.yaml:[0-9]+: .* take 2 laps to collect"},
