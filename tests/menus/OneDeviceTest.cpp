@@ -203,7 +203,12 @@ TEST_P(OneDevice, TheFirstCupOpensItsCitiesGivesAnUpgradeAndIsThereAfterARestart
 }
 
 TEST_P(OneDevice, TheLastRaceLeadsThroughTheCreditsToTheEndScene) {
-    const std::shared_ptr<Race> last = GameItemContainer::Instance().GetRaceById("salvador_03");
+    GameItemContainer& items = GameItemContainer::Instance();
+    const std::shared_ptr<Cup> lastCup = items.GetValidCups().back();
+    std::vector<std::shared_ptr<City>> cities = items.GetCitiesOf(*lastCup);
+    std::erase_if(cities, [](const auto& p_city) { return p_city->IsBonus || p_city->IsSpecial; });
+    const std::shared_ptr<City> lastCity = cities.back();
+    const std::shared_ptr<Race> last = items.GetRaceById(lastCity->RacesIds.back());
     for (const std::shared_ptr<Race>& race : GameItemContainer::Instance().GetItemsOfType<Race>()) {
         if (race != last) {
             Finish(race->ItemId, 1, 100);
@@ -211,11 +216,15 @@ TEST_P(OneDevice, TheLastRaceLeadsThroughTheCreditsToTheEndScene) {
     }
     Choose("world_tour");
     GoOnTo("map");
-    TurnPageUntil("Salvador", true);
+    TurnPageUntil(TextLocalization::Localize(lastCity->ItemName), true);
     m_scenesSeen.clear();
     ChooseRace(last);
     RaceAndGoOnTo("map");
-    EXPECT_THAT(m_scenesSeen, testing::IsSupersetOf({"03_congratulations_brazil", "credits", "game_over"}));
+    const std::size_t underscore = lastCup->ItemId.find('_');
+    const std::string congratulations =
+        lastCup->ItemId.substr(0, underscore) + "_congratulations" + lastCup->ItemId.substr(underscore);
+    EXPECT_THAT(m_scenesSeen,
+                testing::IsSupersetOf({congratulations, std::string("credits"), std::string("game_over")}));
 }
 
 TEST_P(OneDevice, FourChallengesWonGiveTheDaysPaint) {

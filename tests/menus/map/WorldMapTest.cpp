@@ -88,8 +88,12 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenTheWorld();
     OpenMap();
     std::set<std::string> visited{Focus()};
-    // Along the route of each cup, with a step to each side of it.
-    for (int stop = 0; stop < 9; ++stop) {
+    // Along the route of each cup, with a step to each side of it. No route has more stops than its cup has cities.
+    std::size_t stops = 0;
+    for (const auto& cup : GameItemContainer::Instance().GetValidCups()) {
+        stops += cup->CityIds.size();
+    }
+    for (std::size_t stop = 0; stop < stops; ++stop) {
         const std::string onRoute = Focus();
         for (const auto& [there, back] : {std::pair("Up", "Down"), std::pair("Down", "Up")}) {
             Press(there);
