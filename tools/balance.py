@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Has an autopilot play the world tour from a new profile, once for each seed, and prints Markdown tables.
 
+Each cell of the races' table is one seed: place, seconds and the share of the tank left, for each attempt.
 It plays as a person would: in the fastest car that it has won, with the first upgrade on each offer, repeating a race
 that did not open the next one, and going back to its worst result when it is short of tokens.
 """
@@ -38,6 +39,7 @@ class Result:
     place: int
     seconds: float
     lowest_fuel: float
+    fuel_left: float
     hits: int
 
 
@@ -93,7 +95,8 @@ class Tour:
         racing = [state["race"] for state in states]
         last = racing[-1]
         place = OUT_OF_FUEL if last["fuel"] == 0 and last["speed_kph"] == 0 else last["position"]
-        result = Result(self.car, place, last["time"], min(state["fuel"] for state in racing), last["collisions"])
+        lowest_fuel = min(state["fuel"] for state in racing)
+        result = Result(self.car, place, last["time"], lowest_fuel, last["fuel"], last["collisions"])
         self.results[race].append(result)
         self.read_profile()
         return result
@@ -114,17 +117,22 @@ class Tour:
 
 
 def print_races(cities, tours):
-    print("| race | cars | places, by seed | seconds | lowest fuel | hits |\n|---|---|---|---|---|---|")
+    """One row for each race, and a cell for each seed: the place, seconds and fuel left of each attempt."""
+    seeds = " | ".join(f"seed {tour.seed}" for tour in tours)
+    print(f"| race | cars | {seeds} | lowest fuel | hits |\n|---|---|{'---|' * len(tours)}---|---|")
     for race in (race for city in cities for race in city.races):
         attempts = [tour.results[race] for tour in tours]
         results = [result for attempt in attempts for result in attempt]
-        places = " ".join(">".join("dry" if result.place == OUT_OF_FUEL else str(result.place) for result in attempt)
-                          for attempt in attempts)
+        cells = " | ".join(" > ".join(describe(result) for result in attempt) for attempt in attempts)
         cars = ", ".join(sorted({result.car for result in results}))
-        seconds = [result.seconds for result in results]
-        print(f"| {race} | {cars} | {places} | {min(seconds):.0f}-{max(seconds):.0f} "
-              f"| {min(result.lowest_fuel for result in results):.0%} "
+        print(f"| {race} | {cars} | {cells} | {min(result.lowest_fuel for result in results):.0%} "
               f"| {statistics.mean(result.hits for result in results):.0f} |")
+
+
+def describe(result):
+    if result.place == OUT_OF_FUEL:
+        return f"dry, {result.seconds:.0f} s"
+    return f"{result.place}, {result.seconds:.0f} s, {result.fuel_left:.0%}"
 
 
 def print_tokens(cities, tours):
@@ -140,6 +148,7 @@ def main():
     parser.add_argument("--skill", default="casual", choices=["casual", "ace"])
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--cups", nargs="+", metavar="CUP_ID", help="print only these cups; the tour is played whole")
     options = parser.parse_args()
     cities = list(list_cities())
 
@@ -151,8 +160,9 @@ def main():
 
     with ThreadPoolExecutor(options.jobs) as pool:
         tours = list(pool.map(play, range(1, options.seeds + 1)))
-    print_races(cities, tours)
-    print_tokens(cities, tours)
+    shown = [city for city in cities if not options.cups or city.cup in options.cups]
+    print_races(shown, tours)
+    print_tokens(shown, tours)
 
 
 if __name__ == "__main__":

@@ -79,7 +79,7 @@ protected:
         for (std::size_t turn = 0; turn < owned.size() && StaticData::CarId != fastest; ++turn) {
             Press("Left");
         }
-        Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; });
+        Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; }, static_cast<int>(owned.size()));
     }
 
     std::set<std::string> m_scenesSeen;

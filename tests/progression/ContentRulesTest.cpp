@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Registry.h"
 #include "progression/checks/ContentChecks.h"
+#include "road/tracks/CityTheme.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -26,6 +27,10 @@ void CheckData(CheckReport& p_report, std::string_view p_name) {
     engine::Assets::Load<engine::Asset>(p_name)->Check(p_report);
 }
 
+void CheckTheme(CheckReport& p_report) {
+    engine::Assets::Load<CityTheme>("atacama")->Check(p_report);
+}
+
 void CheckChallenges(CheckReport& p_report) {
     CheckData(p_report, "challenges/DC_Race_1");
 }
@@ -38,8 +43,31 @@ void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
 }
 
+void CheckAddOnUpgrades(CheckReport& p_report) {
+    CheckData(p_report, "LumbraeUpgradeContainer");
+    CheckData(p_report, "QuellinDLCUpgradeContainer");
+}
+
+void CheckPaints(CheckReport& p_report) {
+    CheckData(p_report, "CarColorDataList");
+}
+
+void CheckMenus(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("UI");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
+        component->Check(p_report);
+    }
+}
+
 void CheckRaceResources(CheckReport& p_report) {
     for (const auto& component : engine::Assets::LoadTemplate("race/resources")->GetAll<engine::Component>()) {
+        component->Check(p_report);
+    }
+}
+
+void CheckWorldMap(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("map");
+    for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
         component->Check(p_report);
     }
 }
@@ -85,7 +113,17 @@ const Breach kBreaches[] = {
     {"FirstCupCosts", CheckWorldTour, kFirstCup, "token_cost: 0", "token_cost: 1", "must cost 0"},
     {"FirstCityCosts", CheckWorldTour, kFirstCup, "id: 00_tutorial", "$&\n    token_cost: 1", "must cost 0"},
     {"CostOutOfReach", CheckWorldTour, kBrazil, "token_cost: .*", "token_cost: 9000", "opens at 9000 tokens"},
+    {"CostOutOfReachOfAPlayerWhoWinsMost", CheckWorldTour, kBrazil, "token_cost: 830", "token_cost: 999",
+     "opens at 999 tokens, but a player who wins most races before it has"},
+    {"CityCheaperThanTheOneBefore", CheckWorldTour, kBrazil, "token_cost: 830", "token_cost: 700",
+     "\"03_salvador\" costs less than \"02_niteroi\""},
+    {"CupOpensBeforeTheCitiesOfTheLastOne", CheckWorldTour, kBrazil, "token_cost: 570", "token_cost: 400",
+     "must cost more than 450, so that it opens after \"03_vilarrica\""},
+    {"CityButtonsCoverEachOther", CheckWorldMap, "templates/map/world.yaml", R"(city: 02_niteroi, at: \[.*?\])",
+     "city: 02_niteroi, at: [350, 0]", "\"02_niteroi\" and \"03_salvador\" are closer than 300 units"},
     {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
+    {"PropOnTheRoad", CheckTheme, "themes/atacama.yaml", R"(out: \[50, 90\])", "out: [5, 90]",
+     "'terrain/dune' stands [0-9.]+ m onto the road"},
     {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
     {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
      "laps: 1$1[$2, left], [$2, right", "atacama_02.yaml:[0-9]+: .* take 2 laps to collect"},
@@ -100,7 +138,19 @@ const Breach kBreaches[] = {
     {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
-    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"}};
+    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"},
+    {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
+     "one entry for each race, in order"},
+    {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",
+     "upgrade_wings", "ostrel_03_canyon_night: there is no upgrade \"upgrade_wings\""},
+    {"AddOnRacesOutOfSort", CheckAddOnUpgrades, "data/QuellinDLCItemContainer.yaml", "ostrel_01_red_mesa, ostrel_02_dust_devil",
+     "ostrel_02_dust_devil, ostrel_01_red_mesa", "QuellinDLCItemContainer.yaml:[0-9]+: the races must sort by cup, city and id"},
+    {"CarIdInsideAPaint", CheckPaints, "data/CarColorDataList.yaml", "car_id: frostline", "car_id: rae",
+     "\"rae\" is inside \"lumbrae_c1\""},
+    {"AddOnPaintOfAnotherCar", CheckMenus, "scenes/UI.yaml", "skin_name: dunehawk_c3", "skin_name: marinetta_c3",
+     "\"marinetta_c3\" is no paint of dunehawk"},
+    {"AddOnRacesOutOfOrder", CheckMenus, "scenes/UI.yaml", R"((\{race_id: lumbrae_01_\w+\})(\s*- )(\{race_id: lumbrae_02_\w+\}))", "$3$2$1",
+     "the races of \"01_lumbrae_city\" must be those of its city"}};
 // clang-format on
 
 class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};

@@ -28,10 +28,10 @@ TEST_F(PaintTest, SteppingSkipsThePaintsThatAreNotOwned) {
 
 TEST_F(PaintTest, CarsWhoseIdsContainEachOtherKeepTheirOwnSkins) {
     LoadProfile();
-    Persistence().AddCarSkinToUserProfile("golden_cruiser_c2", false);
+    Persistence().AddCarSkinToUserProfile("golden_cruiser_c3", false);
     EXPECT_TRUE(Persistence().HasAnyCarSkinUnlocked("golden_cruiser"));
     EXPECT_FALSE(Persistence().HasAnyCarSkinUnlocked("cruiser"));
-    EXPECT_EQ(CarColorDataList::Instance().GetCarColorIndex("golden_cruiser_c2"), 0);
+    EXPECT_EQ(CarColorDataList::Instance().GetCarColorIndex("golden_cruiser_c3"), 2);
     EXPECT_EQ(CarColorDataList::Instance().GetCarColorIndex("cruiser_c2"), 1);
 
     StaticData::CarId = "cruiser";

@@ -141,7 +141,8 @@ TEST_F(RivalsTest, RivalsNeverGetThePlayersModelAndNoneComesTwiceBeforeAllHave) 
         models.insert(Rival(slot).View()->ModelTransform()->Name());
     }
     EXPECT_EQ(models.size(), 7u);
-    EXPECT_THAT(models, testing::Not(testing::Contains(testing::AnyOf(HasSubstr("cruiser"), HasSubstr("explorer")))));
+    // By whole names: "golden_cruiser" is a rival's model, and no relative of the player's "cruiser".
+    EXPECT_THAT(models, testing::Not(testing::Contains(testing::AnyOf("cruiser(Clone)", "explorer(Clone)"))));
 }
 
 TEST_F(RivalsTest, WithNoModelLeftToDealRivalsGetAListedOne) {

@@ -1,12 +1,20 @@
 #include "menus/map/CupComponent.h"
 
 #include "engine/assets/CheckReport.h"
+#include "engine/canvas/Box.h"
 #include "engine/scene/Schema.h"
 #include "menus/map/CityButtonComponent.h"
 #include "progression/items/GameItemContainer.h"
 #include "ui/navigation/UINavControl.h"
 
 namespace velmora {
+
+namespace {
+
+/// A badge, its name and its trophies need this much room, in canvas units between the buttons' centres.
+constexpr float kLeastCitySpacing = 300.0f;
+
+}  // namespace
 
 void CupComponent::Describe(engine::Schema<CupComponent>& p_schema) {
     p_schema.Field("cup_id", &CupComponent::m_cupId).Required();
@@ -21,6 +29,17 @@ void CupComponent::Check(engine::CheckReport& p_report) const {
     } else if (buttons.size() != cup->CityIds.size()) {
         p_report.Add(Where(), fmt::format("the cup has {} cities, and its page {} buttons", cup->CityIds.size(),
                                           buttons.size()));
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::Vec2 from = buttons[i]->GetObject().Get<engine::Box>()->At();
+            const engine::Vec2 to = buttons[j]->GetObject().Get<engine::Box>()->At();
+            if (glm::distance(from, to) < kLeastCitySpacing) {
+                p_report.Add(Where(), fmt::format("the buttons of \"{}\" and \"{}\" are closer than {} units, and "
+                                                  "cover each other: move their stops apart",
+                                                  buttons[i]->Name(), buttons[j]->Name(), kLeastCitySpacing));
+            }
+        }
     }
 }
 

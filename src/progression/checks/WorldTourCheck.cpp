@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/CheckReport.h"
@@ -48,6 +49,7 @@ public:
         CheckEach(&WorldTourCheck::CheckCar);
         CheckEach(&WorldTourCheck::CheckUpgrade);
         CheckUpgradeCount();
+        CheckCostsRiseWithTheTour();
         CheckCostsAreReachable();
     }
 
@@ -169,12 +171,38 @@ private:
         }
     }
 
+    static int FuelFor(const City& p_city) {
+        return p_city.IsBonus || p_city.IsSpecial ? 0 : PlayerItemUtils::TOTAL_FUEL_PER_RACE;
+    }
+
     int BestScoreIn(const City& p_city) const {
-        const int fuel = p_city.IsBonus || p_city.IsSpecial ? 0 : PlayerItemUtils::TOTAL_FUEL_PER_RACE;
         int score = 0;
         for (const std::string& raceId : p_city.RacesIds) {
             const std::shared_ptr<Race> race = m_items.GetRaceById(raceId);
-            score += race->TokenPrize + race->NumberOfCoins + fuel;
+            score += race->TokenPrize + race->NumberOfCoins + FuelFor(p_city);
+        }
+        return score;
+    }
+
+    /// The player that the costs are set for: in each cup it wins every race but the second, the fourth and so on,
+    /// as long as it still wins most of the cup's races. In those it is fifth, the last place that opens the next
+    /// race. It takes half of the coins and half of the tank home.
+    int WinningMostScoreIn(const City& p_city) {
+        const auto cup = m_items.GetGameItem<Cup>(p_city.CupId);
+        int cupRaces = 0;
+        for (const std::shared_ptr<City>& city : m_items.GetCitiesOf(*cup)) {
+            cupRaces += IsTutorialId(city->ItemId) ? 0 : city->NumberOfRaces();
+        }
+        int score = 0;
+        for (const std::string& raceId : p_city.RacesIds) {
+            const int played = m_racesPlayed[p_city.CupId]++;
+            const bool losesIt = played % 2 == 1 && played / 2 < (cupRaces - 1) / 2;
+            const std::shared_ptr<Race> race = m_items.GetRaceById(raceId);
+            const int prize = race->TokenPrize;
+            // Each place behind the winner takes a fifth of the prize off.
+            const int fifthPlacePrize =
+                prize - prize * (MIN_RACE_POSITION_REQUIREMENT - 1) / MIN_RACE_POSITION_REQUIREMENT;
+            score += (losesIt ? fifthPlacePrize : prize) + race->NumberOfCoins / 2 + FuelFor(p_city) / 2;
         }
         return score;
     }
@@ -183,18 +211,49 @@ private:
         return std::max(p_city.TokenCost, m_items.GetGameItem<Cup>(p_city.CupId)->TokenCost);
     }
 
-    /// Plays a perfect tour, cheapest city first. Events come and go, and the tutorial may be skipped: neither counts.
-    void CheckCostsAreReachable() {
-        std::vector<std::shared_ptr<City>> cities = m_items.GetItemsOfType<City>();
-        std::ranges::stable_sort(cities, {}, [this](const auto& p_city) { return CostOf(*p_city); });
-        int tokens = 0;
-        for (const std::shared_ptr<City>& city : cities) {
-            Require(CostOf(*city) <= tokens, *city,
-                    fmt::format("opens at {} tokens, but the races before it give at most {}", CostOf(*city), tokens));
-            tokens += IsEventCupId(city->CupId) || IsTutorialId(city->ItemId) ? 0 : BestScoreIn(*city);
+    /// A city costs no less than the one before it, and a cup opens only once the normal cities of the cup before it
+    /// have, so that the map is played in order.
+    void CheckCostsRiseWithTheTour() {
+        const Cup* previous = nullptr;
+        for (const std::shared_ptr<Cup>& cup : m_items.GetValidCups()) {
+            const std::vector<std::shared_ptr<City>> cities = m_items.GetCitiesOf(*cup);
+            for (std::size_t i = 1; i < cities.size(); ++i) {
+                Require(CostOf(*cities[i]) >= CostOf(*cities[i - 1]), *cities[i],
+                        fmt::format("costs less than \"{}\" before it", cities[i - 1]->ItemId));
+            }
+            if (previous) {
+                for (const std::shared_ptr<City>& city : m_items.GetCitiesOf(*previous)) {
+                    Require(city->IsBonus || city->IsSpecial || cup->TokenCost > CostOf(*city), *cup,
+                            fmt::format("must cost more than {}, so that it opens after \"{}\"", CostOf(*city),
+                                        city->ItemId));
+                }
+            }
+            previous = cup.get();
         }
     }
 
+    /// Plays the tour, cheapest city first, with a perfect player and with one who wins most races. Events come and
+    /// go, and the tutorial may be skipped: neither counts.
+    void CheckCostsAreReachable() {
+        std::vector<std::shared_ptr<City>> cities = m_items.GetItemsOfType<City>();
+        std::ranges::stable_sort(cities, {}, [this](const auto& p_city) { return CostOf(*p_city); });
+        int best = 0;
+        int winningMost = 0;
+        for (const std::shared_ptr<City>& city : cities) {
+            const int cost = CostOf(*city);
+            Require(cost <= best, *city,
+                    fmt::format("opens at {} tokens, but the races before it give at most {}", cost, best));
+            Require(cost > best || cost <= winningMost, *city,
+                    fmt::format("opens at {} tokens, but a player who wins most races before it has {}", cost,
+                                winningMost));
+            if (!IsEventCupId(city->CupId) && !IsTutorialId(city->ItemId)) {
+                best += BestScoreIn(*city);
+                winningMost += WinningMostScoreIn(*city);
+            }
+        }
+    }
+
+    std::map<std::string, int, std::less<>> m_racesPlayed;
     const GameItemContainer& m_items;
     engine::CheckReport& m_report;
 };

@@ -156,6 +156,25 @@ Surface CityTheme::GetSurface(const std::string& p_name, EWeather p_weather) con
     return surface;
 }
 
+/// A car hits what lies between these heights, in metres.
+constexpr float kLowestHit = -0.5f;
+constexpr float kHighestHit = 1.6f;
+
+std::optional<engine::MeshBounds> Footprint(const engine::Mesh& p_mesh) {
+    std::optional<engine::MeshBounds> bounds;
+    for (const engine::Vertex& vertex : p_mesh.GetGeometry().Vertices) {
+        if (vertex.Position.y <= kHighestHit) {
+            const engine::MeshBounds before = bounds.value_or(engine::MeshBounds{vertex.Position, vertex.Position});
+            bounds = {glm::min(before.Min, vertex.Position), glm::max(before.Max, vertex.Position)};
+        }
+    }
+    if (bounds) {
+        bounds->Min.y = kLowestHit;
+        bounds->Max.y = kHighestHit;
+    }
+    return bounds;
+}
+
 const SceneryRun& CityTheme::Run(const Node& p_name) const {
     const auto found = m_runs.find(p_name.AsString());
     if (found == m_runs.end()) {
@@ -168,11 +187,27 @@ std::shared_ptr<engine::Mesh> CityTheme::LoadMesh(const Node& p_name) const {
     return engine::Mesh::Load(p_name.AsString(), m_palette, p_name.Where());
 }
 
+void CityTheme::CheckClearOfTheRoad(const SceneryRow& p_row, const Node& p_mesh, engine::CheckReport& p_report) const {
+    const std::optional<engine::MeshBounds> footprint = Footprint(*LoadMesh(p_mesh));
+    if (!footprint || !p_row.solid || p_row.side == RowSide::Over) {
+        return;
+    }
+    // Meshes stand on the right, with the road towards -x; a natural row turns them every way.
+    const engine::Vec2 far = glm::max(glm::abs(engine::Vec2(footprint->Min.x, footprint->Min.z)),
+                                      glm::abs(engine::Vec2(footprint->Max.x, footprint->Max.z)));
+    const float reach = (p_row.natural ? std::min(far.x, far.y) : -footprint->Min.x) * p_row.scale.y;
+    if (reach > p_row.out.x) {
+        p_report.Add(p_mesh.Where(), fmt::format("'{}' stands {:.1f} m onto the road, where every car crashes into it: "
+                                                 "set its row further out, or make it smaller",
+                                                 p_mesh.AsString(), reach - p_row.out.x));
+    }
+}
+
 void CityTheme::Check(engine::CheckReport& p_report) const {
     for (const auto& [name, run] : m_runs) {
         for (const SceneryRow& row : run.rows) {
             for (const Node& mesh : row.meshes) {
-                p_report.Try([&] { LoadMesh(mesh)->GetGeometry(); });
+                p_report.Try([&] { CheckClearOfTheRoad(row, mesh, p_report); });
             }
         }
     }

@@ -55,6 +55,10 @@ struct SceneryRun {
     std::vector<SceneryRow> rows;
 };
 
+/// The part of a mesh that a car could touch: a tree's trunk, say, without its crown. Empty when all of it stands
+/// higher.
+std::optional<engine::MeshBounds> Footprint(const engine::Mesh& p_mesh);
+
 /// All the art of one city; see docs/tracks.md. Every theme starts from themes/common.yaml.
 class CityTheme : public engine::Asset {
 public:
@@ -73,10 +77,11 @@ public:
     /// One of the file's top keys, for the parts that are read on demand: "skyline", "figures", "sky" and "weather".
     const engine::Node& Part(std::string_view p_key) const { return m_source.Require(p_key); }
 
-    /// Loads every mesh, and draws up the skyline and each sky.
+    /// Loads every mesh, sees that none stands on the road, and draws up the skyline and each sky.
     void Check(engine::CheckReport& p_report) const override;
 
 private:
+    void CheckClearOfTheRoad(const SceneryRow& p_row, const engine::Node& p_mesh, engine::CheckReport& p_report) const;
     Stripes ReadStripes(const engine::Node& p_node) const;
     Surface::Side ReadSide(const engine::Node& p_surface, const engine::Node& p_side) const;
     Surface ReadSurface(const engine::Node& p_node) const;

@@ -22,9 +22,6 @@ namespace {
 
 /// A prop is taken away when its origin passes the camera, so no more of it than this may lie beyond the origin.
 constexpr float kLongestOverhang = 4.0f;  // metres
-/// A car hits what lies between these heights, in metres.
-constexpr float kLowestHit = -0.5f;
-constexpr float kHighestHit = 1.6f;
 /// A car's centre strays this many half-lanes past the widest road's edge, and its side a little more.
 constexpr float kStrayHalfLanes = 3.8f;
 constexpr float kGantryLanes = 4.0f;  // the width that the gantry is modelled for
@@ -64,22 +61,6 @@ std::shared_ptr<engine::Mesh> FaceTheRoad(const engine::Mesh& p_mesh) {
     }
     std::ranges::reverse(geometry.Indices);
     return std::make_shared<engine::Mesh>(std::move(geometry));
-}
-
-/// The part of a mesh that a car could touch: a tree's trunk, say, without its crown.
-std::optional<engine::MeshBounds> Footprint(const engine::Mesh& p_mesh) {
-    std::optional<engine::MeshBounds> bounds;
-    for (const engine::Vertex& vertex : p_mesh.GetGeometry().Vertices) {
-        if (vertex.Position.y <= kHighestHit) {
-            const engine::MeshBounds before = bounds.value_or(engine::MeshBounds{vertex.Position, vertex.Position});
-            bounds = {glm::min(before.Min, vertex.Position), glm::max(before.Max, vertex.Position)};
-        }
-    }
-    if (bounds) {
-        bounds->Min.y = kLowestHit;
-        bounds->Max.y = kHighestHit;
-    }
-    return bounds;
 }
 
 class TrackSceneBuilder {

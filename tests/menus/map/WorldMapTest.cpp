@@ -88,10 +88,10 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenTheWorld();
     OpenMap();
     std::set<std::string> visited{Focus()};
-    // Along the route of each cup, with a step to each side of it. No route has more stops than its cup has cities.
+    // Along the route of each cup, with a step to each side of it: a press for each city, and one to turn each page.
     std::size_t stops = 0;
     for (const auto& cup : GameItemContainer::Instance().GetValidCups()) {
-        stops += cup->CityIds.size();
+        stops += cup->CityIds.size() + 1;
     }
     for (std::size_t stop = 0; stop < stops; ++stop) {
         const std::string onRoute = Focus();
