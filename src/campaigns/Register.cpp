@@ -1,5 +1,7 @@
 #include "campaigns/Register.h"
 
+#include "campaigns/addons/AddOnPrizeView.h"
+#include "campaigns/addons/AddOnTrackSelection.h"
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -26,6 +28,10 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     RegisterDriverScreens(p_registry);
     p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades, SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode,
                    SetupSceneAsMarvekGameMode>();
+    p_registry
+        .Add<LumbraeTrackButtonManager, QuellinDLCTrackButtonManager, LumbraeTrackPanelView, QuellinDLCTrackPanelView,
+             QuellinDLCTrackSelectionBackgroundView, LumbraeTrackSelectionView, QuellinDLCTrackSelectionView,
+             LumbraeCarSelectionView, QuellinDLCCarSelectionView, LumbraePrizeView, QuellinDLCPrizeView>();
     p_registry.Add<MarvekReferences, MarvekExtraTrackData, MarvekCareerTimeline, RaceTimelineEvent, MarvekSeasonUpgrade,
                    MarvekCareerPilotDataList>();
     p_registry

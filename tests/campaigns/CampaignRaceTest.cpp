@@ -23,7 +23,7 @@
 namespace velmora {
 namespace {
 
-/// The campaigns have no tracks of their own yet, so these borrow one of the tour's.
+/// The driver campaign has no tracks of its own yet, so these borrow one of the tour's.
 class CampaignRaceTest : public RaceTest {
 protected:
     static constexpr std::string_view kCircuit = "chapter1_jacarepagua";
@@ -32,7 +32,6 @@ protected:
         RaceTest::SetUp();
         const std::string track = engine::ReadFile(SourceFolder() / "content/tracks/san_francisco_01.yaml").value();
         WriteContent(fmt::format("tracks/{}.yaml", kCircuit), track);
-        WriteContent("tracks/lumbrae_01.yaml", track);
         WriteContent("data/rivals/novice.yaml", R"(
 type: RivalPreset
 reference_player_speed: 380
@@ -61,15 +60,15 @@ groups:
 TEST_F(CampaignRaceTest, AnAddOnRaceUsesItsOwnUpgradesAndItsOwnSave) {
     WriteContent("data/LumbraeUpgradeContainer.yaml", R"(
 type: LumbraeUpgrades
-lumbrae_upgrades_by_race_list: [{race_id: lumbrae_01, upgrades: [upgrade_wings, upgrade_nitro]}]
+lumbrae_upgrades_by_race_list: [{race_id: lumbrae_01_harbour_lights, upgrades: [upgrade_wings, upgrade_nitro]}]
 )");
-    StartCampaignRace(std::make_shared<LumbraeGameModeData>(), "lumbrae_01");
+    StartCampaignRace(std::make_shared<LumbraeGameModeData>(), "lumbrae_01_harbour_lights");
     EXPECT_EQ(Player().PropertyManager().RemainingNitroUses(), 4) << "the unknown upgrade is skipped";
     Game().RegisterCollectedCoin();
     StepSeconds(1.0f);
     SkipToFinish();
 
-    const PlayerRace& record = *Profile().LumbraeSaveData->GetRaceData("lumbrae_01");
+    const PlayerRace& record = *Profile().LumbraeSaveData->GetRaceData("lumbrae_01_harbour_lights");
     EXPECT_EQ(record.BestPosition, 3);
     EXPECT_EQ(record.CoinsCollected, 1);
     EXPECT_NEAR(record.BestTime, 1.0, 0.05);

@@ -95,7 +95,7 @@ protected:
     std::set<std::string> m_statesSeen;
 };
 
-TEST_F(WholeCareer, AnAcePlaysTheCareerFromAFirstLaunchToItsEnding) {
+TEST_F(WholeCareer, AnAcePlaysEveryChapterFromAFirstLaunch) {
     Launch();
     OpenTheCareer();
     const auto& chapters = MarvekReferences::Instance()->CarrerTimelines;
@@ -115,7 +115,7 @@ TEST_F(WholeCareer, AnAcePlaysTheCareerFromAFirstLaunchToItsEnding) {
         EXPECT_GT(MarvekCareerSaveData::GetAllPradellsMarks(static_cast<int>(chapter)), 0) << "chapter " << chapter + 1;
     }
     EXPECT_THAT(m_places, ::testing::Each(::testing::Le(3)));
-    EXPECT_THAT(m_statesSeen, ::testing::IsSupersetOf({"MARVEK_PRADELL_SPLASH_1", "MARVEK_PRADELL_SPLASH_PREVIEW_1",
+    EXPECT_THAT(m_statesSeen, ::testing::IsSupersetOf({"MARVEK_PRADELL_SPLASH_1", "MARVEK_PRADELL_SPLASH_5",
                                                        "MARVEK_CAREER_CHAPTER_PROGRESSION"}));
 }
 

@@ -55,6 +55,15 @@ void CheckChampionshipSeasons(CheckReport& p_report) {
     velmora::CheckChampionshipSeasons(p_report);
 }
 
+void CheckAddOnUpgrades(CheckReport& p_report) {
+    CheckData(p_report, "LumbraeUpgradeContainer");
+    CheckData(p_report, "QuellinDLCUpgradeContainer");
+}
+
+void CheckPaints(CheckReport& p_report) {
+    CheckData(p_report, "CarColorDataList");
+}
+
 void CheckMenus(CheckReport& p_report) {
     const auto scene = engine::Scenes::Build("UI");
     for (const auto& component : scene->Root().GetAllInChildren<engine::Component>(engine::Search::IncludeInactive)) {
@@ -165,7 +174,19 @@ const Breach kBreaches[] = {
     {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
      "the Easy field needs 19 groups of one car"},
     {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
-     "\"rows\" has 19 rows, and needs one for each of the 20 drivers"}};
+     "\"rows\" has 19 rows, and needs one for each of the 20 drivers",
+    {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
+     "one entry for each race, in order"},
+    {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",
+     "upgrade_wings", "ostrel_03_canyon_night: there is no upgrade \"upgrade_wings\""},
+    {"AddOnRacesOutOfSort", CheckAddOnUpgrades, "data/QuellinDLCItemContainer.yaml", "ostrel_01_red_mesa, ostrel_02_dust_devil",
+     "ostrel_02_dust_devil, ostrel_01_red_mesa", "QuellinDLCItemContainer.yaml:[0-9]+: the races must sort by cup, city and id"},
+    {"CarIdInsideAPaint", CheckPaints, "data/CarColorDataList.yaml", "car_id: frostline", "car_id: rae",
+     "\"rae\" is inside \"lumbrae_c1\""},
+    {"AddOnPaintOfAnotherCar", CheckMenus, "scenes/UI.yaml", "skin_name: dunehawk_c3", "skin_name: marinetta_c3",
+     "\"marinetta_c3\" is no paint of dunehawk"},
+    {"AddOnRacesOutOfOrder", CheckMenus, "scenes/UI.yaml", R"((\{race_id: lumbrae_01_\w+\})(\s*- )(\{race_id: lumbrae_02_\w+\}))", "$3$2$1",
+     "the races of \"01_lumbrae_city\" must be those of its city"}};
 // clang-format on
 
 class ContentRulesTest : public GameTest, public testing::WithParamInterface<Breach> {};

@@ -47,7 +47,7 @@ TEST_F(ProfileJsonTest, StoredTextHasTheFixedKeysInTheirOrder) {
         ProfileJson::Write(profile),
         R"({"UniqueUserID":"me","LumbraeSaveData":{"RaceDataList":[{"Score":0,"TimesRaced":0,"BestPosition":99,)"
         R"("BestTime":0.0,"HasProScore":false,"TokensCollected":0,"CoinsCollected":0,"FuelRemaining":0,)"
-        R"("ItemId":"lumbrae_01","ItemName":"","BaseGameItemId":""}],"LastPlayedRaceId":null},)"
+        R"("ItemId":"lumbrae_01_harbour_lights","ItemName":"","BaseGameItemId":""}],"LastPlayedRaceId":null},)"
         R"("QuellinDLCSaveData":{"RaceDataList":[],"LastPlayedRaceId":"q"},)"
         R"("MarvekCareerSaveData":{"RaceDataList":[],"IsLastChapterRacePlayed":[false,false,false,false,false],)"
         R"("AlreadySeenTheSplash":[false,false,false,false,false,false],"HasSeenMarvekCredits":false,)"

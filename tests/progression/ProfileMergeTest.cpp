@@ -82,18 +82,18 @@ TEST_F(ProfileMergeTest, SettingsAreLocalAndProgressIsShared) {
 }
 
 TEST_F(ProfileMergeTest, AddOnProgressOfBothSidesIsKept) {
-    m_local->QuellinDLCSaveData->SetRaceData("ostrel_01", 2, 3, false, 90.0);
-    m_remote->QuellinDLCSaveData->SetRaceData("halvane_01", 1, 3, true, 80.0);
-    m_remote->LumbraeSaveData->LastPlayedRaceId = "lumbrae_02";
+    m_local->QuellinDLCSaveData->SetRaceData("ostrel_01_red_mesa", 2, 3, false, 90.0);
+    m_remote->QuellinDLCSaveData->SetRaceData("halvane_01_fjord_gate", 1, 3, true, 80.0);
+    m_remote->LumbraeSaveData->LastPlayedRaceId = "lumbrae_02_old_town";
     m_remote->MarvekCareerSaveData->SetRaceData("chapter1_monaco", 4, 100.0, 0);
     m_local->MarvekPradellsMarkSaveDataList = {{"a", false}};
     m_remote->MarvekPradellsMarkSaveDataList = {{"b", false}, {"a", true}};
 
     const auto merged = Merged();
 
-    EXPECT_EQ(merged->QuellinDLCSaveData->GetRaceData("ostrel_01")->BestPosition, 2);
-    EXPECT_EQ(merged->QuellinDLCSaveData->GetRaceData("halvane_01")->BestPosition, 1);
-    EXPECT_EQ(merged->LumbraeSaveData->LastPlayedRaceId, "lumbrae_02");
+    EXPECT_EQ(merged->QuellinDLCSaveData->GetRaceData("ostrel_01_red_mesa")->BestPosition, 2);
+    EXPECT_EQ(merged->QuellinDLCSaveData->GetRaceData("halvane_01_fjord_gate")->BestPosition, 1);
+    EXPECT_EQ(merged->LumbraeSaveData->LastPlayedRaceId, "lumbrae_02_old_town");
     EXPECT_EQ(merged->MarvekCareerSaveData->GetRaceData("chapter1_monaco")->BestPosition, 4);
     EXPECT_THAT(merged->MarvekPradellsMarkSaveDataList,
                 ElementsAre(testing::FieldsAre("a", true), testing::FieldsAre("b", false)));

@@ -1,3 +1,5 @@
+#include "progression/StaticData.h"
+#include "race/modes/GameMode.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -13,6 +15,22 @@ TEST_F(DriverTest, ALineThatMakesNoSenseFailsInsteadOfDoingNothing) {
         EXPECT_THROW(Drive(line), std::runtime_error) << line;
     }
     Drive("key Left Shift down  # a name of two words");
+}
+
+TEST_F(DriverTest, ARaceOfAnAddOnCampaignIsRacedInItsModeAndItsCupsCar) {
+    Launch();
+    const struct {
+        const char* race;
+        GameModeType mode;
+        const char* car;
+    } cases[]{{"lumbrae_09_lumbrae_rain", GameModeType::Lumbrae, "lumbrae"},
+              {"ostrel_02_dust_devil", GameModeType::QuellinDLC, "dunehawk"},
+              {"san_francisco_01", GameModeType::WorldTour, "cruiser"}};
+    for (const auto& each : cases) {
+        Drive(fmt::format("race {}\nuntil race grid", each.race));
+        EXPECT_EQ(StaticData::SelectedGameMode(), each.mode) << each.race;
+        EXPECT_EQ(StaticData::CarId, each.car) << each.race;
+    }
 }
 
 }  // namespace

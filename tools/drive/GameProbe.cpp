@@ -1,7 +1,9 @@
 #include "drive/GameProbe.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
@@ -55,6 +57,28 @@ nlohmann::ordered_json DescribeRace() {
 
 bool IsRaceSetUp() {
     return GxApplication::Instance() && GxApplication::Instance()->Initialized();
+}
+
+/// An add-on campaign's race is raced in its mode, and by default in the car of its cup or city.
+struct AddOnRace {
+    std::shared_ptr<GameMode> Mode;
+    std::string CarId;
+};
+
+std::optional<AddOnRace> FindAddOnRace(std::string_view p_raceId) {
+    const auto carOf = [](const GameItemContainer& p_items, const Race& p_race) {
+        const std::shared_ptr<City> city = p_items.GetCityById(p_race.CityId);
+        const std::shared_ptr<Cup> cup = p_items.GetGameItem<Cup>(p_race.CupId);
+        return city && !city->PrizeCar.empty() ? city->PrizeCar : cup ? cup->PrizeCar : std::string();
+    };
+    if (const auto race = GameItemContainer::LumbraeInstance().GetRaceById(p_raceId)) {
+        return AddOnRace{std::make_shared<LumbraeGameModeData>(), carOf(GameItemContainer::LumbraeInstance(), *race)};
+    }
+    if (const auto race = GameItemContainer::QuellinDLCInstance().GetRaceById(p_raceId)) {
+        return AddOnRace{std::make_shared<QuellinDLCGameModeData>(),
+                         carOf(GameItemContainer::QuellinDLCInstance(), *race)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -164,11 +188,21 @@ void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
     if (p_carId.empty() && LoadCareerRace(p_raceId)) {
         return;
     }
-    StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
+    const std::optional<AddOnRace> addOn = FindAddOnRace(p_raceId);
+    StaticData::SetGameModeData(addOn ? addOn->Mode : std::make_shared<WorldTourGameMode>());
     const GameItemContainer& items = GameItemContainer::Instance();
     const std::shared_ptr<Race> race = items.GetRaceById(p_raceId);
     if (!race) {
         throw ScriptError(fmt::format("there is no race \"{}\"", p_raceId));
+    }
+    UserProfilePersistence& profile = UserProfilePersistence::Instance();
+    if (addOn && p_carId.empty()) {
+        StaticData::CarId = addOn->CarId;
+        StaticData::CarColorIndex = 0;
+    } else if (p_carId.empty() && !profile.HasCarUnlocked(StaticData::CarId)) {
+        // After an add-on's race, a tour race is raced in a car of the player's own again.
+        StaticData::CarId = profile.GetUserProfile()->Cars.front()->BaseGameItemId;
+        StaticData::CarColorIndex = 0;
     }
     if (!p_carId.empty()) {
         if (!items.GetGameItem<CarModel>(p_carId)) {
@@ -177,8 +211,8 @@ void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
         StaticData::CarId = p_carId;
         StaticData::CarColorIndex = 0;
     }
-    if (!PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_raceId)) {
-        UserProfilePersistence::Instance().AddPlayerRaceToUserProfile(std::make_shared<PlayerRace>(*race), true);
+    if (!addOn && !PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_raceId)) {
+        profile.AddPlayerRaceToUserProfile(std::make_shared<PlayerRace>(*race), true);
     }
     StaticData::SetRace(race);
     LoadingManager::LoadScene(EProjectScene::Game);

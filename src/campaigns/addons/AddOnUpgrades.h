@@ -25,6 +25,8 @@ struct LumbraeUpgrades : engine::Asset {
     /// Null when the asset is missing or broken.
     static std::shared_ptr<LumbraeUpgrades> LumbraeUpgradesInstance();
 
+    void Check(engine::CheckReport& p_report) const override;
+
     std::vector<LumbraeUpgradesByRace> LumbraeUpgradesByRaceList;
 };
 
@@ -33,6 +35,8 @@ struct QuellinDLCUpgrades : engine::Asset {
     static void Describe(engine::Schema<QuellinDLCUpgrades>& p_schema);
     /// Null when the asset is missing or broken.
     static std::shared_ptr<QuellinDLCUpgrades> QuellinDLCUpgradesInstance();
+
+    void Check(engine::CheckReport& p_report) const override;
 
     std::vector<QuellinDLCUpgradesByRace> QuellinDLCUpgradesByRaceList;
 };

@@ -2,6 +2,8 @@
 
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
+#include "engine/assets/CheckReport.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
@@ -151,6 +153,19 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
         if (std::ssize(colors.CarMeshesMed) != colors.VariantCount() ||
             std::ssize(colors.CarMeshesLow) != colors.VariantCount()) {
             source.Fail("each paint needs a mesh at all three levels of detail");
+        }
+    }
+}
+
+void CarColorDataList::Check(engine::CheckReport& p_report) const {
+    for (const CarColors& car : CarMeshes) {
+        for (const CarColors& other : CarMeshes) {
+            for (int index = 0; &other != &car && index < other.VariantCount(); ++index) {
+                if (engine::Contains(SkinId(other.CarId, index), car.CarId)) {
+                    p_report.Add(Where(), fmt::format("the car id \"{}\" is inside \"{}\", a paint of {}", car.CarId,
+                                                      SkinId(other.CarId, index), other.CarId));
+                }
+            }
         }
     }
 }

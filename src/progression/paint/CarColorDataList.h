@@ -93,6 +93,8 @@ public:
     void SetupMaterialsIfLumbrae(const engine::Object& p_model, std::string_view p_hiMeshName) const;
 
     void OnLoaded(const engine::Node& p_source) override;
+    /// Screens find a skin's car by the car id that the skin id holds, so no car id may sit inside another car's.
+    void Check(engine::CheckReport& p_report) const override;
 
 private:
     const CarColors* Find(std::string_view p_carId) const;

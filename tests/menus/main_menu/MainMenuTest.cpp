@@ -38,6 +38,8 @@ TEST_F(MainMenuTest, OnceOfferedTheCampaignsWrapAndScroll) {
     EXPECT_EQ(StaticData::SelectedGameMode(), GameModeType::Lumbrae);
     Press("Escape");
     EXPECT_EQ(StaticData::SelectedGameMode(), GameModeType::WorldTour);
+    EXPECT_EQ(Focus(), "lumbrae") << "back from a campaign, the chooser keeps its place";
+    Press("Escape");
     EXPECT_EQ(Focus(), "campaigns_tile");
 }
 
