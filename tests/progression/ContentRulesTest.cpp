@@ -174,7 +174,7 @@ const Breach kBreaches[] = {
     {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
      "the Easy field needs 19 groups of one car"},
     {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
-     "\"rows\" has 19 rows, and needs one for each of the 20 drivers",
+     "\"rows\" has 19 rows, and needs one for each of the 20 drivers"},
     {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
      "one entry for each race, in order"},
     {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",
