@@ -122,6 +122,7 @@ const Breach kBreaches[] = {
     {"UpgradeHasACarsId", CheckWorldTour, "data/upgrades.yaml", "upgrade_ecu", "fury", "\"fury\" is taken already"},
     {"RaceWithoutAScene", CheckWorldTour, kFirstCup, "los_angeles_03", "moon", "\"moon\" has no file"},
     {"UnknownPrizeCar", CheckWorldTour, kFirstCup, "prize_car: .*", "prize_car: raft", "needs a prize_car"},
+    {"CupBeforeTheLastWithoutACar", CheckWorldTour, kFirstCup, "\nprize_car: .*", "", "needs a prize_car"},
     {"PrizeOfFour", CheckWorldTour, kFirstCup, "token_prize: .*", "token_prize: 4", "token_prize of at least 5"},
     {"FirstCupCosts", CheckWorldTour, kFirstCup, "token_cost: 0", "token_cost: 1", "must cost 0"},
     {"FirstCityCosts", CheckWorldTour, kFirstCup, "id: 00_tutorial", "$&\n    token_cost: 1", "must cost 0"},
