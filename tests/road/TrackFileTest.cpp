@@ -43,6 +43,7 @@ TEST_F(TrackFileTest, ATrackThatCouldNotBeRacedIsRefusedWithItsFileAndLine) {
         {6, "sections: [[10, open, 3], [12, town, 3], [90, start, 4]]", "rising order"},
         {6, "sections: [[10, open, 3], [90, start, 2]]", "grid"},
         {7, "coins: [[11, left]]", "change of width"},
+        {7, "music: silence", "no content/audio/silence.ogg"},
     };
     int number = 0;
     for (const auto& [line, replacement, complaint] : cases) {

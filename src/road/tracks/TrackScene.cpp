@@ -130,6 +130,11 @@ private:
         master.ReferencePlayerSpeed = preset->ReferencePlayerSpeed;
         master.NumberOfLaps = m_track.Summary().NumberOfLaps;
         engine::ReadValue(m_source["music"], master.Music);
+        // A piece that isn't there would otherwise be found only as the race starts.
+        if (master.Music && master.Music->Path().empty()) {
+            throw engine::ContentError(m_source["music"].Where(),
+                                       fmt::format("there is no content/audio/{}.ogg", master.Music->Name()));
+        }
         if (m_source["curve_force"]) {
             master.CurveForceFactor = m_source["curve_force"].AsFloat();
         }
