@@ -93,6 +93,7 @@ protected:
         EXPECT_TRUE(std::ranges::any_of(
             parts, [&](const auto& p_part) { return p_part->GetMesh() && p_part->GetMesh()->Name() == body; }))
             << raceId << " is raced in " << body;
+        // A campaign's last prize comes a couple of seconds after the track selection, once every car has loaded.
         int quiet = 0;
         Repeat(
             [&] {
@@ -110,7 +111,7 @@ protected:
                     Drive("wait 0.5");
                 }
             },
-            [&] { return quiet == 3 && Top() == p_campaign.Tracks; }, 60);
+            [&] { return quiet == 6 && Top() == p_campaign.Tracks; }, 60);
     }
 
     /// Each return opens on the next race not yet on the podium, so confirming all the way wins them in order.

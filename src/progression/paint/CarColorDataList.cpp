@@ -157,11 +157,29 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
     }
 }
 
+namespace {
+
+/// Ids are words joined by underscores. One that is a whole word of another ("cruiser" of "golden_cruiser") is told
+/// apart by the full id; one that hides inside a word ("rae" in "lumbrae") is almost always a misspelt new id.
+bool HidesInsideAWord(std::string_view p_skinId, std::string_view p_carId) {
+    for (std::size_t at = p_skinId.find(p_carId); at != std::string_view::npos; at = p_skinId.find(p_carId, at + 1)) {
+        const std::size_t end = at + p_carId.size();
+        const bool startsAWord = at == 0 || p_skinId[at - 1] == '_';
+        const bool endsAWord = end == p_skinId.size() || p_skinId[end] == '_';
+        if (!startsAWord || !endsAWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void CarColorDataList::Check(engine::CheckReport& p_report) const {
     for (const CarColors& car : CarMeshes) {
         for (const CarColors& other : CarMeshes) {
             for (int index = 0; &other != &car && index < other.VariantCount(); ++index) {
-                if (engine::Contains(SkinId(other.CarId, index), car.CarId)) {
+                if (HidesInsideAWord(SkinId(other.CarId, index), car.CarId)) {
                     p_report.Add(Where(), fmt::format("the car id \"{}\" is inside \"{}\", a paint of {}", car.CarId,
                                                       SkinId(other.CarId, index), other.CarId));
                 }
