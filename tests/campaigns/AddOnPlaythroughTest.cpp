@@ -93,7 +93,7 @@ protected:
         EXPECT_TRUE(std::ranges::any_of(
             parts, [&](const auto& p_part) { return p_part->GetMesh() && p_part->GetMesh()->Name() == body; }))
             << raceId << " is raced in " << body;
-        // A campaign's last prize comes a couple of seconds after the track selection, once every car has loaded.
+        // A campaign's last prize may come up to three seconds after the track selection is back.
         int quiet = 0;
         Repeat(
             [&] {
