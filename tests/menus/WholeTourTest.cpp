@@ -7,7 +7,10 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/items/PlayerItemContainer.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "services/social/AchievementDataHolder.h"
+#include "services/social/DesktopGameServices.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -82,6 +85,13 @@ protected:
         Repeat([&] { Press("Right"); }, [&] { return StaticData::CarId == fastest; }, static_cast<int>(owned.size()));
     }
 
+    /// Or, in a city where no pro score is counted, whether it has been raced at all.
+    static bool HasProScore(const Race& p_race) {
+        const auto record = PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_race.ItemId);
+        const std::shared_ptr<City> city = Items().GetCityById(p_race.CityId);
+        return record && record->BestPosition > 0 && (record->HasProScore || city->IsBonus || city->IsSpecial);
+    }
+
     std::set<std::string> m_scenesSeen;
 };
 
@@ -92,22 +102,33 @@ TEST_F(WholeTour, AnAceWinsEveryRaceFromAFirstLaunchToTheEndScene) {
         Items().GetItemsOfType<Race>([](const Race& p_race) { return !p_race.CupId.starts_with("ev_"); });
     ASSERT_GE(races.size(), 48u);
 
+    // A player after every achievement races again where a coin got away.
+    constexpr int kTriesForAProScore = 3;
     for (const std::shared_ptr<Race>& race : races) {
         SCOPED_TRACE(race->ItemId);
-        ChooseRace(*race);
-        ChooseFastestCar();
-        Drive(fmt::format("click start_race\nuntil scene {}\nautopilot ace\nuntil race results 240\nautopilot off",
-                          race->ItemId));
-        EXPECT_EQ(State()["race"]["position"], 1) << "in " << StaticData::CarId;
-        GoOnToTheMap();
+        for (int tries = 0; tries < kTriesForAProScore && !HasProScore(*race); ++tries) {
+            ChooseRace(*race);
+            ChooseFastestCar();
+            Drive(fmt::format("click start_race\nuntil scene {}\nautopilot ace\nuntil race results 240\nautopilot off",
+                              race->ItemId));
+            EXPECT_EQ(State()["race"]["position"], 1) << "in " << StaticData::CarId;
+            GoOnToTheMap();
+        }
     }
 
-    // Each cup is celebrated with a scene of its own, "06_iceland" with "06_congratulations_iceland".
+    // Each cup is celebrated with a scene of its own, "06_iceland" with "06_congratulations_iceland", and earns both of
+    // its achievements.
     std::vector<std::string> scenes{"credits", "game_over"};
+    std::vector<std::string> cupAchievements;
     for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
         scenes.push_back(cup->ItemId.substr(0, 3) + "congratulations_" + cup->ItemId.substr(3));
+        for (const AchievementType type : {AchievementDataHolder::GetCupCompletedAchievement(cup->ItemId),
+                                           AchievementDataHolder::GetCup100Achievement(cup->ItemId)}) {
+            cupAchievements.push_back(AchievementDataHolder::GetAchievementId(type));
+        }
     }
     EXPECT_THAT(m_scenesSeen, ::testing::IsSupersetOf(scenes));
+    EXPECT_THAT(DesktopPlayerRecord::Load().Achievements, ::testing::IsSupersetOf(cupAchievements));
     // A podium in each bonus city earns one upgrade.
     EXPECT_EQ(UserProfilePersistence::Instance().GetUserProfile()->Upgrades.size(),
               Items().GetItemsOfType<City>(&City::IsBonus).size());

@@ -3,6 +3,7 @@
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/GlobalConfiguration.h"
 #include "race/modes/GameMode.h"
+#include "services/social/AchievementDataHolder.h"
 #include "support/ProfileTest.h"
 
 namespace velmora {
@@ -133,13 +134,24 @@ TEST_F(TourRulesTest, BonusPodiumEarnsAnUpgradeAndAWinItsCarOnce) {
     EXPECT_EQ(Profile().LastChosenCar, "cruiser");
 }
 
-TEST_F(TourRulesTest, PerfectTourWinsEveryCarAndUnlockableAndPassesAHundredPercent) {
+TEST_F(TourRulesTest, PerfectTourWinsEveryCarAchievementAndUnlockableAndPassesAHundredPercent) {
     StartTour();
+    std::vector<std::string> cupAchievements;
     for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
         EXPECT_FALSE(IsOwned("explorer") || Persistence().ShouldLoadGameOverScene());
         Sweep(*cup);
-        EXPECT_TRUE(IsOwned(cup->PrizeCar) && PlayerItemUtils::HasCompletedCupPro(*cup)) << cup->ItemId;
+        Persistence().UpdateCongratulations(cup->ItemId);
+        // The tour's last cup gives no car of its own: the tour ends with it.
+        EXPECT_TRUE((cup->PrizeCar.empty() || IsOwned(cup->PrizeCar)) && PlayerItemUtils::HasCompletedCupPro(*cup))
+            << cup->ItemId;
+        for (const AchievementType type : {AchievementDataHolder::GetCupCompletedAchievement(cup->ItemId),
+                                           AchievementDataHolder::GetCup100Achievement(cup->ItemId)}) {
+            cupAchievements.push_back(AchievementDataHolder::GetAchievementId(type));
+        }
     }
+    StepSeconds(2.0f);
+    EXPECT_THAT(DesktopPlayerRecord::Load().Achievements, testing::IsSupersetOf(cupAchievements));
+    EXPECT_THAT(cupAchievements, testing::Not(testing::Contains("")));
 
     EXPECT_TRUE(IsOwned("explorer") && IsOwned("loveride"));
     EXPECT_NE(Persistence().LastCarUnlockedId(), "explorer");
@@ -147,6 +159,20 @@ TEST_F(TourRulesTest, PerfectTourWinsEveryCarAndUnlockableAndPassesAHundredPerce
                 Profile().PixelCameraUnlockable.Unlocked);
     EXPECT_EQ(PlayerItemUtils::GetPlayerProgress(CupOf("03_brazil")).RaceCount, 10);
     EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(GlobalConfiguration()), 1.15f);
+}
+
+TEST_F(TourRulesTest, LastCupWithoutAPrizeCarAsksOnlyForItsBonusCarAndEndsTheTour) {
+    StartTour();
+    Cup& last = *Items().GetValidCups().back();
+    last.PrizeCar.clear();
+    for (const std::shared_ptr<Cup>& cup : Items().GetValidCups()) {
+        Sweep(*cup);
+    }
+    const CupProgress progress = PlayerItemUtils::GetPlayerProgress(last);
+    EXPECT_EQ(progress.CarsTotal, 1);
+    EXPECT_EQ(progress.CarsUnlocked, 1);
+    EXPECT_TRUE(PlayerItemUtils::HasCompletedCupPro(last));
+    EXPECT_TRUE(IsOwned("explorer") && Persistence().ShouldLoadGameOverScene());
 }
 
 TEST_F(TourRulesTest, EachCongratulationIsQueuedOnceAndNeverForAnEvent) {
@@ -188,7 +214,7 @@ TEST_F(TourRulesTest, CupWithNothingToCountIsNoPercentAndAnEmptyBonusCityNoUpgra
 type: GameItemContainer
 ignored_cup_ids: [02_hidden]
 cups:
-  - {id: 01_california, cities: [{id: 01_empty, is_bonus: true}]}
+  - {id: 01_california, prize_car: cruiser, cities: [{id: 01_empty, is_bonus: true}]}
   - {id: 02_hidden, cities: [{id: 01_nowhere, races: [lost]}]})");
     StartTour();
     EXPECT_FALSE(Items().GetGameItem("lost") || Items().GetGameItem("02_hidden"));

@@ -4,10 +4,13 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "app/Game.h"
 #include "bench/Allocations.h"
+#include "bench/Survey.h"
 #include "drive/GameProbe.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +19,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "progression/items/GameItemContainer.h"
 
 namespace velmora::bench {
 namespace {
@@ -26,6 +30,10 @@ constexpr int kFramesBetweenYardsticks = 20;
 constexpr int kMeasuredSteps = 60 * engine::kStepsPerSecond;
 constexpr int kFewRaces = 5;
 constexpr int kManyRaces = 50;
+constexpr std::string_view kSurveyHeader =
+    "# Each track's median frame in processor milliseconds, and its triangles, heaviest first.\n"
+    "# The benchmark measures the first. Take it again after adding tracks: ./run bench --survey > "
+    "tools/bench/survey.txt\n";
 
 template <class Work>
 double Milliseconds(Work&& p_work) {
@@ -67,6 +75,12 @@ std::vector<std::string> AllRaces() {
     return engine::Assets::List({"tracks", ".yaml"});
 }
 
+/// A world-tour race loads by its id; any other track is a circuit of the driver campaign, raced as a championship.
+std::string RaceLine(const std::string& p_race) {
+    const bool isInTour = GameItemContainer::WorldTourInstance().GetRaceById(p_race) != nullptr;
+    return "race " + p_race + (isInTour ? "" : " medium");
+}
+
 }  // namespace
 
 Bench::Bench()
@@ -89,7 +103,7 @@ void Bench::RunFrame() {
 
 void Bench::LoadRace(const std::string& p_race) {
     m_driver.RunLine("autopilot off");
-    m_driver.RunLine("race " + p_race);
+    m_driver.RunLine(RaceLine(p_race));
     m_driver.RunLine("until scene " + p_race);
     Draw();
 }
@@ -99,8 +113,8 @@ void Bench::StartRacing() {
     m_driver.RunLine("until race racing");
 }
 
-std::string Bench::FindHeaviestRace() {
-    std::pair<double, std::string> heaviest;
+void Bench::Survey() {
+    std::vector<std::tuple<double, std::string, int>> surveyed;
     for (const std::string& race : AllRaces()) {
         LoadRace(race);
         StartRacing();
@@ -110,11 +124,14 @@ std::string Bench::FindHeaviestRace() {
             Draw();
             frames.push_back(ProcessorMilliseconds([&] { RunFrame(); }));
         }
-        heaviest = std::max(heaviest, {Median(frames), race});
-        engine::LogInfo("{}: {:.2f} ms of processor time, {} triangles", race, Median(frames),
-                        m_display.GetRenderer().Triangles());
+        surveyed.emplace_back(Median(frames), race, m_display.GetRenderer().Triangles());
+        engine::LogInfo("{}: {:.2f} ms of processor time", race, Median(frames));
     }
-    return heaviest.second;
+    std::ranges::stable_sort(surveyed, std::greater{}, [](const auto& p_entry) { return std::get<0>(p_entry); });
+    fmt::print("{}", kSurveyHeader);
+    for (const auto& [milliseconds, race, triangles] : surveyed) {
+        fmt::print("{} {:.2f} {}\n", race, milliseconds, triangles);
+    }
 }
 
 void Bench::MeasureFrames(const std::string& p_race) {
@@ -202,6 +219,31 @@ void Bench::MeasureMemoryGrowth() {
             fmt::print("rss_after_{}_races_mb {:.1f}\n", count, MemoryInMegabytes("VmRSS:"));
         }
     }
+}
+
+std::string HeaviestSurveyedRace() {
+    std::vector<std::string> surveyed;
+    std::istringstream lines{std::string(kSurvey)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && !line.starts_with('#')) {
+            surveyed.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    const std::vector<std::string> races = AllRaces();
+    const auto isIn = [](const std::vector<std::string>& p_list, const std::string& p_race) {
+        return std::ranges::find(p_list, p_race) != p_list.end();
+    };
+    if (surveyed.empty() || !isIn(races, surveyed.front())) {
+        throw std::runtime_error(fmt::format("the survey's heaviest track \"{}\" does not exist; take the survey again",
+                                             surveyed.empty() ? "" : surveyed.front()));
+    }
+    const auto unseen =
+        std::ranges::count_if(races, [&](const std::string& p_race) { return !isIn(surveyed, p_race); });
+    if (unseen > 0) {
+        fmt::print(stderr, "the survey has not seen {} of the {} tracks; take it again with --survey\n", unseen,
+                   races.size());
+    }
+    return surveyed.front();
 }
 
 double PeakMemoryInMegabytes() {

@@ -18,8 +18,8 @@ public:
     /// Steps the game, draws it and waits until the picture is finished.
     void RunFrame();
 
-    /// Draws a few frames of every track, and answers the one whose frames take longest.
-    std::string FindHeaviestRace();
+    /// Draws a few frames of every track, and prints them heaviest first, in the form of the kept survey.
+    void Survey();
     void MeasureFrames(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
     /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
@@ -39,5 +39,9 @@ private:
 };
 
 double PeakMemoryInMegabytes();
+
+/// The heaviest track of the survey kept beside this program's source, so that two runs measure the same track.
+/// Warns of the tracks that the survey has not seen, and fails for one that no longer exists.
+std::string HeaviestSurveyedRace();
 
 }  // namespace velmora::bench

@@ -17,8 +17,8 @@ namespace velmora::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: velmora-bench [RACE_ID]   measure that race, or the heaviest\n"
-    "       velmora-bench --survey    list every track's frame time\n"
+    "usage: velmora-bench [RACE_ID]   measure that race, or the heaviest of the kept survey\n"
+    "       velmora-bench --survey    list every track's frame time, heaviest first, as the survey keeps them\n"
     "       velmora-bench --script    time the frames of each wait in a drive script, read from standard input\n"
     "       velmora-bench --memory    compare the memory after 5 races and after 50\n";
 
@@ -49,15 +49,16 @@ void Run(const std::string& p_argument) {
         bench.RunFrame();
     } else if (p_argument == "--survey") {
         engine::SetConsoleLogLevel(engine::LogLevel::Info);
-        bench.FindHeaviestRace();
+        bench.Survey();
     } else if (p_argument == "--script") {
         bench.MeasureScript(std::cin);
     } else if (p_argument == "--memory") {
         bench.MeasureMemoryGrowth();
         fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
     } else if (p_argument.empty()) {
-        // The survey has loaded everything once, which would flatter the time that loading takes.
-        RunAfresh(bench.FindHeaviestRace());
+        const std::string race = HeaviestSurveyedRace();
+        fmt::print(stderr, "measuring {}, the heaviest track of the survey\n", race);
+        RunAfresh(race);
     } else {
         fmt::print(stderr, "measuring {}\n", p_argument);
         bench.MeasureFrames(p_argument);

@@ -95,7 +95,10 @@ private:
                     "is an event, so it must sort after the tour's cups");
         } else if (isInTour) {
             RequireText(p_cup, "cup_unlocked" + WithoutNumber(p_cup.ItemId));
-            RequirePrizeCar(p_cup, p_cup.PrizeCar);
+            // The tour ends with the last cup, so nothing is left to win a car for.
+            if (!p_cup.PrizeCar.empty() || p_cup.ItemId != tour.back()->ItemId) {
+                RequirePrizeCar(p_cup, p_cup.PrizeCar);
+            }
             CheckCitiesOf(p_cup, p_cup.ItemId == tour.front()->ItemId);
         }
     }

@@ -1,5 +1,7 @@
 #include "progression/paint/CarColorDataList.h"
 
+#include <set>
+
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
 #include "engine/assets/CheckReport.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
+#include "progression/items/GameItemContainer.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/modes/GameMode.h"
 
@@ -159,27 +162,34 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
 
 namespace {
 
-/// Ids are words joined by underscores. One that is a whole word of another ("cruiser" of "golden_cruiser") is told
-/// apart by the full id; one that hides inside a word ("rae" in "lumbrae") is almost always a misspelt new id.
-bool HidesInsideAWord(std::string_view p_skinId, std::string_view p_carId) {
-    for (std::size_t at = p_skinId.find(p_carId); at != std::string_view::npos; at = p_skinId.find(p_carId, at + 1)) {
-        const std::size_t end = at + p_carId.size();
-        const bool startsAWord = at == 0 || p_skinId[at - 1] == '_';
-        const bool endsAWord = end == p_skinId.size() || p_skinId[end] == '_';
-        if (!startsAWord || !endsAWord) {
-            return true;
+/// The cars of the one-car campaigns, whose screens find a paint's car by the car id it holds. The tour's screens
+/// tell such cars apart themselves, so "golden_cruiser" may keep its name beside "cruiser".
+std::set<std::string> OneCarCampaignCars() {
+    std::set<std::string> cars;
+    for (GameItemContainer* container :
+         {&GameItemContainer::LumbraeInstance(), &GameItemContainer::QuellinDLCInstance()}) {
+        for (const auto& cup : container->GetItemsOfType<Cup>()) {
+            cars.insert(cup->PrizeCar);
+        }
+        for (const auto& city : container->GetItemsOfType<City>()) {
+            cars.insert(city->PrizeCar);
         }
     }
-    return false;
+    cars.erase("");
+    return cars;
 }
 
 }  // namespace
 
 void CarColorDataList::Check(engine::CheckReport& p_report) const {
+    const std::set<std::string> campaignCars = OneCarCampaignCars();
     for (const CarColors& car : CarMeshes) {
         for (const CarColors& other : CarMeshes) {
+            if (!campaignCars.contains(car.CarId) && !campaignCars.contains(other.CarId)) {
+                continue;
+            }
             for (int index = 0; &other != &car && index < other.VariantCount(); ++index) {
-                if (HidesInsideAWord(SkinId(other.CarId, index), car.CarId)) {
+                if (engine::Contains(SkinId(other.CarId, index), car.CarId)) {
                     p_report.Add(Where(), fmt::format("the car id \"{}\" is inside \"{}\", a paint of {}", car.CarId,
                                                       SkinId(other.CarId, index), other.CarId));
                 }

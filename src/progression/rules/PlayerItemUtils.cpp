@@ -236,9 +236,11 @@ CupProgress GetPlayerProgress(const Cup& p_cup) {
     if (p_cup.ItemId == PlayerItemValidator::kSpecialCityCupId) {
         progress.RaceCount -= PlayerItemValidator::kSpecialCityRaceCount;
     }
-    // The cup's own prize car asks for every race but the bonus one.
-    ++progress.CarsTotal;
-    progress.CarsUnlocked += normalWins >= progress.RaceCount - 1 ? 1 : 0;
+    // The cup's own prize car asks for every race but the bonus one. The tour's last cup has none: the tour ends there.
+    if (!p_cup.PrizeCar.empty()) {
+        ++progress.CarsTotal;
+        progress.CarsUnlocked += normalWins >= progress.RaceCount - 1 ? 1 : 0;
+    }
     return progress;
 }
 
