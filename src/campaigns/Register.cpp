@@ -5,19 +5,28 @@
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/championship/PradellOverrider.h"
+#include "campaigns/driver/endings/MarvekCareerEnding.h"
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "campaigns/driver/results/MarvekChampionshipResultsRewardsView.h"
+#include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
+#include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+#include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {
 
 void RegisterCampaigns(engine::Registry& p_registry) {
     RegisterDriverRace(p_registry);
+    RegisterDriverScreens(p_registry);
     p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades, SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode,
                    SetupSceneAsMarvekGameMode>();
     p_registry
@@ -37,7 +46,12 @@ void RegisterCampaigns(engine::Registry& p_registry) {
              GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
-    p_registry.Add<MarvekRacerModelBinding>();
+    p_registry.AddCheck(CheckChampionshipSeasons);
+    p_registry.AddSceneCheck(CheckChampionshipRaceScene);
+    p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,
+                   MarvekChampionshipEndingView, MarvekChampionshipResultsRewardsView>();
+    p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "campaigns/addons/AddOnTrackSelection.h"
+#include "campaigns/addons/DLCCampaignSaveData.h"
 #include "core/flow/LoadingManager.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/render/Renderable.h"
@@ -113,13 +115,32 @@ protected:
             [&] { return quiet == 3 && Top() == p_campaign.Tracks; }, 60);
     }
 
-    /// Each return opens on the next race not yet on the podium, so confirming all the way wins them in order.
+    static bool HasProScore(const Campaign& p_campaign, const std::string& p_raceId) {
+        const UserProfile& profile = *UserProfilePersistence::Instance().GetUserProfile();
+        DLCCampaignSaveData& record = p_campaign.Tracks == UIStates::LumbraeTrackSelection
+                                          ? static_cast<DLCCampaignSaveData&>(*profile.LumbraeSaveData)
+                                          : static_cast<DLCCampaignSaveData&>(*profile.QuellinDLCSaveData);
+        return record.GetRaceData(p_raceId)->HasProScore;
+    }
+
+    static std::string SelectedRace() {
+        const auto view = engine::FindInScenes<AddOnTrackSelectionView>();
+        return view->CurrentCup()->RaceDatas.at(static_cast<std::size_t>(view->SelectedRaceIndex())).RaceId;
+    }
+
+    /// Each return opens on the next race not yet on the podium, so confirming all the way wins them in order. A
+    /// race won with a coin missed has no pro score, so it is raced again, as a player after the pro paint would.
     void WinEveryRace(const Campaign& p_campaign, const std::vector<std::string>& p_races) {
         for (const std::string& race : p_races) {
             SCOPED_TRACE(race);
             ToTheCar();
             ASSERT_EQ(StaticData::GetRace()->ItemId, race) << "the track selection offers the next race";
             Race(p_campaign);
+            for (int again = 0; again < 2 && !HasProScore(p_campaign, race); ++again) {
+                Repeat([&] { Press(m_device.Left); }, [&] { return SelectedRace() == race; }, 12);
+                ToTheCar();
+                Race(p_campaign);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/platform/Files.h"
@@ -39,8 +40,27 @@ void CheckCareer(CheckReport& p_report) {
     CheckData(p_report, "driver/chapter_1");
 }
 
+void CheckCareerRules(CheckReport& p_report) {
+    CheckData(p_report, "MarvekReferences");
+}
+
+void CheckCareerRivals(CheckReport& p_report) {
+    CheckData(p_report, "rivals/career_1");
+}
+
 void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
+}
+
+void CheckChampionshipRace(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("chapter1_kyalami");
+    for (const auto& check : engine::Registry::Instance().SceneChecks()) {
+        check(*scene, p_report);
+    }
+}
+
+void CheckChampionshipSeasons(CheckReport& p_report) {
+    velmora::CheckChampionshipSeasons(p_report);
 }
 
 void CheckAddOnUpgrades(CheckReport& p_report) {
@@ -92,6 +112,8 @@ constexpr const char* kTour = "data/GameItemContainer.yaml";
 constexpr const char* kFirstCup = "data/cups/01_california.yaml";
 constexpr const char* kBrazil = "data/cups/03_brazil.yaml";
 constexpr const char* kTrack = "tracks/atacama_02.yaml";
+constexpr const char* kFirstChapter = "data/driver/chapter_1.yaml";
+constexpr const char* kPilots = "data/driver/championship_pilots.yaml";
 
 // clang-format off
 const Breach kBreaches[] = {
@@ -139,7 +161,60 @@ const Breach kBreaches[] = {
     {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
-    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"},
+    {"FiveButtonsInAStrip", CheckCareerRules, "data/driver/chapter_3.yaml",
+     R"(  - race_name: chapter3_kyalami[\s\S]*?(?=  - race_name: chapter3_suzuka))", "", "chapter 3 has 5 buttons"},
+    {"TwoSplashesInAChapter", CheckCareerRules, kFirstChapter, "pilot: marvek_pradell_1_1\n",
+     "$&    has_splash_after_race: true\n", "chapter 1 has 2 splashes"},
+    {"LastChapterWithoutOpeningSplash", CheckCareerRules, "data/driver/chapter_5.yaml",
+     "    has_splash_after_race: true\n", "", "chapter 5 needs a splash after its first race"},
+    {"MoreMarksThanRows", CheckCareerRules, kFirstChapter, "      - .*chapter1_jacarepagua_careful.*\n", "$&$&$&",
+     "more marks than the race panel's 4 rows"},
+    {"AllCoinsWithARule", CheckCareerRules, "data/driver/marks/all_coins.yaml", "$", "\nrule: exact_or_more",
+     "all-coins rule must be none or less"},
+    {"PlaceDecidedDuringTheRace", CheckCareerRules, "data/driver/marks/podium.yaml", "only_check_at_the_end: true",
+     "", "\"chapter1_estoril_podium\" would be decided before the race ends"},
+    {"UpperLimitDecidedDuringTheRace", CheckCareerRules, "data/driver/marks/no_nitro.yaml",
+     "only_check_at_the_end: true", "", "\"chapter3_hungaroring_no_nitro\" would be decided before the race ends"},
+    {"MarkThatNothingFeeds", CheckCareerRules, "data/driver/marks/fuel.yaml", "GetFuelPradellsMark",
+     "PerfectStartPradellsMark", "no race reports a start"},
+    {"FlagUnderTheWholeId", CheckCareerRules, "data/driver/extra_track_data.yaml", "race_name: francochamp",
+     "race_name: spa_francochamp", "there is no flag under \"francochamp\""},
+    {"StoryWithoutText", CheckCareerRules, "texts/career.csv", "season1_monaco_chapter4,.*\n", "",
+     "\"season1_monaco_chapter4\""},
+    {"CardWithoutAFigure", CheckCareerRules, "data/driver/cards/range.yaml", ".*nitro_duration.*\n", "",
+     "\"range\" must list the 9 upgrade types"},
+    {"CareerRaceOutsideTheCampaign", CheckCareerRules, "data/driver/chapter_5.yaml", "race_name: chapter5_monaco",
+     "race_name: chapter5_lisbon", "\"chapter5_lisbon\" is not a race of the campaign's container"},
+    {"RaceWithoutItsDriver", CheckCareerRules, "data/driver/career_pilots.yaml", ".*name: Marvek_Pradell_2_2,.*\n", "",
+     "driven by Marvek_Pradell_2_2, who is not a career driver"},
+    {"SilentDriver", CheckCareerRules, "texts/career_speech.csv", "career_speech_f1_crash3,.*\n", "",
+     "\"career_speech_f1_crash3\""},
+    {"RivalWhoIsNotADriver", CheckCareerRivals, "data/rivals/career_1.yaml", "marvek_pilot_name: R. Ostvald",
+     "marvek_pilot_name: R. Nobody", "\"R. Nobody\", who is not a career driver"},
+    {"NineTeams", CheckPilots, kPilots, ".*team_jessop.*", "", "needs ten teams"},
+    {"RivalsNamedLikeThePlayer", CheckPilots, kPilots, "A. Brindlow, B. Caldrane, C. Dovrik, D. Eskarel, E. Fallorin, F. Grevault",
+     "You, Yo, ou, Vo, Tu, Du", "needs 19 rival names that no language's player name contains"},
+    {"TeamWithoutMotto", CheckPilots, "texts/championship.csv", "team_ashvane_motto,.*\n", "", "\"team_ashvane_motto\""},
+    {"DifficultyWithNoOpenTeam", CheckPilots, kPilots, "start_unlocked_cars: .*", "start_unlocked_cars: [f1_g1tol1, f1_g3mcl]",
+     "Medium needs a team whose car is open from the start"},
+    {"TwoTriggersOfACar", CheckPilots, kPilots, "car_id: f1_g1mcl", "car_id: f1_g1tol1", "two triggers ask for f1_g1tol1"},
+    {"LockedCarThatNoTriggerGives", CheckPilots, kPilots, ".*cars_reward: \\[f1_g1wil\\].*\n", "",
+     "the locked f1_g1wil must be the first reward of exactly one trigger, not 0"},
+    {"TriggerWithoutACar", CheckPilots, kPilots, "cars_reward: \\[f1_g1mcl\\]", "cars_reward: []", "gives no car"},
+    {"TriggerOfAnotherDifficulty", CheckPilots, kPilots, "car_id: f1_g1mcl, unlock_rule: finish_easy_championship",
+     "car_id: f1_g1mcl, unlock_rule: finish_hard_championship", "no team drives it at Hard"},
+    {"SeasonOfSevenRaces", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "races_amount: 6", "races_amount: 7",
+     "has 6 races, as its screen says, not 7"},
+    {"NoRaceToSpare", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "race_name: chapter5_monaco",
+     "race_name: chapter1_monaco", "more than 12 different races, one to spare; it has 12"},
+    {"WeatherUnder100", CheckChampionshipSeasons, "data/driver/championship_weather.yaml", "chance: 70", "chance: 60",
+     "the chances of race 1 add up to 90"},
+    {"RaceWithoutOverrider", CheckChampionshipRace, "data/rivals/career_1.yaml", "race_objects: .*\n", "",
+     "\"chapter1_kyalami\" needs one overrider"},
+    {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
+     "the Easy field needs 19 groups of one car"},
+    {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
+     "\"rows\" has 19 rows, and needs one for each of the 20 drivers"},
     {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
      "one entry for each race, in order"},
     {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",

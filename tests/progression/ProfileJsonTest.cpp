@@ -140,8 +140,9 @@ TEST_F(ProfileJsonTest, MissingNullAndUnknownMembersKeepTheirDefaults) {
 }
 
 TEST_F(ProfileJsonTest, TextThatIsNoProfileGivesNone) {
-    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
-                                    std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
+          std::string(R"({"MusicOn":null})"), std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
         EXPECT_FALSE(ProfileJson::ReadProfile(text)) << text.substr(0, 40);
     }
 }
@@ -155,7 +156,7 @@ TEST_F(ProfileJsonTest, AMistypedFieldKeepsItsDefaultAndTheRestOfTheProfileIsKep
     std::string text = ProfileJson::Write(stored);
     for (const auto& [good, mistyped] : {std::pair{R"("NumberOfTokens":120)", R"("NumberOfTokens":"120")"},
                                          std::pair{R"("LastChosenCar":"fury")", R"("LastChosenCar":7)"},
-                                         std::pair{R"("MusicOn":false)", R"("MusicOn":null)"},
+                                         std::pair{R"("MusicOn":false)", R"("MusicOn":"off")"},
                                          std::pair{R"("BestPosition":1)", R"("BestPosition":"first")"}}) {
         ASSERT_NE(text.find(good), std::string::npos) << good;
         text.replace(text.find(good), std::string_view(good).size(), mistyped);
@@ -196,6 +197,30 @@ TEST_F(ProfileJsonTest, ShortAddOnListsArePadded) {
     EXPECT_EQ(profile->MarvekChampionshipSaveData->TriggerSaves.size(),
               fresh.MarvekChampionshipSaveData->TriggerSaves.size());
     EXPECT_EQ(profile->QuellinDLCSaveData->RaceDataList.size(), fresh.QuellinDLCSaveData->RaceDataList.size());
+}
+
+TEST_F(ProfileJsonTest, ChampionshipRecordsOutOfRangeArePaddedOrDroppedKeepingWhatWasWon) {
+    const auto read = [](std::string_view p_difficulty) {
+        return ProfileJson::ReadProfile(
+                   fmt::format(
+                       R"({{"MarvekChampionshipSaveData":{{"IsMediumUnlocked":true,"UnlockedCars":[0,6],)"
+                       R"("TriggerSaves":[{{"Id":"f1_g1tol1","HasUnlocked":true,"HasSeenUnlock":true}}],)"
+                       R"("RaceDataList":[{{"ItemId":"a","BestPosition":3}},{{"ItemId":"b"}},{{"ItemId":"c"}}],)"
+                       R"("Pilots":{{"R":{{}}}},"RandomWeatherIndexes":[250,-3],"CurrentChampionshipDifficulty":{}}}}})",
+                       p_difficulty))
+            ->MarvekChampionshipSaveData;
+    };
+    const auto running = read("1");
+    EXPECT_THAT(running->RandomWeatherIndexes, testing::ElementsAre(99, 0, 0)) << "one draw for each race, in range";
+    EXPECT_EQ(running->RaceDataList.size(), 3u);
+
+    const auto unknown = read("7");
+    EXPECT_TRUE(unknown->RaceDataList.empty()) << "a season of no difficulty is dropped";
+    EXPECT_TRUE(unknown->Pilots.empty());
+    EXPECT_TRUE(unknown->IsMediumUnlocked);
+    EXPECT_THAT(unknown->UnlockedCars,
+                testing::ElementsAre(MarvekCarModelsEnum::f1_g1tol1, MarvekCarModelsEnum::f1_g1mcl));
+    EXPECT_TRUE(unknown->TriggerSaves.front().HasUnlocked);
 }
 
 TEST_F(ProfileJsonTest, ZippedSaveUnzipsUnlessItIsDamaged) {

@@ -11,6 +11,7 @@
 #include "core/roots/GxApplication.h"
 #include "core/startup/SplashScreenManager.h"
 #include "drive/Driver.h"
+#include "engine/base/Enum.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/scene/Scene.h"
@@ -144,9 +145,47 @@ void LoadChampionshipRace(const std::string& p_raceId, ChampionshipDifficulty p_
     LoadingManager::LoadScene(EProjectScene::Game);
 }
 
+/// The career race of that id in its own chapter, with its pilot and car, as the strategy screen starts it.
+bool LoadCareerRace(const std::string& p_raceId) {
+    const MarvekReferences& references = *MarvekReferences::Instance();
+    for (int chapter = 0; chapter < std::ssize(references.CarrerTimelines); ++chapter) {
+        const auto& races = references.CarrerTimelines.at(static_cast<std::size_t>(chapter))->GetAllRacesEvent();
+        const auto found = std::ranges::find(races, p_raceId, &RaceTimelineEvent::RaceName);
+        if (found == races.end()) {
+            continue;
+        }
+        const auto mode = std::make_shared<MarvekCareerGameModeData>();
+        mode->CurrentChapter = static_cast<CareerChapterNumber>(chapter);
+        mode->CurrentEvent = static_cast<int>(found - races.begin());
+        StaticData::SetGameModeData(mode);
+        const std::shared_ptr<Race> race = GameItemContainer::Instance().GetRaceById(p_raceId);
+        if (!race) {
+            throw ScriptError(fmt::format("the career race \"{}\" has no track", p_raceId));
+        }
+        const std::shared_ptr<MarvekPilot> pilot =
+            references.CareerPilotDataList->GetMarvekPilotByName(engine::EnumName((*found)->Pilot));
+        if (!pilot) {
+            throw ScriptError(fmt::format("the career race \"{}\" names no career pilot", p_raceId));
+        }
+        StaticData::Marvek::SelectedMarvekPilot = pilot;
+        StaticData::Marvek::SelectedRaceEvent = *found;
+        StaticData::Marvek::LastPlayedRaceEvent = *found;
+        StaticData::Marvek::LastEventPlayedIndex = mode->CurrentEvent;
+        StaticData::CarId = CarIdOf(pilot->CarName);
+        StaticData::CarColorIndex = 0;
+        StaticData::SetRace(race);
+        LoadingManager::LoadScene(EProjectScene::Game);
+        return true;
+    }
+    return false;
+}
+
 void LoadRace(const std::string& p_raceId, const std::string& p_carId) {
     if (const std::optional<ChampionshipDifficulty> difficulty = DifficultyNamed(p_carId)) {
         LoadChampionshipRace(p_raceId, *difficulty);
+        return;
+    }
+    if (p_carId.empty() && LoadCareerRace(p_raceId)) {
         return;
     }
     const std::optional<AddOnRace> addOn = FindAddOnRace(p_raceId);

@@ -44,6 +44,9 @@ public:
     /// 0 at the left end, 1 at the right.
     float HorizontalPosition() const { return NormalizedPosition(0); }
     void SetHorizontalPosition(float p_position) { SetNormalizedPosition(0, p_position); }
+    /// 1 at the top, 0 at the bottom.
+    float VerticalPosition() const { return NormalizedPosition(1); }
+    void SetVerticalPosition(float p_position) { SetNormalizedPosition(1, p_position); }
 
     /// Canvas units for each notch of the wheel.
     void SetScrollSensitivity(float p_sensitivity) { m_sensitivity = p_sensitivity; }

@@ -16,6 +16,7 @@
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/input/GamepadListener.h"
 #include "race/modes/GameMode.h"
+#include "road/tracks/TrackAssets.h"
 #include "services/popups/CallToActionHandler.h"
 #include "ui/screens/GamepadInputNav.h"
 #include "ui/screens/UIStateManager.h"
@@ -34,12 +35,6 @@ const DailyChallengesController& Today() {
 
 std::string LocalizeWith(std::string_view p_key, int p_number) {
     return engine::ToUpper(engine::Format(TextLocalization::Localize(p_key), p_number));
-}
-
-/// "sunny" of "harbour/sunny.anim".
-std::string_view ClipNameIn(std::string_view p_key) {
-    const std::string_view file = p_key.substr(p_key.rfind('/') + 1);
-    return file.substr(0, file.rfind('.'));
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ void WeeklyChallengesView::SelectRace(int p_index) {
     const std::shared_ptr<PlayerChallengeRace> record = RecordOf(p_index);
     m_selectedRace->SetupRaceTrackValues(race.GetBaseRaceId(), race.GetNumberOfLaps());
     m_selectedRace->SetupRaceButton(record->BestPosition, record->BestTime);
-    m_selectedRace->SetWeatherConditions(RaceConditionsMapping::iGetWeather(ClipNameIn(race.GetAnimation())));
+    m_selectedRace->SetWeatherConditions(RaceConditionsMapping::iGetWeather(SkyClipName(race.GetAnimation())));
 
     const engine::Handle<RaceButtonWeeklyChallenges> selected = m_raceButtons.at(static_cast<std::size_t>(p_index));
     for (const engine::Handle<RaceButtonWeeklyChallenges>& button : m_raceButtons) {

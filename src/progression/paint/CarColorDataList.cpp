@@ -1,5 +1,7 @@
 #include "progression/paint/CarColorDataList.h"
 
+#include <set>
+
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
 #include "engine/assets/CheckReport.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
+#include "progression/items/GameItemContainer.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/modes/GameMode.h"
 
@@ -157,9 +160,34 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
     }
 }
 
+namespace {
+
+/// The cars of the one-car campaigns, whose screens find a paint's car by the car id it holds. The tour's screens
+/// tell such cars apart themselves, so "golden_cruiser" may keep its name beside "cruiser".
+std::set<std::string> OneCarCampaignCars() {
+    std::set<std::string> cars;
+    for (GameItemContainer* container :
+         {&GameItemContainer::LumbraeInstance(), &GameItemContainer::QuellinDLCInstance()}) {
+        for (const auto& cup : container->GetItemsOfType<Cup>()) {
+            cars.insert(cup->PrizeCar);
+        }
+        for (const auto& city : container->GetItemsOfType<City>()) {
+            cars.insert(city->PrizeCar);
+        }
+    }
+    cars.erase("");
+    return cars;
+}
+
+}  // namespace
+
 void CarColorDataList::Check(engine::CheckReport& p_report) const {
+    const std::set<std::string> campaignCars = OneCarCampaignCars();
     for (const CarColors& car : CarMeshes) {
         for (const CarColors& other : CarMeshes) {
+            if (!campaignCars.contains(car.CarId) && !campaignCars.contains(other.CarId)) {
+                continue;
+            }
             for (int index = 0; &other != &car && index < other.VariantCount(); ++index) {
                 if (engine::Contains(SkinId(other.CarId, index), car.CarId)) {
                     p_report.Add(Where(), fmt::format("the car id \"{}\" is inside \"{}\", a paint of {}", car.CarId,

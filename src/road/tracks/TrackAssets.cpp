@@ -55,4 +55,9 @@ std::shared_ptr<engine::AnimationClip> LoadTrackClip(std::string_view p_key) {
     return clip;
 }
 
+std::string_view SkyClipName(std::string_view p_key) {
+    const std::string_view file = p_key.substr(p_key.rfind('/') + 1);
+    return file.substr(0, file.rfind('.'));
+}
+
 }  // namespace velmora

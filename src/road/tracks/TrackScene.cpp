@@ -1,5 +1,7 @@
 #include "road/tracks/TrackScene.h"
 
+#include "campaigns/driver/MarvekReferences.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/contacts/Collider.h"
 #include "engine/render/Renderable.h"
@@ -118,6 +120,11 @@ private:
             m_root.Add<SplineEnemies>().SetGroup(group);
         }
         m_root.Add<SplineBanding>().SetBandingData(std::make_shared<RubberBandingData>(preset->Banding));
+        if (!preset->RaceObjects.empty()) {
+            const Node with = Node::Map({{"rivals", Node::Scalar("rivals/" + rivals.AsString())}});
+            engine::BuildObject(Node::Map({{"use", Node::Scalar(preset->RaceObjects)}, {"with", with}}),
+                                m_root.GetScene().Root());
+        }
 
         SplineMaster& master = *m_root.Get<SplineMaster>();
         master.ReferencePlayerSpeed = preset->ReferencePlayerSpeed;
@@ -279,6 +286,17 @@ void RivalPreset::Describe(engine::Schema<RivalPreset>& p_schema) {
     p_schema.Field("reference_player_speed", &RivalPreset::ReferencePlayerSpeed).Positive();
     p_schema.Field("banding", &RivalPreset::Banding);
     p_schema.Field("groups", &RivalPreset::Groups).Required();
+    p_schema.Field("race_objects", &RivalPreset::RaceObjects);
+}
+
+void RivalPreset::Check(engine::CheckReport& p_report) const {
+    for (const RivalGroup& group : Groups) {
+        if (!group.MarvekPilotName.empty() &&
+            !MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(group.MarvekPilotName)) {
+            p_report.Add(Where(), fmt::format("group \"{}\" names \"{}\", who is not a career driver", group.GroupName,
+                                              group.MarvekPilotName));
+        }
+    }
 }
 
 void BuildTrackScene(const TrackFile& p_track, engine::Scene& p_scene) {

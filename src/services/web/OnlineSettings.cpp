@@ -26,6 +26,8 @@ void OnlineSettings::Describe(engine::Schema<OnlineSettings>& p_schema) {
     p_schema.Field("connectivity_probe", &OnlineSettings::ConnectivityProbe);
     p_schema.Field("remote_log", &OnlineSettings::RemoteLog);
     p_schema.Field("leaderboard", &OnlineSettings::Leaderboard);
+    p_schema.Field("driver_page", &OnlineSettings::DriverPage);
+    p_schema.Field("foundation_page", &OnlineSettings::FoundationPage);
     p_schema.Field("timeout", &OnlineSettings::Timeout).Positive();
 }
 

@@ -32,6 +32,9 @@ public:
     Address ConnectivityProbe;
     Address RemoteLog;
     Address Leaderboard;
+    /// Web pages that the driver campaign's screens open in the browser; their buttons hide while these are empty.
+    Address DriverPage;
+    Address FoundationPage;
     float Timeout = 10.0f;  // seconds, for each request
 };
 
