@@ -75,10 +75,10 @@ std::vector<std::string> AllRaces() {
     return engine::Assets::List({"tracks", ".yaml"});
 }
 
-/// A world-tour race loads by its id; any other track is a circuit of the driver campaign, raced as a championship.
+/// A race loads by its id, in its own campaign; a circuit of the driver campaign is raced as a championship race.
 std::string RaceLine(const std::string& p_race) {
-    const bool isInTour = GameItemContainer::WorldTourInstance().GetRaceById(p_race) != nullptr;
-    return "race " + p_race + (isInTour ? "" : " medium");
+    const bool isCircuit = GameItemContainer::MarvekInstance().GetRaceById(p_race) != nullptr;
+    return "race " + p_race + (isCircuit ? " medium" : "");
 }
 
 }  // namespace
