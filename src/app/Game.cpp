@@ -9,7 +9,10 @@
 #include "campaigns/Register.h"
 #include "core/Register.h"
 #include "engine/Register.h"
-#include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Registry.h"
 #include "framework/Register.h"
@@ -55,15 +58,27 @@ void StartGame() {
     GamepadListener::Create();
 }
 
-void ReportDataFolderInUse(const engine::DataFolderInUse& p_error) {
-    fmt::print(stderr, "velmora: {}\n", p_error.what());
-    if (engine::Platform::IsHeadless()) {
-        return;
-    }
-    engine::Assets::SetRoots(ContentRoots());
+void OpenDataFolderInUseScreen() {
     TextLocalization::Init();
     TextLocalization::SelectLanguage(TextLocalization::LanguageOfLocale(engine::Platform::SystemLocale()));
-    engine::Platform::ShowAlert("Velmora", TextLocalization::Localize("saves_already_running"));
+    engine::Scenes::LoadNow("already_running");
+}
+
+void ShowDataFolderInUse(engine::PlatformSettings p_settings) {
+    // A folder of its own, so that the other copy's is neither read nor written.
+    const std::filesystem::path scratch = engine::MakeTemporaryFolder();
+    p_settings.dataFolder = scratch;
+    p_settings.cloudFolder = scratch / "cloud";
+    try {
+        engine::Application application(std::move(p_settings), ContentRoots());
+        engine::Display display("Velmora");
+        OpenDataFolderInUseScreen();
+        engine::RunMainLoop(application, display);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora: that can't be shown in a window: {}\n", error.what());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/Platform.h"
 
 namespace velmora {
 
@@ -16,8 +16,10 @@ std::vector<std::filesystem::path> ContentRoots();
 /// Runs the start-up hooks around loading the first scene. Needs an `engine::Application`.
 void StartGame();
 
-/// Says on standard error, and on screen in the system's language, that another copy of the game holds the data
-/// folder. Nothing in that folder is read or written.
-void ReportDataFolderInUse(const engine::DataFolderInUse& p_error);
+/// Loads the screen that says, in the system's language, that another copy of the game holds the data folder.
+void OpenDataFolderInUseScreen();
+/// Shows that screen in a window until the player quits, from a temporary folder: nothing in the data folder of
+/// `p_settings` is read or written.
+void ShowDataFolderInUse(engine::PlatformSettings p_settings);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
 
@@ -24,7 +25,8 @@ int main(int p_count, char** p_arguments) {
         engine::RunMainLoop(application, display);
         return EXIT_SUCCESS;
     } catch (const engine::DataFolderInUse& error) {
-        velmora::ReportDataFolderInUse(error);
+        fmt::print(stderr, "velmora: {}\n", error.what());
+        velmora::ShowDataFolderInUse(settings);
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora: {}\n", error.what());

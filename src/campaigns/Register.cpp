@@ -7,6 +7,7 @@
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/championship/PradellOverrider.h"
+#include "campaigns/driver/endings/MarvekCareerEnding.h"
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
@@ -40,6 +41,7 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.Add<MarvekRacerModelBinding>();
+    p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
 }
 
 }  // namespace velmora

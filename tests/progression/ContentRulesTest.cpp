@@ -39,6 +39,14 @@ void CheckCareer(CheckReport& p_report) {
     CheckData(p_report, "driver/chapter_1");
 }
 
+void CheckCareerRules(CheckReport& p_report) {
+    CheckData(p_report, "MarvekReferences");
+}
+
+void CheckCareerRivals(CheckReport& p_report) {
+    CheckData(p_report, "rivals/career_1");
+}
+
 void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
 }
@@ -92,6 +100,7 @@ constexpr const char* kTour = "data/GameItemContainer.yaml";
 constexpr const char* kFirstCup = "data/cups/01_california.yaml";
 constexpr const char* kBrazil = "data/cups/03_brazil.yaml";
 constexpr const char* kTrack = "tracks/atacama_02.yaml";
+constexpr const char* kFirstChapter = "data/driver/chapter_1.yaml";
 
 // clang-format off
 const Breach kBreaches[] = {
@@ -140,6 +149,36 @@ const Breach kBreaches[] = {
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
     {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"},
+    {"FiveButtonsInAStrip", CheckCareerRules, "data/driver/chapter_3.yaml",
+     R"(  - race_name: chapter3_kyalami[\s\S]*?(?=  - race_name: chapter3_suzuka))", "", "chapter 3 has 5 buttons"},
+    {"TwoSplashesInAChapter", CheckCareerRules, kFirstChapter, "pilot: marvek_pradell_1_1\n",
+     "$&    has_splash_after_race: true\n", "chapter 1 has 2 splashes"},
+    {"LastChapterWithoutOpeningSplash", CheckCareerRules, "data/driver/chapter_5.yaml",
+     "    has_splash_after_race: true\n", "", "chapter 5 needs a splash after its first race"},
+    {"MoreMarksThanRows", CheckCareerRules, kFirstChapter, "      - .*chapter1_jacarepagua_careful.*\n", "$&$&$&",
+     "more marks than the race panel's 4 rows"},
+    {"AllCoinsWithARule", CheckCareerRules, "data/driver/marks/all_coins.yaml", "$", "\nrule: exact_or_more",
+     "all-coins rule must be none or less"},
+    {"PlaceDecidedDuringTheRace", CheckCareerRules, "data/driver/marks/podium.yaml", "only_check_at_the_end: true",
+     "", "\"chapter1_estoril_podium\" would be decided before the race ends"},
+    {"UpperLimitDecidedDuringTheRace", CheckCareerRules, "data/driver/marks/no_nitro.yaml",
+     "only_check_at_the_end: true", "", "\"chapter3_hungaroring_no_nitro\" would be decided before the race ends"},
+    {"MarkThatNothingFeeds", CheckCareerRules, "data/driver/marks/fuel.yaml", "GetFuelPradellsMark",
+     "PerfectStartPradellsMark", "no race reports a start"},
+    {"FlagUnderTheWholeId", CheckCareerRules, "data/driver/extra_track_data.yaml", "race_name: francochamp",
+     "race_name: spa_francochamp", "there is no flag under \"francochamp\""},
+    {"StoryWithoutText", CheckCareerRules, "texts/career.csv", "season1_monaco_chapter4,.*\n", "",
+     "\"season1_monaco_chapter4\""},
+    {"CardWithoutAFigure", CheckCareerRules, "data/driver/cards/range.yaml", ".*nitro_duration.*\n", "",
+     "\"range\" must list the 9 upgrade types"},
+    {"CareerRaceOutsideTheCampaign", CheckCareerRules, "data/driver/chapter_5.yaml", "race_name: chapter5_monaco",
+     "race_name: chapter5_lisbon", "\"chapter5_lisbon\" is not a race of the campaign's container"},
+    {"RaceWithoutItsDriver", CheckCareerRules, "data/driver/career_pilots.yaml", ".*name: Marvek_Pradell_2_2,.*\n", "",
+     "driven by Marvek_Pradell_2_2, who is not a career driver"},
+    {"SilentDriver", CheckCareerRules, "texts/career_speech.csv", "career_speech_f1_crash3,.*\n", "",
+     "\"career_speech_f1_crash3\""},
+    {"RivalWhoIsNotADriver", CheckCareerRivals, "data/rivals/career_1.yaml", "marvek_pilot_name: R. Ostvald",
+     "marvek_pilot_name: R. Nobody", "\"R. Nobody\", who is not a career driver"},
     {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
      "one entry for each race, in order"},
     {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",

@@ -140,8 +140,9 @@ TEST_F(ProfileJsonTest, MissingNullAndUnknownMembersKeepTheirDefaults) {
 }
 
 TEST_F(ProfileJsonTest, TextThatIsNoProfileGivesNone) {
-    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
-                                    std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
+          std::string(R"({"MusicOn":null})"), std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
         EXPECT_FALSE(ProfileJson::ReadProfile(text)) << text.substr(0, 40);
     }
 }
@@ -155,7 +156,7 @@ TEST_F(ProfileJsonTest, AMistypedFieldKeepsItsDefaultAndTheRestOfTheProfileIsKep
     std::string text = ProfileJson::Write(stored);
     for (const auto& [good, mistyped] : {std::pair{R"("NumberOfTokens":120)", R"("NumberOfTokens":"120")"},
                                          std::pair{R"("LastChosenCar":"fury")", R"("LastChosenCar":7)"},
-                                         std::pair{R"("MusicOn":false)", R"("MusicOn":null)"},
+                                         std::pair{R"("MusicOn":false)", R"("MusicOn":"off")"},
                                          std::pair{R"("BestPosition":1)", R"("BestPosition":"first")"}}) {
         ASSERT_NE(text.find(good), std::string::npos) << good;
         text.replace(text.find(good), std::string_view(good).size(), mistyped);

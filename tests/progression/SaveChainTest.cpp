@@ -260,7 +260,7 @@ TEST_F(SaveChainTest, ConflictingCopiesAreMergedIntoTheRunningLoadOrSave) {
 
 TEST_F(SaveChainTest, UnreadableProfileIsSetAsideAndThePreviousOneIsUsed) {
     Save(ProfileWith({"good"}));
-    engine::Preferences::SetString("user_profile", R"({"Races":{"clue":1}})");
+    engine::Preferences::SetString("user_profile", R"({"MusicOn":null,"clue":1})");
     ASSERT_TRUE(engine::Preferences::Save());
     Restart("device");
 

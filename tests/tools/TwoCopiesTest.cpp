@@ -7,7 +7,10 @@
 #include <fstream>
 #include <thread>
 
+#include "app/Game.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "engine/platform/Files.h"
+#include "progression/localization/TextLocalization.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -110,6 +113,20 @@ TEST_F(TwoCopiesTest, ACopyThatWasKilledDoesNotBlockTheNextStart) {
     OtherCopy next(folder, Script("title.drive", "until scene title\n"), ErrorsFile());
     EXPECT_EQ(next.Wait(), 0) << Errors();
     EXPECT_THAT(Errors(), testing::Not(HasSubstr("already running")));
+}
+
+TEST_F(TwoCopiesTest, TheRefusedCopySaysWhyOnScreenAndEachWayOnQuits) {
+    OpenDataFolderInUseScreen();
+    TextLocalization::SelectLanguage("de");
+    Drive("wait 0.5");
+    EXPECT_TRUE(engine::CanvasProbe::ShowsText("LÄUFT BEREITS"));
+    EXPECT_TRUE(engine::CanvasProbe::ShowsText(TextLocalization::Localize("saves_already_running")));
+    for (const char* way : {"key Return", "key Escape", "pad a", "click \"BEENDEN\""}) {
+        engine::Platform::CancelQuit();
+        Drive(way);
+        Step(12);
+        EXPECT_TRUE(engine::Platform::IsQuitRequested()) << way;
+    }
 }
 
 }  // namespace

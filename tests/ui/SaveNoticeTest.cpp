@@ -8,7 +8,11 @@
 namespace velmora {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 using SaveNoticeTest = GameTest;
@@ -46,6 +50,9 @@ TEST_F(SaveNoticeTest, ADiskThatFillsDuringARaceIsToldUntilTheNextSaveCatchesUp)
     EXPECT_THAT(Texts(State()), Contains("Nouvel essai à la prochaine sauvegarde."));
     EXPECT_THAT(Texts(State()), Not(Contains("The disk is full.")));
     TextLocalization::SelectLanguage("en");
+
+    // The log still says that the extra data failed, besides the notice.
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("Not able to save"))));
 
     // The notice takes no input: the results lead on as ever.
     engine::InjectWriteFault(nullptr);

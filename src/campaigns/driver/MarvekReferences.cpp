@@ -1,6 +1,7 @@
 #include "campaigns/driver/MarvekReferences.h"
 
 #include "campaigns/driver/DriverGameModes.h"
+#include "campaigns/driver/career/CareerContentCheck.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
@@ -94,6 +95,10 @@ std::shared_ptr<RaceTimelineEvent> MarvekReferences::GetCurrentCareerEvent() con
         return nullptr;
     }
     return AtOrNull(GetCurrentTimeline().GetAllRacesEvent(), MarvekCareerGameModeData::Instance()->CurrentEvent);
+}
+
+void MarvekReferences::Check(engine::CheckReport& p_report) const {
+    CheckCareerContent(*this, p_report);
 }
 
 std::shared_ptr<MarvekSeasonUpgrade> MarvekUpgradeApplier::GetCard(int p_cardIndex) {

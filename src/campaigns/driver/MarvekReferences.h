@@ -54,6 +54,8 @@ struct MarvekReferences : engine::Asset {
     const MarvekCareerTimeline& GetCurrentTimeline() const;
     /// The career race that is being run, or null.
     std::shared_ptr<RaceTimelineEvent> GetCurrentCareerEvent() const;
+
+    void Check(engine::CheckReport& p_report) const override;
 };
 
 namespace MarvekUpgradeApplier {

@@ -79,13 +79,6 @@ bool Platform::OpenLink(const std::string& p_address) {
     return true;
 }
 
-void Platform::ShowAlert(const std::string& p_title, const std::string& p_text) {
-    if (!IsHeadless() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, p_title.c_str(), p_text.c_str(), nullptr) != 0) {
-        LogWarning("an alert can't be shown: {}", SDL_GetError());
-    }
-}
-
 void Screen::Resize(int p_width, int p_height) {
     s_width = std::max(1, p_width);
     s_height = std::max(1, p_height);

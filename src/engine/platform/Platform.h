@@ -50,9 +50,6 @@ public:
     static bool OpenLink(const std::string& p_address);
     static inline Event<const std::string&> onLinkOpened;
 
-    /// A box of the system's own with one button, for a program that can't start its window. Nothing when headless.
-    static void ShowAlert(const std::string& p_title, const std::string& p_text);
-
     /// The program ends after this step.
     static void RequestQuit() { s_quitRequested = true; }
     static void CancelQuit() { s_quitRequested = false; }

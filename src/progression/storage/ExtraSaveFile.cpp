@@ -27,8 +27,7 @@ std::optional<std::string> ExtraSaveFile::ReadOrCreate(std::string_view p_defaul
 
 bool ExtraSaveFile::Write(std::string_view p_text) const {
     if (!m_file.Write(p_text)) {
-        // The disk is to blame, not the game, and the player is told on screen.
-        WithLog::Log(kLogName, "Not able to save", engine::LogLevel::Warning);
+        WithLog::Log(kLogName, "Not able to save", engine::LogLevel::Error);
         return false;
     }
     WithLog::Log(kLogName, fmt::format("Saved ExtraUserData {} characters", p_text.size()));

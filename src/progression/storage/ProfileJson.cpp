@@ -389,18 +389,21 @@ struct Reader {
                 return;
             }
             if constexpr (IsPlainField<std::remove_cvref_t<decltype(p_member)>>) {
-                // One mistyped field must not cost the player the whole profile: it keeps its default, as a null does.
-                try {
-                    Read(*stored, p_member);
-                } catch (const WrongKindOfValue&) {
-                    engine::LogWarning(
-                        "the save's {} holds {} where another kind of value belongs; it keeps its "
-                        "default",
-                        p_name, stored->type_name());
+                // One mistyped value must not cost the player the whole profile: the field keeps its default. A null
+                // keeps its own rule, by which it is nothing for a text and makes the save unreadable for a number.
+                if (!stored->is_null()) {
+                    try {
+                        Read(*stored, p_member);
+                    } catch (const WrongKindOfValue&) {
+                        engine::LogWarning(
+                            "the save's {} holds {} where another kind of value belongs; it keeps its "
+                            "default",
+                            p_name, stored->type_name());
+                    }
+                    return;
                 }
-            } else {
-                Read(*stored, p_member);
             }
+            Read(*stored, p_member);
         };
         Keys(readKey, p_record);
     }

@@ -1,5 +1,7 @@
 #include "road/tracks/TrackScene.h"
 
+#include "campaigns/driver/MarvekReferences.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/contacts/Collider.h"
 #include "engine/render/Renderable.h"
@@ -279,6 +281,16 @@ void RivalPreset::Describe(engine::Schema<RivalPreset>& p_schema) {
     p_schema.Field("reference_player_speed", &RivalPreset::ReferencePlayerSpeed).Positive();
     p_schema.Field("banding", &RivalPreset::Banding);
     p_schema.Field("groups", &RivalPreset::Groups).Required();
+}
+
+void RivalPreset::Check(engine::CheckReport& p_report) const {
+    for (const RivalGroup& group : Groups) {
+        if (!group.MarvekPilotName.empty() &&
+            !MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(group.MarvekPilotName)) {
+            p_report.Add(Where(), fmt::format("group \"{}\" names \"{}\", who is not a career driver", group.GroupName,
+                                              group.MarvekPilotName));
+        }
+    }
 }
 
 void BuildTrackScene(const TrackFile& p_track, engine::Scene& p_scene) {

@@ -24,6 +24,9 @@ public:
     RubberBandingData Banding;
     /// The front of the grid first.
     std::vector<RivalGroup> Groups;
+
+    /// A group's career driver must be one of the career's.
+    void Check(engine::CheckReport& p_report) const override;
 };
 
 /// Expands a track into a race's scene: the spline root, its chain of nodes and their markers.

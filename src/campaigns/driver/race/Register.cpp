@@ -3,6 +3,7 @@
 #include "campaigns/driver/race/CollectableScaler.h"
 #include "campaigns/driver/race/FormulaCarParts.h"
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
+#include "campaigns/driver/race/MarvekPlayerHudViewModel.h"
 #include "campaigns/driver/race/MarvekTriggerArea.h"
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
 #include "engine/scene/Registry.h"
@@ -12,6 +13,7 @@ namespace velmora {
 void RegisterDriverRace(engine::Registry& p_registry) {
     p_registry.Add<CollectableScaler, MarvekF1CarModelComponentHandler, MarvekHudController, MarvekRearBlinkingLight,
                    MarvekSteeringWheelAnimationController, MarvekTriggerArea, PlayStartingMotorSounds>();
+    p_registry.Add<MarvekPlayerHudViewModel, MarvekDashSwitch>();
 }
 
 }  // namespace velmora
