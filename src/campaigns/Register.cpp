@@ -5,6 +5,7 @@
 #include "campaigns/addons/AddOnUpgrades.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "campaigns/driver/championship/MarvekChampionshipWeatherRandomizer.h"
 #include "campaigns/driver/championship/PradellOverrider.h"
 #include "campaigns/driver/endings/MarvekCareerEnding.h"
@@ -13,6 +14,11 @@
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/Register.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
+#include "campaigns/driver/results/MarvekChampionshipResultsRewardsView.h"
+#include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
+#include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
 #include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 
@@ -40,7 +46,11 @@ void RegisterCampaigns(engine::Registry& p_registry) {
              GetAllBoostCoinsPradellsMark, PerfectStartPradellsMark, RecommendedUpgradeCardPradellsMark>();
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
-    p_registry.Add<MarvekRacerModelBinding>();
+    p_registry.AddCheck(CheckChampionshipSeasons);
+    p_registry.AddSceneCheck(CheckChampionshipRaceScene);
+    p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
+                   MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,
+                   MarvekChampionshipEndingView, MarvekChampionshipResultsRewardsView>();
     p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
 }
 

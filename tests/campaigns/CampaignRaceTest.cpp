@@ -135,7 +135,7 @@ TEST_F(CampaignRaceTest, ARivalWithoutAPilotRacesWithoutAName) {
 
 TEST_F(CampaignRaceTest, OutOfFuelInAChampionshipIsLastPlaceAndMovesTheOthersUp) {
     const auto pilot = [](const char* p_name) {
-        return std::make_shared<MarvekPilot>(p_name, "", "f1_g1tol1", "jade", 1);
+        return std::make_shared<MarvekPilot>(p_name, "team_ashvane", "f1_g1tol1", "jade", 1);
     };
     const std::shared_ptr<MarvekChampionshipSaveData> before = Profile().MarvekChampionshipSaveData;
     before->CurrentChampionshipDifficulty = ChampionshipDifficulty::Easy;
@@ -155,6 +155,20 @@ TEST_F(CampaignRaceTest, OutOfFuelInAChampionshipIsLastPlaceAndMovesTheOthersUp)
                                              testing::Pair("Player", 0.0f)));
     EXPECT_TRUE(MarvekChampionshipSaveData::HasPlayedThisRace(kCircuit));
     EXPECT_TRUE(StaticData::Marvek::OutOfFuel);
+
+    // The championship's own results: the badge of a dry tank, and the race's points with a "+" even when none.
+    Drive("until race results 40\nwait 1");
+    const engine::Object& results = *engine::FindObject("MarvekChampionshipResults");
+    EXPECT_TRUE(results.Find("page_one/badges/dry")->IsActiveInHierarchy());
+    EXPECT_FALSE(results.Find("page_one/badges/first")->IsActiveInHierarchy());
+    const auto rowText = [&](std::string_view p_row, std::string_view p_part) {
+        return results.Find(p_row)->Find(p_part)->Get<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(std::tuple(rowText("race_ranking/viewport/rows/row_3", "driver"),
+                         rowText("race_ranking/viewport/rows/row_3", "points")),
+              std::tuple("Player", "+0"));
+    EXPECT_EQ(rowText("page_two/standings/viewport/rows/row_1", "points"), "9") << "the standings carry no +";
+    EXPECT_EQ(rowText("race_ranking/viewport/rows/row_4", "driver"), "--") << "a row for no driver";
 }
 
 TEST_F(CampaignRaceTest, TheSeasonsLastRaceEndsTheChampionshipAndOpensTheNextDifficulty) {

@@ -134,7 +134,7 @@ TEST_F(ChampionshipTest, EachTriggerOfACarMarksItsOwnRecordAndAddsOnlyMissingCar
 
 TEST_F(ChampionshipTest, RaceGetsItsSlotsWeatherAndThenTheAuthoredOneBack) {
     const std::shared_ptr<Race> race = GameItemContainer::Instance().GetRacesList().front();
-    race->AuthoredAnimation = "authored";
+    race->AuthoredAnimation = "harbour/sunny.anim";
     race->Animation = "previewed";
     StaticData::SetRace(race);
     Saved().RandomWeatherIndexes = {60};
@@ -149,10 +149,10 @@ TEST_F(ChampionshipTest, RaceGetsItsSlotsWeatherAndThenTheAuthoredOneBack) {
     engine::FindObject("background", engine::Search::IncludeInactive)->Add<SplineBackground>();
     const auto weather = engine::FindObject("weather", engine::Search::IncludeInactive);
     weather->SetActive(true);
-    EXPECT_EQ(race->Animation, "wet");
+    EXPECT_EQ(race->Animation, "harbour/wet.anim");
 
     weather->SetActive(false);
-    EXPECT_EQ(race->Animation, "authored");
+    EXPECT_EQ(race->Animation, "harbour/sunny.anim");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/platform/Files.h"
@@ -49,6 +50,17 @@ void CheckCareerRivals(CheckReport& p_report) {
 
 void CheckPilots(CheckReport& p_report) {
     CheckData(p_report, "driver/championship_pilots");
+}
+
+void CheckChampionshipRace(CheckReport& p_report) {
+    const auto scene = engine::Scenes::Build("chapter1_kyalami");
+    for (const auto& check : engine::Registry::Instance().SceneChecks()) {
+        check(*scene, p_report);
+    }
+}
+
+void CheckChampionshipSeasons(CheckReport& p_report) {
+    velmora::CheckChampionshipSeasons(p_report);
 }
 
 void CheckAddOnUpgrades(CheckReport& p_report) {
@@ -101,6 +113,7 @@ constexpr const char* kFirstCup = "data/cups/01_california.yaml";
 constexpr const char* kBrazil = "data/cups/03_brazil.yaml";
 constexpr const char* kTrack = "tracks/atacama_02.yaml";
 constexpr const char* kFirstChapter = "data/driver/chapter_1.yaml";
+constexpr const char* kPilots = "data/driver/championship_pilots.yaml";
 
 // clang-format off
 const Breach kBreaches[] = {
@@ -148,7 +161,6 @@ const Breach kBreaches[] = {
     {"UnquotedComma", CheckTexts, "texts/places.csv", "Erste Runde", "Erste, Runde", "more texts than languages"},
     {"CareerRaceWithoutCards", CheckCareer, "data/driver/chapter_1.yaml", "card_list: .*", "card_list: []",
      "needs 3 strategy cards"},
-    {"NineTeams", CheckPilots, "data/driver/championship_pilots.yaml", ".*team_jessop.*", "", "needs ten teams"},
     {"FiveButtonsInAStrip", CheckCareerRules, "data/driver/chapter_3.yaml",
      R"(  - race_name: chapter3_kyalami[\s\S]*?(?=  - race_name: chapter3_suzuka))", "", "chapter 3 has 5 buttons"},
     {"TwoSplashesInAChapter", CheckCareerRules, kFirstChapter, "pilot: marvek_pradell_1_1\n",
@@ -179,6 +191,30 @@ const Breach kBreaches[] = {
      "\"career_speech_f1_crash3\""},
     {"RivalWhoIsNotADriver", CheckCareerRivals, "data/rivals/career_1.yaml", "marvek_pilot_name: R. Ostvald",
      "marvek_pilot_name: R. Nobody", "\"R. Nobody\", who is not a career driver"},
+    {"NineTeams", CheckPilots, kPilots, ".*team_jessop.*", "", "needs ten teams"},
+    {"RivalsNamedLikeThePlayer", CheckPilots, kPilots, "A. Brindlow, B. Caldrane, C. Dovrik, D. Eskarel, E. Fallorin, F. Grevault",
+     "You, Yo, ou, Vo, Tu, Du", "needs 19 rival names that no language's player name contains"},
+    {"TeamWithoutMotto", CheckPilots, "texts/championship.csv", "team_ashvane_motto,.*\n", "", "\"team_ashvane_motto\""},
+    {"DifficultyWithNoOpenTeam", CheckPilots, kPilots, "start_unlocked_cars: .*", "start_unlocked_cars: [f1_g1tol1, f1_g3mcl]",
+     "Medium needs a team whose car is open from the start"},
+    {"TwoTriggersOfACar", CheckPilots, kPilots, "car_id: f1_g1mcl", "car_id: f1_g1tol1", "two triggers ask for f1_g1tol1"},
+    {"LockedCarThatNoTriggerGives", CheckPilots, kPilots, ".*cars_reward: \\[f1_g1wil\\].*\n", "",
+     "the locked f1_g1wil must be the first reward of exactly one trigger, not 0"},
+    {"TriggerWithoutACar", CheckPilots, kPilots, "cars_reward: \\[f1_g1mcl\\]", "cars_reward: []", "gives no car"},
+    {"TriggerOfAnotherDifficulty", CheckPilots, kPilots, "car_id: f1_g1mcl, unlock_rule: finish_easy_championship",
+     "car_id: f1_g1mcl, unlock_rule: finish_hard_championship", "no team drives it at Hard"},
+    {"SeasonOfSevenRaces", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "races_amount: 6", "races_amount: 7",
+     "has 6 races, as its screen says, not 7"},
+    {"NoRaceToSpare", CheckChampionshipSeasons, "data/MarvekReferences.yaml", "race_name: chapter5_monaco",
+     "race_name: chapter1_monaco", "more than 12 different races, one to spare; it has 12"},
+    {"WeatherUnder100", CheckChampionshipSeasons, "data/driver/championship_weather.yaml", "chance: 70", "chance: 60",
+     "the chances of race 1 add up to 90"},
+    {"RaceWithoutOverrider", CheckChampionshipRace, "data/rivals/career_1.yaml", "race_objects: .*\n", "",
+     "\"chapter1_kyalami\" needs one overrider"},
+    {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
+     "the Easy field needs 19 groups of one car"},
+    {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
+     "\"rows\" has 19 rows, and needs one for each of the 20 drivers"},
     {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
      "one entry for each race, in order"},
     {"AddOnUpgradeUnknown", CheckAddOnUpgrades, "data/QuellinDLCUpgradeContainer.yaml", "upgrade_air_intake",

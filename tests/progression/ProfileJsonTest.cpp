@@ -199,6 +199,30 @@ TEST_F(ProfileJsonTest, ShortAddOnListsArePadded) {
     EXPECT_EQ(profile->QuellinDLCSaveData->RaceDataList.size(), fresh.QuellinDLCSaveData->RaceDataList.size());
 }
 
+TEST_F(ProfileJsonTest, ChampionshipRecordsOutOfRangeArePaddedOrDroppedKeepingWhatWasWon) {
+    const auto read = [](std::string_view p_difficulty) {
+        return ProfileJson::ReadProfile(
+                   fmt::format(
+                       R"({{"MarvekChampionshipSaveData":{{"IsMediumUnlocked":true,"UnlockedCars":[0,6],)"
+                       R"("TriggerSaves":[{{"Id":"f1_g1tol1","HasUnlocked":true,"HasSeenUnlock":true}}],)"
+                       R"("RaceDataList":[{{"ItemId":"a","BestPosition":3}},{{"ItemId":"b"}},{{"ItemId":"c"}}],)"
+                       R"("Pilots":{{"R":{{}}}},"RandomWeatherIndexes":[250,-3],"CurrentChampionshipDifficulty":{}}}}})",
+                       p_difficulty))
+            ->MarvekChampionshipSaveData;
+    };
+    const auto running = read("1");
+    EXPECT_THAT(running->RandomWeatherIndexes, testing::ElementsAre(99, 0, 0)) << "one draw for each race, in range";
+    EXPECT_EQ(running->RaceDataList.size(), 3u);
+
+    const auto unknown = read("7");
+    EXPECT_TRUE(unknown->RaceDataList.empty()) << "a season of no difficulty is dropped";
+    EXPECT_TRUE(unknown->Pilots.empty());
+    EXPECT_TRUE(unknown->IsMediumUnlocked);
+    EXPECT_THAT(unknown->UnlockedCars,
+                testing::ElementsAre(MarvekCarModelsEnum::f1_g1tol1, MarvekCarModelsEnum::f1_g1mcl));
+    EXPECT_TRUE(unknown->TriggerSaves.front().HasUnlocked);
+}
+
 TEST_F(ProfileJsonTest, ZippedSaveUnzipsUnlessItIsDamaged) {
     const std::string text = ProfileJson::Write(UserProfile());
     const std::string packed = SaveZipper::Zip(text);

@@ -15,6 +15,15 @@ MarvekChampionshipGameModeData::MarvekChampionshipGameModeData()
     s_instance = this;
 }
 
+std::shared_ptr<MarvekChampionshipGameModeData> MarvekChampionshipGameModeData::Current() {
+    auto mode = std::dynamic_pointer_cast<MarvekChampionshipGameModeData>(StaticData::GameModeData());
+    if (!mode) {
+        mode = std::make_shared<MarvekChampionshipGameModeData>();
+        StaticData::SetGameModeData(mode);
+    }
+    return mode;
+}
+
 ChampionshipDifficulty MarvekChampionshipGameModeData::SelectedDifficulty() {
     const std::shared_ptr<MarvekChampionshipSaveData> saved = MarvekChampionshipSaveData::Current();
     if (m_selectedDifficulty == Difficulty::None && saved) {

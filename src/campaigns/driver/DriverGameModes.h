@@ -34,6 +34,8 @@ public:
 
     /// The one that was made last.
     static engine::Handle<MarvekChampionshipGameModeData> Instance() { return s_instance; }
+    /// The current game mode, which a championship screen makes the championship's when it is not.
+    static std::shared_ptr<MarvekChampionshipGameModeData> Current();
 
     /// The race slot being played, from 0.
     int CurrentChampionshipEventIndex = -1;

@@ -120,6 +120,11 @@ private:
             m_root.Add<SplineEnemies>().SetGroup(group);
         }
         m_root.Add<SplineBanding>().SetBandingData(std::make_shared<RubberBandingData>(preset->Banding));
+        if (!preset->RaceObjects.empty()) {
+            const Node with = Node::Map({{"rivals", Node::Scalar("rivals/" + rivals.AsString())}});
+            engine::BuildObject(Node::Map({{"use", Node::Scalar(preset->RaceObjects)}, {"with", with}}),
+                                m_root.GetScene().Root());
+        }
 
         SplineMaster& master = *m_root.Get<SplineMaster>();
         master.ReferencePlayerSpeed = preset->ReferencePlayerSpeed;
@@ -281,6 +286,7 @@ void RivalPreset::Describe(engine::Schema<RivalPreset>& p_schema) {
     p_schema.Field("reference_player_speed", &RivalPreset::ReferencePlayerSpeed).Positive();
     p_schema.Field("banding", &RivalPreset::Banding);
     p_schema.Field("groups", &RivalPreset::Groups).Required();
+    p_schema.Field("race_objects", &RivalPreset::RaceObjects);
 }
 
 void RivalPreset::Check(engine::CheckReport& p_report) const {

@@ -24,6 +24,8 @@ public:
     RubberBandingData Banding;
     /// The front of the grid first.
     std::vector<RivalGroup> Groups;
+    /// A template that the race's scene also holds, given this preset as `rivals`; empty for none.
+    std::string RaceObjects;
 
     /// A group's career driver must be one of the career's.
     void Check(engine::CheckReport& p_report) const override;

@@ -47,7 +47,7 @@ std::vector<std::shared_ptr<RaceTimelineEvent>> MarvekChampionshipTracksHolder::
 
 void MarvekChampionshipWeatherDatabase::Weather::Describe(engine::Schema<Weather>& p_schema) {
     p_schema.Field("weather_animation", &Weather::WeatherAnimation).Required();
-    p_schema.Field("chance", &Weather::Chance).Required().Positive();
+    p_schema.Field("chance", &Weather::Chance).Required();
 }
 
 void MarvekChampionshipWeatherDatabase::Describe(engine::Schema<MarvekChampionshipWeatherDatabase>& p_schema) {

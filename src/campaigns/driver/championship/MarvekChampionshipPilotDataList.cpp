@@ -1,5 +1,6 @@
 #include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
 
+#include "campaigns/driver/championship/ChampionshipContentCheck.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
@@ -102,26 +103,7 @@ std::vector<std::shared_ptr<MarvekPilot>> MarvekChampionshipPilotDataList::GetRa
 }
 
 void MarvekChampionshipPilotDataList::Check(engine::CheckReport& p_report) const {
-    const auto require = [&](bool p_holds, std::string_view p_fault) {
-        if (!p_holds) {
-            p_report.Add(Where(), p_fault);
-        }
-    };
-    constexpr int kRivals = MarvekChampionshipSaveData::kRivalCount;
-    require(std::ssize(RandomPilotNames) >= kRivals, "each of the 19 rivals needs a name");
-    require(std::ssize(HelmetColorDataList::Instance()->HelmetMeshes) > kRivals,
-            "the player and each of the 19 rivals need a helmet");
-    std::vector<MarvekCarModelsEnum> cars;
-    for (const std::vector<MarvekCarModelTeam>* teams : {&EasyModelTeams, &MediumModelTeams, &HardModelTeams}) {
-        require(2 * std::ssize(*teams) > kRivals, "each difficulty needs ten teams of two");
-        std::vector<std::string> teamIds;
-        for (const MarvekCarModelTeam& team : *teams) {
-            require(Lists::AddUnlessPresent(teamIds, team.PilotTeam),
-                    team.PilotTeam + " is listed twice at one difficulty");
-            require(Lists::AddUnlessPresent(cars, team.TeamCarModel),
-                    CarIdOf(team.TeamCarModel) + " races for two teams");
-        }
-    }
+    CheckChampionshipPilots(*this, p_report);
 }
 
 }  // namespace velmora

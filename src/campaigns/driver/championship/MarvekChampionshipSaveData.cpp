@@ -94,6 +94,13 @@ void MarvekChampionshipSaveData::AddMissingEntries() {
     for (std::size_t index = TriggerSaves.size(); index < triggers.size(); ++index) {
         TriggerSaves.push_back(triggers[index]);
     }
+    // A season whose difficulty was not one of the three (read back as None) can't be shown or raced: it is dropped,
+    // and what earlier seasons won stays.
+    if (CurrentChampionshipDifficulty == ChampionshipDifficulty::None && !RaceDataList.empty()) {
+        Pilots.clear();
+        RaceDataList.clear();
+        marvekChampionshipPlayerData = {};
+    }
     RandomWeatherIndexes.resize(std::max(RandomWeatherIndexes.size(), RaceDataList.size()));
     for (int& draw : RandomWeatherIndexes) {
         draw = std::clamp(draw, 0, MarvekChampionshipWeatherDatabase::kDrawCount - 1);
@@ -106,6 +113,13 @@ std::vector<MarvekUnlockTriggerSave> MarvekChampionshipSaveData::InitializeMarve
         records.push_back({CarIdOf(trigger.CarID)});
     }
     return records;
+}
+
+MarvekUnlockTriggerSave* MarvekChampionshipSaveData::FirstUnseenReward() {
+    const auto record = std::ranges::find_if(TriggerSaves, [](const MarvekUnlockTriggerSave& p_record) {
+        return p_record.HasUnlocked && !p_record.HasSeenUnlock;
+    });
+    return record == TriggerSaves.end() ? nullptr : &*record;
 }
 
 void MarvekChampionshipSaveData::ResetChampionship() {

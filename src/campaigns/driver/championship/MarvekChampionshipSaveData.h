@@ -80,6 +80,8 @@ struct MarvekChampionshipSaveData {
     /// Despite its name, whether the difficulty is open.
     bool HasFinishedChampionship(ChampionshipDifficulty p_difficulty) const;
     bool IsCarUnlocked(MarvekCarModelsEnum p_car) const;
+    /// The first reward that a season has opened and no screen has shown yet, or null.
+    MarvekUnlockTriggerSave* FirstUnseenReward();
     static std::vector<MarvekUnlockTriggerSave> InitializeMarvekUnlockTriggerSave();
     static std::vector<MarvekCarModelsEnum> MergeUnlockedCarsLists(const std::vector<MarvekCarModelsEnum>& p_first,
                                                                    const std::vector<MarvekCarModelsEnum>& p_second);

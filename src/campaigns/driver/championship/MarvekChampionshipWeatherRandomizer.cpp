@@ -10,6 +10,17 @@
 
 namespace velmora {
 
+std::string ChampionshipWeatherOf(const Race& p_race, const MarvekChampionshipWeatherDatabase& p_database, int p_slot) {
+    const std::vector<int>& draws = MarvekChampionshipSaveData::Current()->RandomWeatherIndexes;
+    const std::size_t slash = p_race.AuthoredAnimation.find('/');
+    if (p_slot < 0 || p_slot >= std::ssize(draws) || p_slot >= std::ssize(p_database.Tracks) ||
+        slash == std::string::npos) {
+        return p_race.AuthoredAnimation;
+    }
+    const std::string& sky = p_database.GetRandomWeatherFromIndex(p_slot, draws[static_cast<std::size_t>(p_slot)]);
+    return fmt::format("{}/{}.anim", std::string_view(p_race.AuthoredAnimation).substr(0, slash), sky);
+}
+
 void MarvekChampionshipWeatherRandomizer::Describe(engine::Schema<MarvekChampionshipWeatherRandomizer>& p_schema) {
     p_schema.Field("weather_database", &MarvekChampionshipWeatherRandomizer::m_weatherDatabase).Required();
 }
@@ -24,8 +35,7 @@ void MarvekChampionshipWeatherRandomizer::OnCreate() {
         return;
     }
     const int slot = MarvekChampionshipGameModeData::Instance()->CurrentChampionshipEventIndex;
-    const int draw = MarvekChampionshipSaveData::Current()->RandomWeatherIndexes.at(static_cast<std::size_t>(slot));
-    m_race->Animation = m_weatherDatabase->GetRandomWeatherFromIndex(slot, draw);
+    m_race->Animation = ChampionshipWeatherOf(*m_race, *m_weatherDatabase, slot);
 }
 
 void MarvekChampionshipWeatherRandomizer::OnDisable() {

@@ -9,6 +9,7 @@
 #include "progression/StaticData.h"
 #include "road/spline/RaceDataManager.h"
 #include "road/spline/SplineEnemies.h"
+#include "road/tracks/TrackScene.h"
 
 namespace velmora {
 
@@ -34,7 +35,8 @@ void ApplyEnemyOverride(engine::Object& p_override, RaceDataManager& p_raceData)
     const auto groups = ResizeRivalGroups(first->GetObject(), wanted.size());
     for (std::size_t index = 0; index < groups.size(); ++index) {
         groups[index]->SetGroup(*wanted[index]);
-        groups[index]->Enemies = wanted[index]->Enemies;
+        // Drawn again rather than copied, so that each group's first car is its named rival's.
+        groups[index]->Randomize();
     }
     p_raceData.UpdateEnemiesInfo(groups);
 }
@@ -55,8 +57,7 @@ void ApplySpeedOverride(float p_newSpeed, RaceData& p_race) {
 }  // namespace
 
 void PradellOverrider::Overrides::Describe(engine::Schema<Overrides>& p_schema) {
-    p_schema.Field("enemy_splines_object", &Overrides::EnemySplinesObject).Required();
-    p_schema.Field("spline_banding_object", &Overrides::SplineBandingObject).Required();
+    p_schema.Field("preset", &Overrides::Preset).Required();
     p_schema.Field("reference_player_speed", &Overrides::ReferencePlayerSpeed);
 }
 
@@ -84,7 +85,11 @@ engine::Routine PradellOverrider::OverrideWhenRaceIsSetUp() {
     }
 }
 
-const PradellOverrider::Overrides& PradellOverrider::ChampionshipOverrides() const {
+std::array<const RivalPreset*, 4> PradellOverrider::Sets() const {
+    return {m_career.Preset.get(), m_easy.Preset.get(), m_medium.Preset.get(), m_hard.Preset.get()};
+}
+
+PradellOverrider::Overrides& PradellOverrider::ChampionshipOverrides() {
     switch (MarvekChampionshipGameModeData::Instance()->SelectedDifficulty()) {
         case ChampionshipDifficulty::Hard:
             return m_hard;
@@ -98,14 +103,28 @@ const PradellOverrider::Overrides& PradellOverrider::ChampionshipOverrides() con
     }
 }
 
-void PradellOverrider::ApplyOverrides(const Overrides& p_overrides) {
+void PradellOverrider::ApplyOverrides(Overrides& p_overrides) {
     const engine::Handle<RaceDataManager> raceData = ScanSceneForComponent<RaceDataManager>();
-    if (!raceData) {
+    if (!raceData || !p_overrides.Preset) {
         return;
     }
-    ApplyEnemyOverride(*p_overrides.EnemySplinesObject, *raceData);
-    ApplyBandingOverride(*p_overrides.SplineBandingObject, *raceData->Data());
+    engine::Object& holder = HolderOf(p_overrides);
+    ApplyEnemyOverride(holder, *raceData);
+    ApplyBandingOverride(holder, *raceData->Data());
     ApplySpeedOverride(p_overrides.ReferencePlayerSpeed, *raceData->Data());
+}
+
+engine::Object& PradellOverrider::HolderOf(Overrides& p_overrides) {
+    if (!p_overrides.Holder) {
+        engine::Object& holder = engine::Object::Create("override_groups", GetObject());
+        holder.SetActive(false);
+        for (const RivalGroup& group : p_overrides.Preset->Groups) {
+            holder.Add<SplineEnemies>().SetGroup(group);
+        }
+        holder.Add<SplineBanding>().SetBandingData(std::make_shared<RubberBandingData>(p_overrides.Preset->Banding));
+        p_overrides.Holder = holder;
+    }
+    return *p_overrides.Holder;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -10,6 +11,8 @@ class AudioClip;
 
 namespace velmora {
 
+class RivalPreset;
+
 /// Replaces a driver-campaign race's rivals and pace by those of the career, or of the championship's difficulty.
 class PradellOverrider : public engine::Component {
 public:
@@ -18,6 +21,9 @@ public:
     /// Null leaves the choice to the audio manager.
     const std::shared_ptr<engine::AudioClip>& MusicToUse() const { return m_musicToUse; }
 
+    /// The fields that replace the race's: the career's, then those of Easy, Medium and Hard.
+    std::array<const RivalPreset*, 4> Sets() const;
+
 protected:
     void OnStart() override;
 
@@ -25,15 +31,18 @@ private:
     struct Overrides {
         static void Describe(engine::Schema<Overrides>& p_schema);
 
-        engine::Handle<engine::Object> EnemySplinesObject;
-        engine::Handle<engine::Object> SplineBandingObject;
+        /// The rival groups and the banding that replace the race's.
+        std::shared_ptr<RivalPreset> Preset;
         /// 0 keeps the race's own.
         float ReferencePlayerSpeed = 0.0f;
+        /// The preset's groups and banding, made the first time that they are needed.
+        engine::Handle<engine::Object> Holder;
     };
 
     engine::Routine OverrideWhenRaceIsSetUp();
-    const Overrides& ChampionshipOverrides() const;
-    static void ApplyOverrides(const Overrides& p_overrides);
+    Overrides& ChampionshipOverrides();
+    void ApplyOverrides(Overrides& p_overrides);
+    engine::Object& HolderOf(Overrides& p_overrides);
 
     Overrides m_career;
     Overrides m_easy;

@@ -1,6 +1,7 @@
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
+#include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -98,6 +99,15 @@ void MarvekRacerModelBinding::ClearScoreValues() {
 void MarvekRacerModelBinding::SetTeamImage(std::string_view p_teamId) {
     m_teamLogo->SetTexture(MarvekTeamImageController::GetMarvekTeamSprite(p_teamId));
     m_teamLogo->GetObject().SetActive(true);
+}
+
+void MarvekRacerModelBinding::CheckRowsOfEveryDriver(const engine::Object& p_table, engine::CheckReport& p_report) {
+    constexpr std::size_t kDrivers = 20;  // nineteen rivals and the player
+    const auto rows = p_table.GetAllInChildren<MarvekRacerModelBinding>(engine::Search::IncludeInactive);
+    if (rows.size() != kDrivers) {
+        p_report.Add(p_table.Where(), fmt::format("\"{}\" has {} rows, and needs one for each of the {} drivers",
+                                                  p_table.Name(), rows.size(), kDrivers));
+    }
 }
 
 }  // namespace velmora

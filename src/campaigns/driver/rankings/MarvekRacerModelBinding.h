@@ -10,6 +10,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace engine {
+class CheckReport;
+}
+
 namespace velmora {
 
 /// One row of a ranking: place, driver, team with its badge, points and time. The player's row is highlighted.
@@ -33,6 +37,8 @@ public:
     static std::string DecomposeTime(float p_seconds);
     /// What a row shows of a driver's name; the placeholder of a name that was taken twice is replaced.
     static std::string ShownName(std::string_view p_pilotName);
+    /// For a `Check`: a championship's table has a row for each of its twenty drivers, no more and no fewer.
+    static void CheckRowsOfEveryDriver(const engine::Object& p_table, engine::CheckReport& p_report);
 
 private:
     void ShowRow(int p_position, std::string_view p_pilotName, std::string_view p_team);

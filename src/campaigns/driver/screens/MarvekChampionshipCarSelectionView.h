@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
+#include "ui/screens/ViewController.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class CarStatsComponent;
+class MarvekF1CarModelComponentHandler;
+struct MarvekPilot;
+
+/// The teams of the chosen difficulty on a carousel of turning formula cars. The player picks a team and a helmet,
+/// and confirming starts a new season in that car.
+class MarvekChampionshipCarSelectionView : public ViewController {
+public:
+    /// The carousel's spacing, in metres.
+    static constexpr float CarDistance = 5.5f;
+
+    static void Describe(engine::Schema<MarvekChampionshipCarSelectionView>& p_schema);
+
+    void OnLeftClicked();
+    void OnRightClicked();
+    /// The centre car's next helmet.
+    void OnUpClicked();
+    void OnBackButtonClick() override;
+    void OnNextButtonClick() override;
+
+    /// The list index of the team in the centre.
+    int ChosenCar() const { return m_chosenCar; }
+    bool IsCarSelected() const { return m_carSelected; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void InitializeCarModels();
+    void UnloadCarModels();
+    void IncrementCarSelection(int p_increment);
+    void IncrementHelmetSelection(int p_increment);
+    void UpdateCarPosition();
+    void SetPlayerCar();
+    void UpdateCarTeamInfo();
+    void ShowLockState(bool p_unlocked);
+    int CarCount() const { return static_cast<int>(m_teams.size()); }
+    const std::vector<std::string>& HelmetsOf(const MarvekCarModelTeam& p_team) const;
+
+    engine::Handle<engine::Object> m_carsTransform;
+    engine::Handle<CarStatsComponent> m_barController;
+    engine::Handle<engine::Image> m_teamLogo;
+    engine::Handle<engine::Text> m_teamTitle;
+    engine::Handle<engine::Text> m_teamSubtitle;
+    engine::Handle<engine::Text> m_unlockCondition;
+    /// Takes the motto's place while the team is locked.
+    engine::Handle<engine::Object> m_unlockPanel;
+    engine::Handle<engine::Object> m_nextButton;
+    engine::Handle<engine::Object> m_nextButtonDisabled;
+    float m_turnSeconds = 0.3f;
+
+    std::shared_ptr<MarvekPilot> m_playerPilot;
+    std::vector<MarvekCarModelTeam> m_teams;
+    std::vector<bool> m_unlocked;
+    std::vector<int> m_helmetIndexList;
+    std::vector<engine::Handle<MarvekF1CarModelComponentHandler>> m_cars;
+    std::vector<engine::Handle<engine::Object>> m_holders;
+    std::vector<engine::Operation> m_moves;
+    int m_selectedCarIndex = 0;
+    int m_chosenCar = 0;
+    bool m_carSelected = false;
+    float m_lastInputTime = 0.0f;
+};
+
+}  // namespace velmora
