@@ -218,6 +218,7 @@ TEST_F(CareerScreensTest, CareerResultsTimeThePlayerAloneAndOfferNoShare) {
 
 TEST_F(CareerScreensTest, EveryCareerScreensWordsFitInEveryLanguage) {
     OpenChapter(0);
+    Press("Return");  // the first race's pilot, for the strategy cards
     std::vector<std::string> states = {"MARVEK_PRADELL_MODE_SELECTION",
                                        "MARVEK_INTRO_POPUP",
                                        "MARVEK_INTRO_POPUP_PAGE_TWO",
@@ -225,7 +226,8 @@ TEST_F(CareerScreensTest, EveryCareerScreensWordsFitInEveryLanguage) {
                                        "MARVEK_TOVAN_POPUP",
                                        "MARVEK_CAREER_SEASON_SELECTION",
                                        "MARVEK_CAREER_TRACK_SELECTION",
-                                       "MARVEK_CAREER_CHAPTER_PROGRESSION"};
+                                       "MARVEK_CAREER_CHAPTER_PROGRESSION",
+                                       "MARVEK_STRATEGY_CARD_SELECTION"};
     for (int splash = 0; splash < 6; ++splash) {
         states.push_back(CareerScreens::SplashState(splash));
         states.push_back(CareerScreens::SplashPreviewState(splash));

@@ -90,12 +90,24 @@ protected:
         FAIL() << "stuck at " << State().dump();
     }
 
+    /// Through the last chapter's end to the ending, its credits, and back to the seasons.
+    void WatchTheEnding() {
+        for (int screens = 0; screens < 8 && !LoadingManager::IsLoading(); ++screens) {
+            m_statesSeen.insert(TopState(State()));
+            Confirm();
+        }
+        Drive("until scene ending_marvek_career 20\nuntil text \"Made by\" 90");
+        Press("Escape", "b");
+        Press("Escape", "b");
+        Drive("until scene main_menu 20\nwait 1.5");
+    }
+
     bool m_onThePad = false;
     std::vector<int> m_places;
     std::set<std::string> m_statesSeen;
 };
 
-TEST_F(WholeCareer, AnAcePlaysEveryChapterFromAFirstLaunch) {
+TEST_F(WholeCareer, AnAcePlaysTheCareerFromAFirstLaunchToItsEnding) {
     Launch();
     OpenTheCareer();
     const auto& chapters = MarvekReferences::Instance()->CarrerTimelines;
@@ -114,9 +126,15 @@ TEST_F(WholeCareer, AnAcePlaysEveryChapterFromAFirstLaunch) {
         }
         EXPECT_GT(MarvekCareerSaveData::GetAllPradellsMarks(static_cast<int>(chapter)), 0) << "chapter " << chapter + 1;
     }
+    WatchTheEnding();
+    EXPECT_EQ(TopState(State()), "MARVEK_CAREER_SEASON_SELECTION");
+    EXPECT_TRUE(engine::FindObject("marvek_seasons/stage/credits_button", engine::Search::IncludeInactive)
+                    ->IsActiveInHierarchy())
+        << "the ending can be watched again";
     EXPECT_THAT(m_places, ::testing::Each(::testing::Le(3)));
-    EXPECT_THAT(m_statesSeen, ::testing::IsSupersetOf({"MARVEK_PRADELL_SPLASH_1", "MARVEK_PRADELL_SPLASH_5",
-                                                       "MARVEK_CAREER_CHAPTER_PROGRESSION"}));
+    EXPECT_THAT(m_statesSeen,
+                ::testing::IsSupersetOf({"MARVEK_PRADELL_SPLASH_1", "MARVEK_PRADELL_SPLASH_5",
+                                         "MARVEK_PRADELL_SPLASH_6", "MARVEK_CAREER_CHAPTER_PROGRESSION"}));
 }
 
 }  // namespace
