@@ -28,6 +28,7 @@
 #include "race/input/InputSourceManager.h"
 #include "race/modes/GameMode.h"
 #include "race/stats/UpgradeManager.h"
+#include "road/tracks/TrackAssets.h"
 #include "road/weather/RaceConditions.h"
 #include "ui/screens/UIStateManager.h"
 
@@ -40,12 +41,6 @@ constexpr float kReferenceAspect = 16.0f / 9.0f;
 constexpr float kSpareRoomExponent = 3.2f;
 constexpr float kStripHeight = 202.0f;
 constexpr float kWheelSensitivity = 60.0f;
-
-/// "sunny" of "harbour/sunny.anim".
-std::string_view ClipNameIn(std::string_view p_key) {
-    const std::string_view file = p_key.substr(p_key.rfind('/') + 1);
-    return file.substr(0, file.rfind('.'));
-}
 
 std::shared_ptr<DLCCampaignSaveData> SeasonRecord() {
     return UserProfilePersistence::Instance().GetUserProfile()->LumbraeSaveData;
@@ -167,7 +162,7 @@ void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
             engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", p_race.CityId)));
     }
     m_information.SetRaceInformation(p_race.NumberOfLaps, p_race.RaceDistance);
-    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(ClipNameIn(p_race.Animation)));
+    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(p_race.Animation)));
 }
 
 void LumbraeTrackPanelView::ShowBestResult(const PlayerRace& p_record) const {
