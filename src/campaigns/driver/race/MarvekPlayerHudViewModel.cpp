@@ -70,8 +70,9 @@ void MarvekPlayerHudViewModel::Refresh() {
     if (configuration.ActivateSpeedMasking) {
         speed *= configuration.SpeedMaskingFactor;
     }
-    if (m_playerSpeed) {
-        m_playerSpeed->SetText(fmt::format("{}", RoundedSpeed(speed)));
+    if (const long shown = RoundedSpeed(speed); m_playerSpeed && shown != m_shownSpeed) {
+        m_shownSpeed = shown;
+        m_playerSpeed->SetText(fmt::format("{}", shown));
     }
     if (unit != m_currentSpeedUnit) {
         m_currentSpeedUnit = unit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/util/SpeedConverterUtils.h"
 #include "engine/scene/Component.h"
 
@@ -30,6 +32,8 @@ private:
     engine::Handle<engine::Text> m_speedUnits;
     float m_rpmLastValue = 0.0f;
     float m_remainingFuelLastValue = 0.0f;
+    /// The number on the dial, so that it is written out only when it changes, not at every frame.
+    std::optional<long> m_shownSpeed;
     SpeedConverterUtils::SpeedUnit m_currentSpeedUnit = SpeedConverterUtils::SpeedUnit::None;
 };
 
