@@ -31,8 +31,11 @@ struct CareerStripEntry {
 
 /// The strip of a chapter whose races say which of them a story follows.
 std::vector<CareerStripEntry> BuildCareerStrip(const std::vector<std::shared_ptr<RaceTimelineEvent>>& p_races);
-/// Where the strip stands with button `p_index` of `p_count` selected, never right of its start.
-float CareerStripOffset(int p_index, int p_count);
+/// Where the strip stands with button `p_index` selected, its buttons `p_stride` apart: never right of its start, nor
+/// so far left that its end, `p_overhang` beyond the view, leaves room behind it.
+float CareerStripOffset(int p_index, float p_stride, float p_overhang);
+/// How wide a strip button is when `p_count` of them, at least `p_narrowest` wide, share `p_room`.
+float CareerStripButtonWidth(float p_room, int p_count, float p_narrowest);
 /// Which of the six splashes a story button opens: one for each of the first four chapters, two in the last.
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex);
 /// Which splash a race unlocks on its return: the chapter's, or in the last chapter the second after race 2.
@@ -41,7 +44,6 @@ int SplashIndexAfterRace(int p_chapterIndex, int p_raceIndex);
 /// The chapter screen of the career: its races and stories, and the selected race's panel, marks and sky.
 class MarvekCareerTrackSelectionView : public ViewController {
 public:
-    static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 212.0f;
     static constexpr float INPUT_DELAY = 0.2f;             // seconds
     static constexpr float kTweenMovementDuration = 0.2f;  // seconds
     static constexpr int kChapterCount = 5;
@@ -73,6 +75,8 @@ private:
     void UpdateBackgroundEnvironment();
     void SetupPradellsMarks(const RaceTimelineEvent& p_race);
     void OnConfirmationAction();
+    void FitStripToView();
+    float StripOffset(int p_index) const;
     void UpdateParentPosition(int p_index);
     void HideRaceScenery();
     void Leave(std::string_view p_state);
@@ -89,6 +93,7 @@ private:
     engine::Handle<engine::Image> m_flag;
     engine::Handle<engine::Graphic> m_titleBg;
     engine::Handle<engine::Box> m_contentParent;
+    engine::Handle<engine::Box> m_viewport;
     engine::Handle<engine::Object> m_minimap;
     engine::Handle<engine::Object> m_narrativeLockedText;
     engine::Handle<MarvekTrackPanelView> m_trackPanelView;
@@ -106,6 +111,9 @@ private:
     bool m_progressButtonSelected = false;
     bool m_nextButtonSelected = false;
     float m_tweenMovementCounter = kTweenMovementDuration;
+    float m_narrowestButton = 0.0f;  // the buttons' own width
+    float m_buttonStride = 0.0f;
+    float m_stripOverhang = 0.0f;
     double m_lastInputTime = 0.0;
     /// Counts the selections, so that a sky that arrives late for an earlier one is dropped.
     int m_selectionNumber = 0;
