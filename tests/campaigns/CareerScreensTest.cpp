@@ -155,6 +155,21 @@ TEST_F(CareerScreensTest, StripButtonsShareAWideViewUpToTwiceTheirWidth) {
     EXPECT_GT(last.Max().x, view.Max().x - 24) << "and ends at the view's right";
 }
 
+// The menu's scene is made anew after a race, and the mode screen must not fall back on its first button.
+TEST_F(CareerScreensTest, BackFromARaceTheModeScreenStandsOnTheModeRaced) {
+    OpenMainMenu();
+    StaticData::SetGameModeData(std::make_shared<MarvekChampionshipGameModeData>());
+    UIStateManager::ChangeState("MARVEK_PRADELL_MODE_SELECTION");
+    Drive("wait 0.6");
+    EXPECT_EQ(Focus(), "championship");
+    StaticData::SetGameModeData(std::make_shared<MarvekCareerGameModeData>());
+    UIStateManager::ChangeState("MARVEK_CAREER_SEASON_SELECTION");
+    Drive("wait 0.6");
+    UIStateManager::ChangeState("MARVEK_PRADELL_MODE_SELECTION");
+    Drive("wait 0.6");
+    EXPECT_EQ(Focus(), "career");
+}
+
 TEST_F(CareerScreensTest, MarkRowsThatARaceDoesNotUseAreHidden) {
     OpenChapter(0);
     ASSERT_LT(Races(0).front()->PradellsMarkEvents.size(), 4u) << "the fixture needs a race with a spare row";
