@@ -2,8 +2,12 @@
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
+#include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+#include "engine/assets/Node.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -68,7 +72,58 @@ TEST_F(ChampionshipScreensTest, TheSeasonPreviewsItsWeatherAndHidesAFlagThatIsMi
     UIStateManager::ChangeState(UIStates::MarvekChampionshipTrackSelection);
     Drive("wait 0.5");
     EXPECT_FALSE(Find("championship_tracks/stage/title/flag").IsActiveInHierarchy());
-    EXPECT_FALSE(Find("championship_tracks/stage/races/slot_1/flag").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("championship_tracks/stage/races/strip/slot_1/present/flag").IsActiveInHierarchy());
+}
+
+TEST_F(ChampionshipScreensTest, TheSeasonRowFollowsTheNextRaceAndTheStandingsScrollWithTheKeys) {
+    Season().IsMediumUnlocked = true;
+    Find("difficulty").Get<MarvekChampionshipDifficultySelectionView>()->OnDifficultyButtonClick(2);
+    Drive("wait 0.5");
+    Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();
+    Drive("wait 0.5");
+    ASSERT_EQ(Season().RaceDataList.size(), 9u);
+    // Seven races run: a third place, a win, one ended out of fuel, then places off the podium.
+    const std::array<int, 7> bests{3, 1, 0, 5, 12, 20, 7};
+    for (std::size_t race = 0; race < bests.size(); ++race) {
+        Season().RaceDataList[race]->BestPosition = bests[race];
+    }
+    UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
+    Drive("wait 0.5");
+    UIStateManager::ChangeState(UIStates::MarvekChampionshipTrackSelection);
+    Drive("wait 0.5");
+
+    const auto slot = [](int p_number, std::string_view p_part) -> engine::Object& {
+        return Find(fmt::format("championship_tracks/stage/races/strip/slot_{}/{}", p_number, p_part));
+    };
+    EXPECT_EQ(Find("championship_tracks/stage/races/strip").Get<engine::Box>()->At().x, -212.0f * 3)
+        << "the eighth of nine races keeps the last six in view";
+    EXPECT_TRUE(slot(1, "past/bronze").IsActiveInHierarchy());
+    EXPECT_TRUE(slot(2, "past/gold").IsActiveInHierarchy());
+    for (const char* trophy : {"past/gold", "past/silver", "past/bronze"}) {
+        EXPECT_FALSE(slot(3, trophy).IsActiveInHierarchy()) << "a race ended out of fuel wins no " << trophy;
+        EXPECT_FALSE(slot(4, trophy).IsActiveInHierarchy()) << "fifth wins no " << trophy;
+    }
+    EXPECT_TRUE(slot(8, "present").IsActiveInHierarchy());
+    EXPECT_TRUE(slot(8, "present/flag").IsActiveInHierarchy());
+    EXPECT_TRUE(slot(9, "future").IsActiveInHierarchy());
+    EXPECT_FALSE(slot(9, "past").IsActiveInHierarchy() || slot(9, "present").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("championship_tracks/stage/races/strip/slot_10").IsActiveInHierarchy()) << "nine races";
+
+    EXPECT_EQ(Find("championship_tracks/stage/title/band").Get<engine::Image>()->GetColor(),
+              engine::Node::Scalar("#747C86").AsColor())
+        << "Medium's grey";
+    EXPECT_EQ(Find("championship_tracks/stage/title/number").Get<engine::Text>()->GetText(),
+              "<color=#747C86>Race 8/9</color>");
+
+    const auto arrows = [] {
+        return std::pair{Find("championship_tracks/stage/standings/up").IsActiveInHierarchy(),
+                         Find("championship_tracks/stage/standings/down").IsActiveInHierarchy()};
+    };
+    EXPECT_EQ(arrows(), std::pair(false, true)) << "the standings start at the top";
+    Press("Down Down Down Down");
+    EXPECT_EQ(arrows(), std::pair(true, false)) << "the keys scroll them to the bottom";
+    Press("Up");
+    EXPECT_EQ(arrows(), std::pair(true, true));
 }
 
 TEST_F(ChampionshipScreensTest, ARewardWithoutATriggerOrACarIsSeenOnceAndShowsNothing) {
