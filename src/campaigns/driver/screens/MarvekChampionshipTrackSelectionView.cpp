@@ -9,14 +9,14 @@
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
 #include "campaigns/driver/screens/RaceStrip.h"
 #include "core/roots/GxMap.h"
+#include "engine/assets/Node.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
-#include "engine/render/Texture.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
-#include "engine/assets/Node.h"
-#include "engine/canvas/Graphic.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
@@ -83,7 +83,7 @@ MarvekChampionshipTrackImageManager::TrophyColor MarvekChampionshipTrackImageMan
     int p_bestPosition) {
     const int color = p_bestPosition - 1;
     return color >= 0 && color < static_cast<int>(TrophyColor::None) ? static_cast<TrophyColor>(color)
-                                                                       : TrophyColor::None;
+                                                                     : TrophyColor::None;
 }
 
 void MarvekChampionshipTrackImageManager::SetFlagImage(std::string_view p_raceId) {
@@ -141,16 +141,15 @@ void MarvekChampionshipTrackSelectionView::Describe(engine::Schema<MarvekChampio
 }
 
 void MarvekChampionshipTrackSelectionView::OnEnable() {
-    m_difficultyInfoList = {{"pilot", "#A26648", m_easyLogo},
-                            {"challenger", "#747C86", m_mediumLogo},
-                            {"legend", "#FEBB00", m_hardLogo}};
+    m_difficultyInfoList = {
+        {"pilot", "#A26648", m_easyLogo}, {"challenger", "#747C86", m_mediumLogo}, {"legend", "#FEBB00", m_hardLogo}};
     SetActive(m_miniMap, false);
     Start(EnableMiniMapLater());
     SetActive(m_environmentBackground, true);
     InitializeTrackButtons();
     ShowTotalScore();
-    m_contentParent->SetSize({RaceStrip::Width(static_cast<int>(Season().RaceDataList.size())),
-                              m_contentParent->Size().y});
+    m_contentParent->SetSize(
+        {RaceStrip::Width(static_cast<int>(Season().RaceDataList.size())), m_contentParent->Size().y});
     UpdateParentPosition();
     ViewController::OnEnable();
 }
@@ -251,7 +250,7 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
         }
         const int slot = static_cast<int>(index);
         const PlayerRace& race = *races[index];
-        const TrackImage::TrackStatus status = slot == m_currentIndex ? TrackImage::TrackStatus::Present
+        const TrackImage::TrackStatus status = slot == m_currentIndex  ? TrackImage::TrackStatus::Present
                                                : slot < m_currentIndex ? TrackImage::TrackStatus::Past
                                                                        : TrackImage::TrackStatus::Future;
         button.Get<TrackImage>()->Initialize(status, race.ItemId, TrackImage::TrophyOfBestPosition(race.BestPosition));
