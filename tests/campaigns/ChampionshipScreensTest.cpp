@@ -4,10 +4,12 @@
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Renderable.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -124,6 +126,43 @@ TEST_F(ChampionshipScreensTest, TheSeasonRowFollowsTheNextRaceAndTheStandingsScr
     EXPECT_EQ(arrows(), std::pair(true, false)) << "the keys scroll them to the bottom";
     Press("Up");
     EXPECT_EQ(arrows(), std::pair(true, true));
+}
+
+TEST_F(ChampionshipScreensTest, ThePodiumShowsTheBestThreeCarsInFullDetailWithShadowsForItsStepsBesideTheStandings) {
+    Press("Return");
+    Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();
+    Drive("wait 0.5");
+    for (std::size_t rival = 0; rival < 3; ++rival) {
+        Season().Pilots[rival].second.SetScore(Season().RaceDataList.front()->ItemId, 9.0f - static_cast<float>(rival));
+    }
+    UIStateManager::ChangeState(UIStates::MarvekChampionshipPodium);
+    Drive("wait 1");
+    ASSERT_TRUE(IsShown(UIStates::MarvekChampionshipPodiumResults));
+
+    const auto shadow = engine::Assets::Load<engine::Material>("shadow");
+    const auto podiumShadow = engine::Assets::Load<engine::Material>("podium_shadow");
+    for (const char* place : {"first", "second", "third"}) {
+        engine::Object& anchor = Find(fmt::format("podium/stage/window/studio/{}", place));
+        ASSERT_EQ(anchor.ChildCount(), 1) << place;
+        const auto parts = anchor.GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive);
+        EXPECT_TRUE(std::ranges::none_of(parts, [&](const auto& p_part) { return p_part->SharedMaterial() == shadow; }))
+            << place << " casts the road's shadow";
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const auto& p_part) {
+            return p_part->SharedMaterial() == podiumShadow && p_part->IsEnabled();
+        })) << place;
+        for (const auto& part : parts) {
+            EXPECT_EQ(part->IsEnabled(), part->Range().x == 0.0f) << place << ": only the finest level is drawn";
+            EXPECT_TRUE(!part->IsEnabled() || part->Range().y >= 1e9f) << place << ": from any distance";
+        }
+    }
+    EXPECT_EQ(Find("podium/stage/names/first/name").Get<engine::Text>()->GetText(), Season().Pilots[0].first);
+
+    // Each name plate stands clear of the final standings.
+    const engine::Rect standings = Find("podium_results/stage/standings").Get<engine::Box>()->ScreenArea();
+    for (const char* place : {"first", "second", "third"}) {
+        const engine::Rect plate = Find(fmt::format("podium/stage/names/{}", place)).Get<engine::Box>()->ScreenArea();
+        EXPECT_LT(plate.Max().x, standings.Min().x) << place;
+    }
 }
 
 TEST_F(ChampionshipScreensTest, ARewardWithoutATriggerOrACarIsSeenOnceAndShowsNothing) {
