@@ -24,7 +24,9 @@ protected:
             const std::map<std::string, std::string> buttons{{"key Return", "pad a"},
                                                              {"key Right", "pad dpright"},
                                                              {"key Left", "pad dpleft"},
-                                                             {"key Down", "pad dpdown"}};
+                                                             {"key Down", "pad dpdown"},
+                                                             {"key Up", "pad dpup"},
+                                                             {"key Escape", "pad start"}};
             std::istringstream lines(script);
             script = "pad connect\n";
             for (std::string line; std::getline(lines, line);) {
