@@ -7,11 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
 #include "engine/canvas/Box.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Renderable.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
+#include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "support/MenuTest.h"
 #include "ui/screens/UIStateManager.h"
@@ -162,6 +164,30 @@ TEST_F(ChampionshipScreensTest, ThePodiumShowsTheBestThreeCarsInFullDetailWithSh
     for (const char* place : {"first", "second", "third"}) {
         const engine::Rect plate = Find(fmt::format("podium/stage/names/{}", place)).Get<engine::Box>()->ScreenArea();
         EXPECT_LT(plate.Max().x, standings.Min().x) << place;
+    }
+}
+
+TEST_F(ChampionshipScreensTest, EveryChampionshipScreensWordsFitInEveryLanguage) {
+    Press("Return");
+    Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();
+    Drive("wait 0.5");
+    Season().TriggerSaves.front().HasUnlocked = true;
+    const std::vector<std::string_view> states{UIStates::MarvekChampionshipDifficultySelection,
+                                               UIStates::CarSelectionMarvekChampionship,
+                                               UIStates::MarvekChampionshipTrackSelection,
+                                               UIStates::MarvekAbortChampionship,
+                                               UIStates::MarvekUnlockCar,
+                                               UIStates::MarvekChampionshipPodium,
+                                               UIStates::MarvekChampionshipDefeat};
+    for (const std::string& language : TextLocalization::AvailableLanguages()) {
+        TextLocalization::SelectLanguage(language);
+        for (const std::string_view state : states) {
+            UIStateManager::HidePopup();
+            UIStateManager::ChangeState(state);
+            StepSeconds(0.5f);
+            EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty()) << state << " in " << language;
+            EXPECT_FALSE(Shows("*")) << "a text is missing on " << state << " in " << language;
+        }
     }
 }
 
