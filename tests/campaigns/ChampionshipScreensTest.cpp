@@ -58,6 +58,26 @@ TEST_F(ChampionshipScreensTest, AnEasySeasonStartsOnceFromTheCarOfTheChosenTeam)
     EXPECT_EQ(Season().Pilots.size(), 19u);
 }
 
+TEST_F(ChampionshipScreensTest, TheDifficultiesFocusGoesRoundTheOpenOnesAlone) {
+    EXPECT_EQ(Focus(), "easy");
+    Press("Right");
+    EXPECT_EQ(Focus(), "easy") << "Easy alone leads to itself";
+    Press("Left");
+    EXPECT_EQ(Focus(), "easy");
+
+    Season().IsMediumUnlocked = true;
+    UIStateManager::ChangeState(UIStates::MarvekModeSelection);
+    Drive("wait 0.5");
+    UIStateManager::HidePopup();  // the campaign's first visit opens its intro
+    UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
+    Drive("wait 0.5");
+    EXPECT_EQ(Focus(), "medium") << "the hardest open one";
+    Press("Right");
+    EXPECT_EQ(Focus(), "easy") << "round past the locked Hard";
+    Press("Left");
+    EXPECT_EQ(Focus(), "medium");
+}
+
 TEST_F(ChampionshipScreensTest, TheSeasonPreviewsItsWeatherAndHidesAFlagThatIsMissing) {
     Press("Return");
     Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();
