@@ -78,6 +78,34 @@ TEST_F(ChampionshipScreensTest, TheDifficultiesFocusGoesRoundTheOpenOnesAlone) {
     EXPECT_EQ(Focus(), "medium");
 }
 
+TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNextAndConfirmTakesTheFocusedOne) {
+    Press("Return");
+    ASSERT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
+    const auto& cars = *Find("championship_cars").Get<MarvekChampionshipCarSelectionView>();
+    EXPECT_EQ(Focus(), "right_arrow");
+    Press("Left");
+    EXPECT_EQ(Focus(), "left_arrow") << "the arrow of the last turn";
+    const int teams = static_cast<int>(
+        MarvekReferences::Instance()->ChampionshipPilotDataList->GetOrderedMarvekCarModelTeam().size());
+    EXPECT_EQ(cars.ChosenCar(), teams - 1) << "left brings the last team into the centre";
+    Press("Down");
+    EXPECT_EQ(Focus(), "back_button");
+    Press("Right");
+    EXPECT_EQ(Focus(), "next_locked") << "the last team is locked, and its next only refuses";
+    Press("Return");
+    EXPECT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
+    EXPECT_TRUE(Season().RaceDataList.empty());
+    Press("Left");
+    EXPECT_EQ(Focus(), "back_button") << "below, left and right move along the row";
+    EXPECT_EQ(cars.ChosenCar(), teams - 1) << "and turn nothing";
+    Press("Down");
+    EXPECT_EQ(Focus(), "left_arrow");
+    Press("Down Return");
+    Drive("wait 0.5");
+    EXPECT_TRUE(IsShown(UIStates::MarvekChampionshipDifficultySelection)) << "confirm on back goes back";
+    EXPECT_TRUE(Season().RaceDataList.empty());
+}
+
 TEST_F(ChampionshipScreensTest, TheSeasonPreviewsItsWeatherAndHidesAFlagThatIsMissing) {
     Press("Return");
     Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();

@@ -94,6 +94,9 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Field("unlock_panel", &Self::m_unlockPanel).Required();
     p_schema.Field("next_button", &Self::m_nextButton).Required();
     p_schema.Field("next_button_disabled", &Self::m_nextButtonDisabled).Required();
+    p_schema.Field("back_button", &Self::m_backButton).Required();
+    p_schema.Field("left_arrow", &Self::m_leftArrow).Required();
+    p_schema.Field("right_arrow", &Self::m_rightArrow).Required();
     p_schema.Field("turn_seconds", &Self::m_turnSeconds);
     p_schema.Method("OnLeftClicked", &Self::OnLeftClicked);
     p_schema.Method("OnRightClicked", &Self::OnRightClicked);
@@ -106,6 +109,8 @@ void MarvekChampionshipCarSelectionView::OnEnable() {
     m_selectedCarIndex = 0;
     InitializeCarModels();
     ViewController::OnEnable();
+    m_gamepadSelectedButton = ccUIStatus::TopRight;
+    UpdateSelectedButton();
 }
 
 void MarvekChampionshipCarSelectionView::OnDisable() {
@@ -176,24 +181,75 @@ void MarvekChampionshipCarSelectionView::Update() {
     const auto handled = [this] { m_lastInputTime = engine::Time::Now(); };
     if (input->WasConfirmButtonPressedThisFrame()) {
         handled();
-        OnNextButtonClick();
+        if (m_gamepadSelectedButton == ccUIStatus::BottomLeft) {
+            OnBackButtonClick();
+        } else {
+            OnNextButtonClick();
+        }
     } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
         handled();
-        OnLeftClicked();
+        OnSideClicked(ccUIStatus::TopLeft, 1);
     } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame()) {
         handled();
-        OnRightClicked();
+        OnSideClicked(ccUIStatus::TopRight, -1);
     } else if (input->WasUpButtonPressedThisFrame()) {
         handled();
         OnUpClicked();
+    } else if (input->WasDownButtonPressedThisFrame()) {
+        handled();
+        OnDownClicked();
+    }
+}
+
+void MarvekChampionshipCarSelectionView::OnSideClicked(ccUIStatus p_arrow, int p_increment) {
+    if (m_gamepadSelectedButton == ccUIStatus::BottomLeft || m_gamepadSelectedButton == ccUIStatus::BottomRight) {
+        m_gamepadSelectedButton =
+            m_gamepadSelectedButton == ccUIStatus::BottomLeft ? ccUIStatus::BottomRight : ccUIStatus::BottomLeft;
+        UpdateSelectedButton();
+        return;
+    }
+    m_gamepadSelectedButton = p_arrow;
+    UpdateSelectedButton();
+    IncrementCarSelection(p_increment);
+}
+
+void MarvekChampionshipCarSelectionView::OnDownClicked() {
+    switch (m_gamepadSelectedButton) {
+        case ccUIStatus::TopLeft:
+            m_gamepadSelectedButton = ccUIStatus::BottomLeft;
+            break;
+        case ccUIStatus::TopRight:
+            m_gamepadSelectedButton = ccUIStatus::BottomRight;
+            break;
+        case ccUIStatus::BottomLeft:
+            m_gamepadSelectedButton = ccUIStatus::TopLeft;
+            break;
+        case ccUIStatus::BottomRight:
+            m_gamepadSelectedButton = ccUIStatus::TopRight;
+            break;
+    }
+    UpdateSelectedButton();
+}
+
+void MarvekChampionshipCarSelectionView::UpdateSelectedButton() const {
+    // An arrow shows the focus while it is the way the carousel last turned; below, back or whichever next shows.
+    const engine::Handle<engine::Object> next = m_nextButton->IsActiveSelf() ? m_nextButton : m_nextButtonDisabled;
+    const std::array<engine::Handle<engine::Button>, 4> targets{m_leftArrow, m_rightArrow, m_backButton,
+                                                                next->Get<engine::Button>()};
+    if (const engine::Handle<engine::Button> target = targets.at(static_cast<std::size_t>(m_gamepadSelectedButton))) {
+        target->Select();
     }
 }
 
 void MarvekChampionshipCarSelectionView::OnLeftClicked() {
+    m_gamepadSelectedButton = ccUIStatus::TopLeft;
+    UpdateSelectedButton();
     IncrementCarSelection(1);
 }
 
 void MarvekChampionshipCarSelectionView::OnRightClicked() {
+    m_gamepadSelectedButton = ccUIStatus::TopRight;
+    UpdateSelectedButton();
     IncrementCarSelection(-1);
 }
 

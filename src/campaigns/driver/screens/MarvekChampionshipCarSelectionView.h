@@ -21,6 +21,9 @@ struct MarvekPilot;
 /// and confirming starts a new season in that car.
 class MarvekChampionshipCarSelectionView : public ViewController {
 public:
+    /// Where the keys' and the pad's focus is: an arrow above, or back or next below.
+    enum class ccUIStatus { TopLeft, TopRight, BottomLeft, BottomRight };
+
     /// The carousel's spacing, in metres.
     static constexpr float CarDistance = 5.5f;
 
@@ -36,11 +39,16 @@ public:
     /// The list index of the team in the centre.
     int ChosenCar() const { return m_chosenCar; }
     bool IsCarSelected() const { return m_carSelected; }
+    ccUIStatus GamepadSelectedButton() const { return m_gamepadSelectedButton; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDownClicked();
+    /// Left and right move along the bottom row; above, they turn the carousel.
+    void OnSideClicked(ccUIStatus p_arrow, int p_increment);
+    void UpdateSelectedButton() const;
 
     void InitializeCarModels();
     void UnloadCarModels();
@@ -63,6 +71,9 @@ private:
     engine::Handle<engine::Object> m_unlockPanel;
     engine::Handle<engine::Object> m_nextButton;
     engine::Handle<engine::Object> m_nextButtonDisabled;
+    engine::Handle<engine::Button> m_backButton;
+    engine::Handle<engine::Button> m_leftArrow;
+    engine::Handle<engine::Button> m_rightArrow;
     float m_turnSeconds = 0.3f;
 
     std::shared_ptr<MarvekPilot> m_playerPilot;
@@ -75,6 +86,7 @@ private:
     int m_selectedCarIndex = 0;
     int m_chosenCar = 0;
     bool m_carSelected = false;
+    ccUIStatus m_gamepadSelectedButton = ccUIStatus::TopRight;
     float m_lastInputTime = 0.0f;
 };
 
