@@ -106,6 +106,23 @@ TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNe
     EXPECT_TRUE(Season().RaceDataList.empty());
 }
 
+TEST_F(ChampionshipScreensTest, TheTeamsCarsStayOutOfSightWhileTheyAreSetOutAndAsTheScreenLeaves) {
+    engine::Object& line = Find("championship_cars/stage/window/studio/turntable");
+    const float inView = line.LocalPosition().y;
+    Find("difficulty").Get<MarvekChampionshipDifficultySelectionView>()->OnDifficultyButtonClick(1);
+    Drive("wait 0.1");
+    EXPECT_GT(line.LocalPosition().y, inView + 1000.0f) << "out of sight while the cars are set out";
+    Drive("wait 0.3");
+    EXPECT_EQ(line.LocalPosition().y, inView);
+
+    Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();
+    Drive("wait 0.2");
+    EXPECT_GT(line.LocalPosition().y, inView + 1000.0f) << "gone before the screen goes";
+    EXPECT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
+    Drive("wait 0.3");
+    EXPECT_TRUE(IsShown(UIStates::MarvekChampionshipTrackSelection));
+}
+
 TEST_F(ChampionshipScreensTest, TheSeasonPreviewsItsWeatherAndHidesAFlagThatIsMissing) {
     Press("Return");
     Find("championship_cars").Get<MarvekChampionshipCarSelectionView>()->OnNextButtonClick();

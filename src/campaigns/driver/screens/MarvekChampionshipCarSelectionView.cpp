@@ -31,7 +31,8 @@ namespace velmora {
 namespace {
 
 constexpr float kInputDelaySeconds = 0.2f;
-constexpr float kLeaveSeconds = 0.3f;
+/// Far above the studio, where the cars are out of its camera's sight.
+constexpr engine::Vec3 kOutOfSight{0.0f, 10000.0f, 0.0f};
 constexpr float kShowroomTurnDegrees = 215.0f;  // the nose towards the viewer, and a flank
 
 const MarvekChampionshipPilotDataList& PilotList() {
@@ -75,11 +76,6 @@ int Wrapped(int p_value, int p_count) {
     return p_count <= 0 ? 0 : ((p_value % p_count) + p_count) % p_count;
 }
 
-engine::Routine ChangeStateLater(std::string p_state) {
-    co_await engine::Seconds(kLeaveSeconds);
-    UIStateManager::ChangeState(p_state);
-}
-
 }  // namespace
 
 void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampionshipCarSelectionView>& p_schema) {
@@ -97,6 +93,8 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Field("back_button", &Self::m_backButton).Required();
     p_schema.Field("left_arrow", &Self::m_leftArrow).Required();
     p_schema.Field("right_arrow", &Self::m_rightArrow).Required();
+    p_schema.Field("content_animation", &Self::m_contentAnimation);
+    p_schema.Field("lock_animation", &Self::m_lockAnimation);
     p_schema.Field("turn_seconds", &Self::m_turnSeconds);
     p_schema.Method("OnLeftClicked", &Self::OnLeftClicked);
     p_schema.Method("OnRightClicked", &Self::OnRightClicked);
@@ -105,12 +103,43 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Method("OnNextButtonClick", &Self::OnNextButtonClick);
 }
 
+void MarvekChampionshipCarSelectionView::OnCreate() {
+    m_carsInView = m_carsTransform->LocalPosition();
+}
+
 void MarvekChampionshipCarSelectionView::OnEnable() {
     m_selectedCarIndex = 0;
+    // The screen comes in with the open look: the first team is always an open one.
+    PlayLockedAnimation(true);
     InitializeCarModels();
+    PlayClip(m_contentAnimation, "select_car_in_marvek");
+    Start(TryPlaceAllCarsAtTheView());
     ViewController::OnEnable();
     m_gamepadSelectedButton = ccUIStatus::TopRight;
     UpdateSelectedButton();
+}
+
+engine::Routine MarvekChampionshipCarSelectionView::TryPlaceAllCarsAtTheView() {
+    co_await engine::Seconds(kPlaceCarsSeconds);
+    if (!m_hasPlacedAllCarsAtTheView) {
+        m_carsTransform->SetLocalPosition(m_carsInView);
+        m_hasPlacedAllCarsAtTheView = true;
+    }
+    UpdateCarTeamInfo();
+}
+
+engine::Routine MarvekChampionshipCarSelectionView::InvokeNextState(std::string p_state) {
+    co_await engine::Seconds(kHideCarsSeconds);
+    m_carsTransform->SetLocalPosition(kOutOfSight);
+    co_await engine::Seconds(kPlaceCarsSeconds);
+    UIStateManager::ChangeState(p_state);
+}
+
+void MarvekChampionshipCarSelectionView::PlayClip(const engine::Handle<engine::ClipPlayer>& p_player,
+                                                  std::string_view p_clip) {
+    if (p_player) {
+        p_player->PlayForward(p_clip);
+    }
 }
 
 void MarvekChampionshipCarSelectionView::OnDisable() {
@@ -126,6 +155,8 @@ const std::vector<std::string>& MarvekChampionshipCarSelectionView::HelmetsOf(co
 void MarvekChampionshipCarSelectionView::InitializeCarModels() {
     UnloadCarModels();
     m_carSelected = false;
+    m_hasPlacedAllCarsAtTheView = false;
+    m_carsTransform->SetLocalPosition(kOutOfSight);
     m_teams = PilotList().GetOrderedMarvekCarModelTeam();
     const MarvekChampionshipSaveData& season = *MarvekChampionshipSaveData::Current();
     m_playerPilot = MarvekChampionshipSaveData::MakePlayerPilot(m_teams.front(), 0);
@@ -285,7 +316,7 @@ void MarvekChampionshipCarSelectionView::UpdateCarPosition() {
         move.Stop();
         // Only the cars that stay in sight slide; the others jump round behind the edges.
         const bool inSight = place == 0 || place == 1 || place == count - 1;
-        if (!inSight || m_turnSeconds <= 0.0f) {
+        if (!inSight || !m_hasPlacedAllCarsAtTheView || m_turnSeconds <= 0.0f) {
             holder.SetLocalPosition(target);
             continue;
         }
@@ -320,7 +351,16 @@ void MarvekChampionshipCarSelectionView::IncrementHelmetSelection(int p_incremen
     }
 }
 
+void MarvekChampionshipCarSelectionView::PlayLockedAnimation(bool p_unlocked) {
+    if (p_unlocked == m_lastTeamUnlocked) {
+        return;
+    }
+    m_lastTeamUnlocked = p_unlocked;
+    PlayClip(m_lockAnimation, p_unlocked ? "select_car_disabled_opposite" : "select_car_disabled");
+}
+
 void MarvekChampionshipCarSelectionView::ShowLockState(bool p_unlocked) {
+    PlayLockedAnimation(p_unlocked);
     m_nextButton->SetActive(p_unlocked);
     m_nextButtonDisabled->SetActive(!p_unlocked);
     m_unlockPanel->SetActive(!p_unlocked);
@@ -353,7 +393,8 @@ void MarvekChampionshipCarSelectionView::UpdateCarTeamInfo() {
 }
 
 void MarvekChampionshipCarSelectionView::OnBackButtonClick() {
-    Start(ChangeStateLater(std::string(UIStates::MarvekChampionshipDifficultySelection)));
+    PlayClip(m_contentAnimation, "select_car_in_opposite");
+    Start(InvokeNextState(std::string(UIStates::MarvekChampionshipDifficultySelection)));
 }
 
 void MarvekChampionshipCarSelectionView::OnNextButtonClick() {
@@ -376,7 +417,8 @@ void MarvekChampionshipCarSelectionView::OnNextButtonClick() {
     if (const std::string_view sting = model ? EngineStingOf(model->MotorType) : std::string_view(); !sting.empty()) {
         Sonvale::Play(sting);
     }
-    Start(ChangeStateLater(std::string(UIStates::MarvekChampionshipTrackSelection)));
+    PlayClip(m_contentAnimation, "select_car_in_opposite");
+    Start(InvokeNextState(std::string(UIStates::MarvekChampionshipTrackSelection)));
 }
 
 }  // namespace velmora
