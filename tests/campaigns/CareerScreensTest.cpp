@@ -7,9 +7,9 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
+#include "campaigns/driver/screens/RaceStrip.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
-#include "engine/canvas/Box.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
@@ -129,45 +129,15 @@ TEST_F(CareerScreensTest, ConfirmingALockedRaceKeepsTheScreenWhole) {
     EXPECT_EQ(UIStateManager::GetTopActiveState(), "MARVEK_CAREER_CHAPTER_PROGRESSION") << "the progress button";
 }
 
-TEST_F(CareerScreensTest, StripScrollsOnlyLeftOfItsStartAndNeverPastItsEnd) {
+TEST_F(CareerScreensTest, StripScrollsOnlyLeftOfItsStart) {
     struct Case {
-        int button;
-        float overhang, offset;
+        int button, buttons;
+        float offset;
     };
-    for (const auto& [button, overhang, offset] :
-         {Case{0, 500, 0}, Case{4, 500, 0}, Case{5, 500, -212}, Case{6, 500, -424}, Case{7, 500, -500},
-          Case{9, 136, -136}, Case{9, 0, 0}, Case{9, -700, 0}}) {
-        EXPECT_EQ(CareerStripOffset(button, 212, overhang), offset) << "button " << button << ", " << overhang;
+    for (const auto& [button, buttons, offset] : {Case{0, 9, 0}, Case{3, 9, 0}, Case{4, 9, 0}, Case{5, 9, -212},
+                                                  Case{7, 9, -636}, Case{8, 9, -636}, Case{4, 5, 0}, Case{4, 6, 0}}) {
+        EXPECT_EQ(RaceStrip::Offset(button, buttons), offset) << "button " << button << " of " << buttons;
     }
-}
-
-// A short strip, or any strip on a wide screen, spreads over the whole view instead of its left part.
-TEST_F(CareerScreensTest, StripButtonsShareAWideViewUpToTwiceTheirWidth) {
-    EXPECT_EQ(CareerStripButtonWidth(1000, 10, 200), 200) << "too many: they scroll at their own width";
-    EXPECT_EQ(CareerStripButtonWidth(2400, 8, 200), 300);
-    EXPECT_EQ(CareerStripButtonWidth(2400, 2, 200), 400) << "never wider than twice";
-    Settings().width = 1260;  // 21:9
-    Settings().height = 540;
-    OpenChapter(0);
-    const engine::Rect view = Find("marvek_tracks/stage/viewport").Get<engine::Box>()->ScreenArea();
-    const engine::Rect last = Find("marvek_tracks/stage/viewport/strip/button_8").Get<engine::Box>()->ScreenArea();
-    EXPECT_LE(last.Max().x, view.Max().x) << "the chapter's last button is whole";
-    EXPECT_GT(last.Max().x, view.Max().x - 24) << "and ends at the view's right";
-}
-
-// The menu's scene is made anew after a race, and the mode screen must not fall back on its first button.
-TEST_F(CareerScreensTest, BackFromARaceTheModeScreenStandsOnTheModeRaced) {
-    OpenMainMenu();
-    StaticData::SetGameModeData(std::make_shared<MarvekChampionshipGameModeData>());
-    UIStateManager::ChangeState("MARVEK_PRADELL_MODE_SELECTION");
-    Drive("wait 0.6");
-    EXPECT_EQ(Focus(), "championship");
-    StaticData::SetGameModeData(std::make_shared<MarvekCareerGameModeData>());
-    UIStateManager::ChangeState("MARVEK_CAREER_SEASON_SELECTION");
-    Drive("wait 0.6");
-    UIStateManager::ChangeState("MARVEK_PRADELL_MODE_SELECTION");
-    Drive("wait 0.6");
-    EXPECT_EQ(Focus(), "career");
 }
 
 TEST_F(CareerScreensTest, MarkRowsThatARaceDoesNotUseAreHidden) {

@@ -89,8 +89,6 @@ public:
     /// Where a child goes when the layout's own box has this size.
     Rect SlotOf(const Box& p_child, Vec2 p_size) const;
     Vec2 Measure(std::optional<float> p_width) const override;
-    Vec2 Spacing() const { return m_spacing; }
-    const Insets& Padding() const { return m_padding; }
 
 private:
     struct Arrangement {

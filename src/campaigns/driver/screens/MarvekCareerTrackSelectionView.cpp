@@ -7,6 +7,7 @@
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
+#include "campaigns/driver/screens/RaceStrip.h"
 #include "core/roots/GxMap.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
@@ -30,9 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr float kShowDelaySeconds = 0.1f;
-constexpr int kButtonsBeforeScrolling = 4;
-/// A short strip's buttons widen to fill a wide screen, up to this many times their own width.
-constexpr float kWidestButton = 2.0f;
 constexpr int kLastChapterIndex = 4;
 constexpr int kLastChapterFirstButtonsOfFirstStory = 1;
 constexpr int kLastChapterRacesBeforeSecondStory = 2;
@@ -67,16 +65,6 @@ std::vector<CareerStripEntry> BuildCareerStrip(const std::vector<std::shared_ptr
     return strip;
 }
 
-float CareerStripOffset(int p_index, float p_stride, float p_overhang) {
-    const float wanted = p_stride * static_cast<float>(std::max(p_index - kButtonsBeforeScrolling, 0));
-    return -std::min(wanted, std::max(p_overhang, 0.0f));
-}
-
-float CareerStripButtonWidth(float p_room, int p_count, float p_narrowest) {
-    const float shared = p_room / static_cast<float>(std::max(p_count, 1));
-    return std::clamp(shared, p_narrowest, p_narrowest * kWidestButton);
-}
-
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex) {
     if (p_chapterIndex < kLastChapterIndex) {
         return p_chapterIndex;
@@ -105,7 +93,6 @@ void MarvekCareerTrackSelectionView::Describe(engine::Schema<MarvekCareerTrackSe
     p_schema.Field("flag", &Self::m_flag).Required();
     p_schema.Field("title_bg", &Self::m_titleBg).Required();
     p_schema.Field("content_parent", &Self::m_contentParent).Required();
-    p_schema.Field("viewport", &Self::m_viewport).Required();
     p_schema.Field("minimap", &Self::m_minimap).Required();
     p_schema.Field("narrative_locked_text", &Self::m_narrativeLockedText).Required();
     p_schema.Field("track_panel_view", &Self::m_trackPanelView).Required();
@@ -120,9 +107,6 @@ void MarvekCareerTrackSelectionView::Describe(engine::Schema<MarvekCareerTrackSe
 
 void MarvekCareerTrackSelectionView::OnCreate() {
     m_selectedTrackIndexes.fill(-1);
-    if (!m_raceButtons.empty()) {
-        m_narrowestButton = m_raceButtons.front()->Get<engine::Box>()->Size().x;
-    }
 }
 
 void MarvekCareerTrackSelectionView::OnEnable() {
@@ -132,7 +116,7 @@ void MarvekCareerTrackSelectionView::OnEnable() {
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
     m_titleBg->SetColor(CareerScreens::ChapterColor(chapter));
-    FitStripToView();
+    m_contentParent->SetSize({RaceStrip::Width(static_cast<int>(m_strip.size())), m_contentParent->Size().y});
     m_minimap->SetActive(false);
     Start(WaitAndSelect());
 }
@@ -154,7 +138,7 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
     m_minimap->SetActive(true);
     if (m_selectedButtonIndex < std::ssize(m_strip)) {
         OnButtonSelect(m_selectedButtonIndex);
-        m_contentParent->SetAt({StripOffset(m_selectedButtonIndex), 0.0f});
+        m_contentParent->SetAt({RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size())), 0.0f});
     }
 }
 
@@ -412,31 +396,8 @@ void MarvekCareerTrackSelectionView::Leave(std::string_view p_state) {
     UIStateManager::ChangeState(p_state);
 }
 
-/// The strip's buttons share the view's width, as far as their widest, and the strip scrolls over what is left.
-void MarvekCareerTrackSelectionView::FitStripToView() {
-    const engine::Handle<engine::Layout> layout = m_contentParent->Get<engine::Layout>();
-    const engine::Vec2 spacing = layout ? layout->Spacing() : engine::Vec2(0.0f);
-    const float padding = layout ? layout->Padding().Total().x : 0.0f;
-    const int count = static_cast<int>(m_strip.size());
-    const float viewWidth = m_viewport->Size().x;
-    const float width = CareerStripButtonWidth(
-        viewWidth - padding - spacing.x * static_cast<float>(std::max(count - 1, 0)), count, m_narrowestButton);
-    for (const engine::Handle<MarvekTrackButtonManager>& button : m_raceButtons) {
-        engine::Box& box = *button->Get<engine::Box>();
-        box.SetSize({width, box.Size().y});
-    }
-    m_buttonStride = width + spacing.x;
-    const float stripWidth = padding + m_buttonStride * static_cast<float>(count) - spacing.x;
-    m_contentParent->SetSize({stripWidth, m_contentParent->Size().y});
-    m_stripOverhang = stripWidth - viewWidth;
-}
-
-float MarvekCareerTrackSelectionView::StripOffset(int p_index) const {
-    return CareerStripOffset(p_index, m_buttonStride, m_stripOverhang);
-}
-
 void MarvekCareerTrackSelectionView::UpdateParentPosition(int p_index) {
-    const engine::Vec2 target(StripOffset(p_index), 0.0f);
+    const engine::Vec2 target(RaceStrip::Offset(p_index, static_cast<int>(m_strip.size())), 0.0f);
     m_stripMove.Stop();
     m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, kTweenMovementDuration,
                                      [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });

@@ -31,11 +31,6 @@ struct CareerStripEntry {
 
 /// The strip of a chapter whose races say which of them a story follows.
 std::vector<CareerStripEntry> BuildCareerStrip(const std::vector<std::shared_ptr<RaceTimelineEvent>>& p_races);
-/// Where the strip stands with button `p_index` selected, its buttons `p_stride` apart: never right of its start, nor
-/// so far left that its end, `p_overhang` beyond the view, leaves room behind it.
-float CareerStripOffset(int p_index, float p_stride, float p_overhang);
-/// How wide a strip button is when `p_count` of them, at least `p_narrowest` wide, share `p_room`.
-float CareerStripButtonWidth(float p_room, int p_count, float p_narrowest);
 /// Which of the six splashes a story button opens: one for each of the first four chapters, two in the last.
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex);
 /// Which splash a race unlocks on its return: the chapter's, or in the last chapter the second after race 2.
@@ -75,8 +70,6 @@ private:
     void UpdateBackgroundEnvironment();
     void SetupPradellsMarks(const RaceTimelineEvent& p_race);
     void OnConfirmationAction();
-    void FitStripToView();
-    float StripOffset(int p_index) const;
     void UpdateParentPosition(int p_index);
     void HideRaceScenery();
     void Leave(std::string_view p_state);
@@ -93,7 +86,6 @@ private:
     engine::Handle<engine::Image> m_flag;
     engine::Handle<engine::Graphic> m_titleBg;
     engine::Handle<engine::Box> m_contentParent;
-    engine::Handle<engine::Box> m_viewport;
     engine::Handle<engine::Object> m_minimap;
     engine::Handle<engine::Object> m_narrativeLockedText;
     engine::Handle<MarvekTrackPanelView> m_trackPanelView;
@@ -111,9 +103,6 @@ private:
     bool m_progressButtonSelected = false;
     bool m_nextButtonSelected = false;
     float m_tweenMovementCounter = kTweenMovementDuration;
-    float m_narrowestButton = 0.0f;  // the buttons' own width
-    float m_buttonStride = 0.0f;
-    float m_stripOverhang = 0.0f;
     double m_lastInputTime = 0.0;
     /// Counts the selections, so that a sky that arrives late for an earlier one is dropped.
     int m_selectionNumber = 0;
