@@ -176,6 +176,7 @@ TEST_F(RaceScreensTest, ThePodiumShowsTheFirstThreeCarsOverTheirNames) {
         }
         EXPECT_EQ(podium.Find("picture")->Get<engine::Image>()->GetTexture(),
                   podium.Find("studio/boom/camera")->Get<engine::Camera>()->Target);
+        EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty());
     }
 }
 
