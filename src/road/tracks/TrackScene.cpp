@@ -62,7 +62,9 @@ std::shared_ptr<engine::Mesh> FaceTheRoad(const engine::Mesh& p_mesh) {
         vertex.Normal.z = -vertex.Normal.z;
     }
     std::ranges::reverse(geometry.Indices);
-    return std::make_shared<engine::Mesh>(std::move(geometry));
+    auto faced = std::make_shared<engine::Mesh>(std::move(geometry));
+    faced->SetName(p_mesh.Name());
+    return faced;
 }
 
 class TrackSceneBuilder {
