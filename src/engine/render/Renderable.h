@@ -52,6 +52,7 @@ public:
     /// It is drawn from the first distance to the camera up to the second; that makes detail levels.
     /// The distances grow with the object's scale.
     Vec2 Range() const { return m_range; }
+    void SetRange(Vec2 p_range) { m_range = p_range; }
     /// From the first distance on it draws its mesh's "med" level, from the second its "low" one. They grow with the
     /// object's scale, as the range does.
     void SetDetailDistances(Vec2 p_distances) { m_detailDistances = p_distances; }
