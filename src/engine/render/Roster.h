@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/Handle.h"
@@ -15,8 +17,14 @@ public:
         s_members.emplace_back(&p_member);
     }
 
+    /// A member is there once. Those that change most were the last to join, so the search starts at the end.
     static void Leave(const T& p_member) {
-        std::erase_if(s_members, [&](const Handle<T>& p_other) { return !p_other || p_other.Get() == &p_member; });
+        const Lifetime lifetime = Handle<T>(const_cast<T*>(&p_member)).GetLifetime();
+        const auto found = std::find_if(s_members.rbegin(), s_members.rend(),
+                                        [&](const Handle<T>& p_other) { return p_other.GetLifetime() == lifetime; });
+        if (found != s_members.rend()) {
+            s_members.erase(std::next(found).base());
+        }
     }
 
     /// Valid until the next join or leave.
