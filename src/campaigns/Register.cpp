@@ -50,7 +50,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.AddSceneCheck(CheckChampionshipRaceScene);
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
                    MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,
-                   MarvekChampionshipEndingView, MarvekChampionshipResultsRewardsView>();
+                   MarvekChampionshipTrackImageManager, MarvekChampionshipTitle, MarvekChampionshipEndingView,
+                   MarvekChampionshipResultsRewardsView>();
     p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
 }
 

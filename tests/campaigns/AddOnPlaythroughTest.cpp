@@ -136,7 +136,7 @@ protected:
             ToTheCar();
             ASSERT_EQ(StaticData::GetRace()->ItemId, race) << "the track selection offers the next race";
             Race(p_campaign);
-            for (int again = 0; again < 2 && !HasProScore(p_campaign, race); ++again) {
+            for (int again = 0; again < 3 && !HasProScore(p_campaign, race); ++again) {
                 Repeat([&] { Press(m_device.Left); }, [&] { return SelectedRace() == race; }, 12);
                 ToTheCar();
                 Race(p_campaign);

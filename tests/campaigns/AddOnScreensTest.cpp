@@ -250,6 +250,21 @@ TEST_F(AddOnScreensTest, APaintStepTakesAGapAndEachCarStartsInItsOwnStandardPain
     EXPECT_EQ(StaticData::CarColorIndex, 0) << "the frostline's paint is not the dunehawk's";
 }
 
+// The panel's best time keeps the marks of a set time when there is none yet, as every other screen's does.
+TEST_F(AddOnScreensTest, AnUnknownBestTimeKeepsTheMarksOfASetTime) {
+    const auto showsInARow = [](const std::vector<std::string>& p_texts) {
+        const std::vector<std::string> shown = engine::CanvasProbe::VisibleTexts();
+        return !std::ranges::search(shown, p_texts).empty();
+    };
+    OpenSeason();
+    EXPECT_TRUE(showsInARow({"--'", "--''", "--"}));
+    EXPECT_FALSE(showsInARow({"--", "--", "--"}));
+    Win(Season(), kSeasonRaces[0]);
+    OpenSeason();
+    Press("Left");
+    EXPECT_TRUE(showsInARow({"01'", "40''", "00"})) << "a set time of 100 s";
+}
+
 TEST_F(AddOnScreensTest, EveryScreensWordsFitInEveryLanguage) {
     PlayerItemValidator::GiveCarSkin("lumbrae_c4", true);
     const auto expectFit = [](std::string_view p_screen) {

@@ -7,6 +7,7 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
+#include "campaigns/driver/screens/RaceStrip.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasProbe.h"
@@ -135,7 +136,7 @@ TEST_F(CareerScreensTest, StripScrollsOnlyLeftOfItsStart) {
     };
     for (const auto& [button, buttons, offset] : {Case{0, 9, 0}, Case{3, 9, 0}, Case{4, 9, 0}, Case{5, 9, -212},
                                                   Case{7, 9, -636}, Case{8, 9, -636}, Case{4, 5, 0}, Case{4, 6, 0}}) {
-        EXPECT_EQ(CareerStripOffset(button, buttons), offset) << "button " << button << " of " << buttons;
+        EXPECT_EQ(RaceStrip::Offset(button, buttons), offset) << "button " << button << " of " << buttons;
     }
 }
 

@@ -21,10 +21,9 @@ protected:
         std::string script =
             engine::ReadFile(SourceFolder() / "tests/campaigns/championship_playthrough.drive").value();
         if (GetParam() == Hands::Gamepad) {
-            const std::map<std::string, std::string> buttons{{"key Return", "pad a"},
-                                                             {"key Right", "pad dpright"},
-                                                             {"key Left", "pad dpleft"},
-                                                             {"key Down", "pad dpdown"}};
+            const std::map<std::string, std::string> buttons{{"key Return", "pad a"},    {"key Right", "pad dpright"},
+                                                             {"key Left", "pad dpleft"}, {"key Down", "pad dpdown"},
+                                                             {"key Up", "pad dpup"},     {"key Escape", "pad start"}};
             std::istringstream lines(script);
             script = "pad connect\n";
             for (std::string line; std::getline(lines, line);) {

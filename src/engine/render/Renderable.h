@@ -52,6 +52,7 @@ public:
     /// It is drawn from the first distance to the camera up to the second; that makes detail levels.
     /// The distances grow with the object's scale.
     Vec2 Range() const { return m_range; }
+    void SetRange(Vec2 p_range) { m_range = p_range; }
 
     void Submit(DrawList& p_list) override;
     void SubmitSamples(DrawList& p_list) const override;

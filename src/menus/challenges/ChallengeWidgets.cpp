@@ -20,10 +20,11 @@ void ChallengeResultTexts::Show(int p_bestPosition, double p_bestSeconds) const 
         Time.Show(p_bestSeconds);
         return;
     }
+    Position.Position->SetText("--");
     Position.Suffix->SetText(" ");
-    for (const engine::Handle<engine::Text>& text : {Position.Position, Time.Minutes, Time.Seconds, Time.Hundredths}) {
-        text->SetText("--");
-    }
+    // The same marks as a set time, so that no time reads differently from one screen to the next.
+    constexpr double kNoTime = -1.0;
+    Time.Show(kNoTime);
 }
 
 void RaceButtonWeeklyChallenges::Describe(engine::Schema<RaceButtonWeeklyChallenges>& p_schema) {

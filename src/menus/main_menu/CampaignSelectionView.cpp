@@ -40,7 +40,11 @@ bool HasPlayedFirstRace(DLCTypeEnum p_type) {
     }
 }
 
+/// The campaign that the player last went into. It outlives the main menu's scene, which a race reloads.
+DLCTypeEnum s_lastEntered = DLCTypeEnum::None;
+
 void EnterCampaign(DLCTypeEnum p_type) {
+    s_lastEntered = p_type;
     if (p_type == DLCTypeEnum::Glintmoor) {
         UserProfilePersistence::Instance().SetPixelCameraEnabled(false);
         if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
@@ -93,6 +97,11 @@ void CampaignSelectionView::OnEnable() {
     StaticData::CoinType = CoinTypeEnum::Default;
     m_lastInputTime = engine::Time::Now();
     SetUpStrip();
+    // Back from a campaign's race, the chooser stands on that campaign again.
+    if (const auto last = std::ranges::find(m_campaigns, s_lastEntered, &CampaignSelectionButtonTag::DLCType);
+        last != m_campaigns.end()) {
+        m_selectedButtonIndex = static_cast<int>(last - m_campaigns.begin());
+    }
     if (!m_campaigns.empty()) {
         KeepSelection(std::min(m_selectedButtonIndex, CampaignCount() - 1));
         MoveStripToSelection();

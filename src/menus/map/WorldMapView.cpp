@@ -153,6 +153,8 @@ void WorldMapView::OnSnapEnter(const ScrollRectSnap::SnapTarget* p_target) {
         m_currentCup->SetActive(UserProfilePersistence::Instance().GetUserProfile()->HasSeenUnlockAnimation);
     } else if (const std::shared_ptr<Cup> cup = FindCup(p_target->Name)) {
         ShowBlockedCup(*cup);
+        m_uiTitle->GetObject().SetActive(true);
+        m_uiTitle->PlayForward2xAndStopDeactivation(kTitleClip);
     }
     m_lastCupIndex = m_currentCupIndex;
 }
@@ -171,7 +173,32 @@ void WorldMapView::ShowBlockedCup(const Cup& p_cup) {
     m_uiPopUpBlocked->GetObject().SetActive(true);
     m_uiPopUpBlocked->PlayForward2xAndStopDeactivation(kBlockedClip);
     m_txtTokensToUnlockCup->SetText(std::to_string(p_cup.TokenCost));
-    RestartNavigation({}, true);
+    // A player who pages with keys or a gamepad shall see what is coming and keep paging from where the page left them.
+    ShowCupTitle(p_cup, false);
+    const engine::Handle<UINavControl> focused = m_mapNavContext->ActiveControl();
+    const bool wasOnMenu = std::ranges::any_of(m_menuControlTable, [&](const NavControls& p_row) {
+        return focused && std::ranges::count(p_row, focused) > 0;
+    });
+    RestartNavigation({{m_prevCupArrow->Get<UINavControl>(), m_nextCupArrow->Get<UINavControl>()}}, true);
+    FocusPageArrow(wasOnMenu);
+}
+
+/// The arrow towards which the player was paging, or the other one at the end of the carousel.
+void WorldMapView::FocusPageArrow(bool p_keepsMenuFocus) {
+    if (p_keepsMenuFocus) {
+        return;
+    }
+    const bool towardsTheLeft = m_currentCupIndex < m_lastCupIndex;
+    const engine::Handle<engine::Object>& ahead = towardsTheLeft ? m_prevCupArrow : m_nextCupArrow;
+    const engine::Handle<engine::Object>& behind = towardsTheLeft ? m_nextCupArrow : m_prevCupArrow;
+    m_mapNavContext->SetActiveControl((ahead->IsActiveSelf() ? ahead : behind)->Get<UINavControl>());
+}
+
+void WorldMapView::ShowCupTitle(const Cup& p_cup, bool p_isOwned) {
+    m_title->SetText(TextLocalization::Localize(engine::ReplaceAll(p_cup.ItemName, "cup_", "cup_title_")));
+    if (const engine::Handle<engine::Object> tag = m_completion->GetObject().Parent()) {
+        tag->SetActive(p_isOwned);
+    }
 }
 
 void WorldMapView::RefreshCup() {
@@ -191,7 +218,7 @@ engine::Routine WorldMapView::SetupCupAtEndOfFrame(ScrollRectSnap::SnapTarget p_
 void WorldMapView::SetupCup(engine::Object& p_page) {
     const std::shared_ptr<Cup> cup = FindCup(p_page.Name());
     const int percentage = engine::TruncateToInt(PlayerItemUtils::GetCupCompletionPercentage(*cup) * 100.0f);
-    m_title->SetText(TextLocalization::Localize(engine::ReplaceAll(cup->ItemName, "cup_", "cup_title_")));
+    ShowCupTitle(*cup, true);
     m_completion->SetText(engine::Format(TextLocalization::Localize("cup_completion_percentage"), percentage));
     SetupCityButtons(*cup, p_page);
     GxMap::Instance()->SpecialEvents()->CheckActiveEvents(cup->ItemId);

@@ -66,6 +66,8 @@ private:
     void OnSnapEnter(const ScrollRectSnap::SnapTarget* p_target);
     void OnSnapExit(const ScrollRectSnap::SnapTarget* p_target);
     void ShowBlockedCup(const Cup& p_cup);
+    void ShowCupTitle(const Cup& p_cup, bool p_isOwned);
+    void FocusPageArrow(bool p_keepsMenuFocus);
     void SetupCup(engine::Object& p_page);
     void SetupCityButtons(const Cup& p_cup, const engine::Object& p_page);
     void SetupNavigation(const Cup& p_cup, const engine::Object& p_page, const CityButtons& p_buttons);

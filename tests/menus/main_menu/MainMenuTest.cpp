@@ -8,6 +8,7 @@
 #include "race/modes/GameMode.h"
 #include "support/MenuTest.h"
 #include "ui/screens/UIStateManager.h"
+#include "ui/screens/UIStates.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +42,19 @@ TEST_F(MainMenuTest, OnceOfferedTheCampaignsWrapAndScroll) {
     EXPECT_EQ(Focus(), "lumbrae") << "back from a campaign, the chooser keeps its place";
     Press("Escape");
     EXPECT_EQ(Focus(), "campaigns_tile");
+}
+
+TEST_F(MainMenuTest, BackFromACampaignsRaceTheChooserStandsOnThatCampaign) {
+    OpenMainMenu();
+    Drive("click menus/main_menu/stage/tiles/campaigns_tile\nwait 0.6");
+    Press("Right Right Return");
+    ASSERT_EQ(StaticData::QuellinDLCCupSelected, "02_ostrel_cup");
+    OpenMainMenu();  // the menu's scene anew, as a race's end loads it
+    UIStateManager::ChangeState(UIStates::CampaignSelection);
+    Drive("wait 0.5");
+    EXPECT_EQ(Focus(), "ostrel_dlc");
+    Press("Return");
+    EXPECT_EQ(StaticData::QuellinDLCCupSelected, "02_ostrel_cup");
 }
 
 TEST_F(MainMenuTest, EveryScreensWordsFitInEveryLanguage) {

@@ -58,15 +58,28 @@ TEST_F(WorldMapTest, TokensOpenACityThatRefusedBefore) {
     EXPECT_EQ(StaticData::GetRace()->ItemId, "sequoia_national_park_01");
 }
 
-TEST_F(WorldMapTest, ALockedCupShowsItsPriceAndCanBeLeft) {
+TEST_F(WorldMapTest, ALockedCupShowsItsNameAndPriceAndCanBeLeft) {
     OpenMap();
     for (int press = 0; press < 3; ++press) {
         Press("Right");
     }
     EXPECT_TRUE(Shows(std::to_string(CostOf("02_chile"))));
+    EXPECT_TRUE(Shows("CHILE"));
+    EXPECT_FALSE(Shows("COMPLETE")) << "a locked cup has no completion to show";
     EXPECT_FALSE(Shows("SANTIAGO"));
+    EXPECT_EQ(Focus(), "next_cup") << "the page turned towards the right";
+    Press("Return");
+    EXPECT_TRUE(Shows("BRAZIL"));
+    EXPECT_FALSE(Shows("CHILE"));
+    EXPECT_EQ(Focus(), "next_cup") << "the arrow that turned the page keeps the focus";
+    Press("Up");
+    Press("Left");
+    EXPECT_TRUE(Shows("CHILE"));
+    EXPECT_EQ(Focus(), "main_menu") << "paging from the menu button leaves the focus there";
+    Press("Down");
     Press("Left");
     EXPECT_FALSE(Shows("CUP LOCKED"));
+    EXPECT_TRUE(Shows("0% COMPLETE"));
     EXPECT_EQ(Focus(), "03_los_angeles");
 }
 

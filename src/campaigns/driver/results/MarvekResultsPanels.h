@@ -65,10 +65,12 @@ public:
     /// Back to the first page.
     void OnBackButtonClick();
 
-protected:
-    void ShowPage(const std::vector<engine::Handle<UINavControl>>& p_row, engine::Handle<UINavControl> p_focus);
+    /// A ranking's arrows: the top one while rows lie above, the bottom one while rows lie below.
     static void ShowArrows(const engine::Handle<engine::Object>& p_top, const engine::Handle<engine::Object>& p_bottom,
                            float p_position);
+
+protected:
+    void ShowPage(const std::vector<engine::Handle<UINavControl>>& p_row, engine::Handle<UINavControl> p_focus);
     virtual const std::vector<engine::Handle<UINavControl>>& FirstPageRow() const { return m_navRowsScreenOne; }
     /// The ranking's rows, filled in order; the rows below the field keep their looks.
     static std::vector<engine::Handle<MarvekRacerModelBinding>> RowsBelow(

@@ -1,7 +1,5 @@
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
 
-#include <cmath>
-
 #include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -9,6 +7,7 @@
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
+#include "campaigns/driver/screens/RaceStrip.h"
 #include "core/roots/GxMap.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
@@ -32,11 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr float kShowDelaySeconds = 0.1f;
-constexpr float kReferenceAspect = 16.0f / 9.0f;
-/// How much spare room the strip gets as the screen widens.
-constexpr float kSpareRoomExponent = 4.0f;
-constexpr int kButtonsBeforeScrolling = 4;
-constexpr int kButtonsInView = 6;
 constexpr int kLastChapterIndex = 4;
 constexpr int kLastChapterFirstButtonsOfFirstStory = 1;
 constexpr int kLastChapterRacesBeforeSecondStory = 2;
@@ -69,16 +63,6 @@ std::vector<CareerStripEntry> BuildCareerStrip(const std::vector<std::shared_ptr
         }
     }
     return strip;
-}
-
-float CareerStripOffset(int p_index, int p_count) {
-    if (p_index < kButtonsBeforeScrolling) {
-        return 0.0f;
-    }
-    const int buttonsAside = p_index > p_count - 3 ? p_count - kButtonsInView : p_index - kButtonsBeforeScrolling;
-    // A short strip would otherwise move right of its start.
-    return -MarvekCareerTrackSelectionView::BUTTON_SIZE_PLUS_SCROLL_SPACING *
-           static_cast<float>(std::max(buttonsAside, 0));
 }
 
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex) {
@@ -132,9 +116,7 @@ void MarvekCareerTrackSelectionView::OnEnable() {
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
     m_titleBg->SetColor(CareerScreens::ChapterColor(chapter));
-    const float spareRoom = std::pow(StaticData::CameraAspectRatio / kReferenceAspect, kSpareRoomExponent);
-    m_contentParent->SetSize({(spareRoom + static_cast<float>(m_strip.size())) * BUTTON_SIZE_PLUS_SCROLL_SPACING,
-                              m_contentParent->Size().y});
+    m_contentParent->SetSize({RaceStrip::Width(static_cast<int>(m_strip.size())), m_contentParent->Size().y});
     m_minimap->SetActive(false);
     Start(WaitAndSelect());
 }
@@ -156,7 +138,7 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
     m_minimap->SetActive(true);
     if (m_selectedButtonIndex < std::ssize(m_strip)) {
         OnButtonSelect(m_selectedButtonIndex);
-        m_contentParent->SetAt({CareerStripOffset(m_selectedButtonIndex, static_cast<int>(m_strip.size())), 0.0f});
+        m_contentParent->SetAt({RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size())), 0.0f});
     }
 }
 
@@ -415,7 +397,7 @@ void MarvekCareerTrackSelectionView::Leave(std::string_view p_state) {
 }
 
 void MarvekCareerTrackSelectionView::UpdateParentPosition(int p_index) {
-    const engine::Vec2 target(CareerStripOffset(p_index, static_cast<int>(m_strip.size())), 0.0f);
+    const engine::Vec2 target(RaceStrip::Offset(p_index, static_cast<int>(m_strip.size())), 0.0f);
     m_stripMove.Stop();
     m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, kTweenMovementDuration,
                                      [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });

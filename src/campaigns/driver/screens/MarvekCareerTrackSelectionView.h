@@ -31,8 +31,6 @@ struct CareerStripEntry {
 
 /// The strip of a chapter whose races say which of them a story follows.
 std::vector<CareerStripEntry> BuildCareerStrip(const std::vector<std::shared_ptr<RaceTimelineEvent>>& p_races);
-/// Where the strip stands with button `p_index` of `p_count` selected, never right of its start.
-float CareerStripOffset(int p_index, int p_count);
 /// Which of the six splashes a story button opens: one for each of the first four chapters, two in the last.
 int NarrativeSplashIndex(int p_chapterIndex, int p_buttonIndex);
 /// Which splash a race unlocks on its return: the chapter's, or in the last chapter the second after race 2.
@@ -41,7 +39,6 @@ int SplashIndexAfterRace(int p_chapterIndex, int p_raceIndex);
 /// The chapter screen of the career: its races and stories, and the selected race's panel, marks and sky.
 class MarvekCareerTrackSelectionView : public ViewController {
 public:
-    static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 212.0f;
     static constexpr float INPUT_DELAY = 0.2f;             // seconds
     static constexpr float kTweenMovementDuration = 0.2f;  // seconds
     static constexpr int kChapterCount = 5;

@@ -31,7 +31,8 @@ namespace velmora {
 namespace {
 
 constexpr float kInputDelaySeconds = 0.2f;
-constexpr float kLeaveSeconds = 0.3f;
+/// Far above the studio, where the cars are out of its camera's sight.
+constexpr engine::Vec3 kOutOfSight{0.0f, 10000.0f, 0.0f};
 constexpr float kShowroomTurnDegrees = 215.0f;  // the nose towards the viewer, and a flank
 
 const MarvekChampionshipPilotDataList& PilotList() {
@@ -75,11 +76,6 @@ int Wrapped(int p_value, int p_count) {
     return p_count <= 0 ? 0 : ((p_value % p_count) + p_count) % p_count;
 }
 
-engine::Routine ChangeStateLater(std::string p_state) {
-    co_await engine::Seconds(kLeaveSeconds);
-    UIStateManager::ChangeState(p_state);
-}
-
 }  // namespace
 
 void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampionshipCarSelectionView>& p_schema) {
@@ -94,6 +90,11 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Field("unlock_panel", &Self::m_unlockPanel).Required();
     p_schema.Field("next_button", &Self::m_nextButton).Required();
     p_schema.Field("next_button_disabled", &Self::m_nextButtonDisabled).Required();
+    p_schema.Field("back_button", &Self::m_backButton).Required();
+    p_schema.Field("left_arrow", &Self::m_leftArrow).Required();
+    p_schema.Field("right_arrow", &Self::m_rightArrow).Required();
+    p_schema.Field("content_animation", &Self::m_contentAnimation);
+    p_schema.Field("lock_animation", &Self::m_lockAnimation);
     p_schema.Field("turn_seconds", &Self::m_turnSeconds);
     p_schema.Method("OnLeftClicked", &Self::OnLeftClicked);
     p_schema.Method("OnRightClicked", &Self::OnRightClicked);
@@ -102,10 +103,43 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Method("OnNextButtonClick", &Self::OnNextButtonClick);
 }
 
+void MarvekChampionshipCarSelectionView::OnCreate() {
+    m_carsInView = m_carsTransform->LocalPosition();
+}
+
 void MarvekChampionshipCarSelectionView::OnEnable() {
     m_selectedCarIndex = 0;
+    // The screen comes in with the open look: the first team is always an open one.
+    PlayLockedAnimation(true);
     InitializeCarModels();
+    PlayClip(m_contentAnimation, "select_car_in_marvek");
+    Start(TryPlaceAllCarsAtTheView());
     ViewController::OnEnable();
+    m_gamepadSelectedButton = ccUIStatus::TopRight;
+    UpdateSelectedButton();
+}
+
+engine::Routine MarvekChampionshipCarSelectionView::TryPlaceAllCarsAtTheView() {
+    co_await engine::Seconds(kPlaceCarsSeconds);
+    if (!m_hasPlacedAllCarsAtTheView) {
+        m_carsTransform->SetLocalPosition(m_carsInView);
+        m_hasPlacedAllCarsAtTheView = true;
+    }
+    UpdateCarTeamInfo();
+}
+
+engine::Routine MarvekChampionshipCarSelectionView::InvokeNextState(std::string p_state) {
+    co_await engine::Seconds(kHideCarsSeconds);
+    m_carsTransform->SetLocalPosition(kOutOfSight);
+    co_await engine::Seconds(kPlaceCarsSeconds);
+    UIStateManager::ChangeState(p_state);
+}
+
+void MarvekChampionshipCarSelectionView::PlayClip(const engine::Handle<engine::ClipPlayer>& p_player,
+                                                  std::string_view p_clip) {
+    if (p_player) {
+        p_player->PlayForward(p_clip);
+    }
 }
 
 void MarvekChampionshipCarSelectionView::OnDisable() {
@@ -121,6 +155,8 @@ const std::vector<std::string>& MarvekChampionshipCarSelectionView::HelmetsOf(co
 void MarvekChampionshipCarSelectionView::InitializeCarModels() {
     UnloadCarModels();
     m_carSelected = false;
+    m_hasPlacedAllCarsAtTheView = false;
+    m_carsTransform->SetLocalPosition(kOutOfSight);
     m_teams = PilotList().GetOrderedMarvekCarModelTeam();
     const MarvekChampionshipSaveData& season = *MarvekChampionshipSaveData::Current();
     m_playerPilot = MarvekChampionshipSaveData::MakePlayerPilot(m_teams.front(), 0);
@@ -176,24 +212,75 @@ void MarvekChampionshipCarSelectionView::Update() {
     const auto handled = [this] { m_lastInputTime = engine::Time::Now(); };
     if (input->WasConfirmButtonPressedThisFrame()) {
         handled();
-        OnNextButtonClick();
+        if (m_gamepadSelectedButton == ccUIStatus::BottomLeft) {
+            OnBackButtonClick();
+        } else {
+            OnNextButtonClick();
+        }
     } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
         handled();
-        OnLeftClicked();
+        OnSideClicked(ccUIStatus::TopLeft, 1);
     } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame()) {
         handled();
-        OnRightClicked();
+        OnSideClicked(ccUIStatus::TopRight, -1);
     } else if (input->WasUpButtonPressedThisFrame()) {
         handled();
         OnUpClicked();
+    } else if (input->WasDownButtonPressedThisFrame()) {
+        handled();
+        OnDownClicked();
+    }
+}
+
+void MarvekChampionshipCarSelectionView::OnSideClicked(ccUIStatus p_arrow, int p_increment) {
+    if (m_gamepadSelectedButton == ccUIStatus::BottomLeft || m_gamepadSelectedButton == ccUIStatus::BottomRight) {
+        m_gamepadSelectedButton =
+            m_gamepadSelectedButton == ccUIStatus::BottomLeft ? ccUIStatus::BottomRight : ccUIStatus::BottomLeft;
+        UpdateSelectedButton();
+        return;
+    }
+    m_gamepadSelectedButton = p_arrow;
+    UpdateSelectedButton();
+    IncrementCarSelection(p_increment);
+}
+
+void MarvekChampionshipCarSelectionView::OnDownClicked() {
+    switch (m_gamepadSelectedButton) {
+        case ccUIStatus::TopLeft:
+            m_gamepadSelectedButton = ccUIStatus::BottomLeft;
+            break;
+        case ccUIStatus::TopRight:
+            m_gamepadSelectedButton = ccUIStatus::BottomRight;
+            break;
+        case ccUIStatus::BottomLeft:
+            m_gamepadSelectedButton = ccUIStatus::TopLeft;
+            break;
+        case ccUIStatus::BottomRight:
+            m_gamepadSelectedButton = ccUIStatus::TopRight;
+            break;
+    }
+    UpdateSelectedButton();
+}
+
+void MarvekChampionshipCarSelectionView::UpdateSelectedButton() const {
+    // An arrow shows the focus while it is the way the carousel last turned; below, back or whichever next shows.
+    const engine::Handle<engine::Object> next = m_nextButton->IsActiveSelf() ? m_nextButton : m_nextButtonDisabled;
+    const std::array<engine::Handle<engine::Button>, 4> targets{m_leftArrow, m_rightArrow, m_backButton,
+                                                                next->Get<engine::Button>()};
+    if (const engine::Handle<engine::Button> target = targets.at(static_cast<std::size_t>(m_gamepadSelectedButton))) {
+        target->Select();
     }
 }
 
 void MarvekChampionshipCarSelectionView::OnLeftClicked() {
+    m_gamepadSelectedButton = ccUIStatus::TopLeft;
+    UpdateSelectedButton();
     IncrementCarSelection(1);
 }
 
 void MarvekChampionshipCarSelectionView::OnRightClicked() {
+    m_gamepadSelectedButton = ccUIStatus::TopRight;
+    UpdateSelectedButton();
     IncrementCarSelection(-1);
 }
 
@@ -229,7 +316,7 @@ void MarvekChampionshipCarSelectionView::UpdateCarPosition() {
         move.Stop();
         // Only the cars that stay in sight slide; the others jump round behind the edges.
         const bool inSight = place == 0 || place == 1 || place == count - 1;
-        if (!inSight || m_turnSeconds <= 0.0f) {
+        if (!inSight || !m_hasPlacedAllCarsAtTheView || m_turnSeconds <= 0.0f) {
             holder.SetLocalPosition(target);
             continue;
         }
@@ -264,7 +351,16 @@ void MarvekChampionshipCarSelectionView::IncrementHelmetSelection(int p_incremen
     }
 }
 
+void MarvekChampionshipCarSelectionView::PlayLockedAnimation(bool p_unlocked) {
+    if (p_unlocked == m_lastTeamUnlocked) {
+        return;
+    }
+    m_lastTeamUnlocked = p_unlocked;
+    PlayClip(m_lockAnimation, p_unlocked ? "select_car_disabled_opposite" : "select_car_disabled");
+}
+
 void MarvekChampionshipCarSelectionView::ShowLockState(bool p_unlocked) {
+    PlayLockedAnimation(p_unlocked);
     m_nextButton->SetActive(p_unlocked);
     m_nextButtonDisabled->SetActive(!p_unlocked);
     m_unlockPanel->SetActive(!p_unlocked);
@@ -297,7 +393,8 @@ void MarvekChampionshipCarSelectionView::UpdateCarTeamInfo() {
 }
 
 void MarvekChampionshipCarSelectionView::OnBackButtonClick() {
-    Start(ChangeStateLater(std::string(UIStates::MarvekChampionshipDifficultySelection)));
+    PlayClip(m_contentAnimation, "select_car_in_opposite");
+    Start(InvokeNextState(std::string(UIStates::MarvekChampionshipDifficultySelection)));
 }
 
 void MarvekChampionshipCarSelectionView::OnNextButtonClick() {
@@ -320,7 +417,8 @@ void MarvekChampionshipCarSelectionView::OnNextButtonClick() {
     if (const std::string_view sting = model ? EngineStingOf(model->MotorType) : std::string_view(); !sting.empty()) {
         Sonvale::Play(sting);
     }
-    Start(ChangeStateLater(std::string(UIStates::MarvekChampionshipTrackSelection)));
+    PlayClip(m_contentAnimation, "select_car_in_opposite");
+    Start(InvokeNextState(std::string(UIStates::MarvekChampionshipTrackSelection)));
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "ui/screens/ViewController.h"
 
 namespace engine {
+class ClipPlayer;
 class Image;
 class Text;
 }  // namespace engine
@@ -21,8 +22,14 @@ struct MarvekPilot;
 /// and confirming starts a new season in that car.
 class MarvekChampionshipCarSelectionView : public ViewController {
 public:
+    /// Where the keys' and the pad's focus is: an arrow above, or back or next below.
+    enum class ccUIStatus { TopLeft, TopRight, BottomLeft, BottomRight };
+
     /// The carousel's spacing, in metres.
     static constexpr float CarDistance = 5.5f;
+    /// How long the cars are kept out of sight while they are set out, and before the screen leaves.
+    static constexpr float kPlaceCarsSeconds = 0.3f;
+    static constexpr float kHideCarsSeconds = 0.1f;
 
     static void Describe(engine::Schema<MarvekChampionshipCarSelectionView>& p_schema);
 
@@ -36,11 +43,23 @@ public:
     /// The list index of the team in the centre.
     int ChosenCar() const { return m_chosenCar; }
     bool IsCarSelected() const { return m_carSelected; }
+    ccUIStatus GamepadSelectedButton() const { return m_gamepadSelectedButton; }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDownClicked();
+    /// Left and right move along the bottom row; above, they turn the carousel.
+    void OnSideClicked(ccUIStatus p_arrow, int p_increment);
+    void UpdateSelectedButton() const;
+    engine::Routine TryPlaceAllCarsAtTheView();
+    /// Hides the cars at once and leaves for the state a little later, as the screen slides out.
+    engine::Routine InvokeNextState(std::string p_state);
+    static void PlayClip(const engine::Handle<engine::ClipPlayer>& p_player, std::string_view p_clip);
+    /// The clip of a locked or an open team, whenever the centre team's lock changes.
+    void PlayLockedAnimation(bool p_unlocked);
 
     void InitializeCarModels();
     void UnloadCarModels();
@@ -63,6 +82,13 @@ private:
     engine::Handle<engine::Object> m_unlockPanel;
     engine::Handle<engine::Object> m_nextButton;
     engine::Handle<engine::Object> m_nextButtonDisabled;
+    engine::Handle<engine::Button> m_backButton;
+    engine::Handle<engine::Button> m_leftArrow;
+    engine::Handle<engine::Button> m_rightArrow;
+    /// The screen's way in and out.
+    engine::Handle<engine::ClipPlayer> m_contentAnimation;
+    /// The locked and the open look; a player of its own, so that a turn during the way in cuts nothing short.
+    engine::Handle<engine::ClipPlayer> m_lockAnimation;
     float m_turnSeconds = 0.3f;
 
     std::shared_ptr<MarvekPilot> m_playerPilot;
@@ -75,6 +101,11 @@ private:
     int m_selectedCarIndex = 0;
     int m_chosenCar = 0;
     bool m_carSelected = false;
+    ccUIStatus m_gamepadSelectedButton = ccUIStatus::TopRight;
+    /// Where the line of cars stands in view; it waits far above while the cars are set out.
+    engine::Vec3 m_carsInView{0.0f};
+    bool m_hasPlacedAllCarsAtTheView = false;
+    bool m_lastTeamUnlocked = true;
     float m_lastInputTime = 0.0f;
 };
 

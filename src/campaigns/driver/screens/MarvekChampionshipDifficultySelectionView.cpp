@@ -16,6 +16,7 @@
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "ui/screens/GamepadInputNav.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 
@@ -63,10 +64,35 @@ void MarvekChampionshipDifficultySelectionView::OnEnable() {
     m_mediumButtonLocked->SetActive(!season.IsMediumUnlocked);
     m_hardButtonLocked->SetActive(!season.IsHardUnlocked);
     SelectedButton = season.IsHardUnlocked ? m_hardButton : season.IsMediumUnlocked ? m_mediumButton : m_easyButton;
+    LinkOpenButtons({season.IsEasyUnlocked, season.IsMediumUnlocked, season.IsHardUnlocked});
     ViewController::OnEnable();
     if (const MarvekUnlockTriggerSave* reward = Season().FirstUnseenReward()) {
         Log(fmt::format("Unlocked: {}", reward->Id));
         UIStateManager::ChangeState(UIStates::MarvekUnlockCar);
+    }
+}
+
+void MarvekChampionshipDifficultySelectionView::LinkOpenButtons(const std::array<bool, 3>& p_open) const {
+    const std::array<engine::Handle<engine::Button>, 3> buttons{m_easyButton, m_mediumButton, m_hardButton};
+    std::vector<engine::Handle<GamepadInputNav>> ring;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const engine::Handle<GamepadInputNav> nav = buttons[index]->GetObject().Get<GamepadInputNav>();
+        if (!nav) {
+            continue;
+        }
+        nav->GamepadLeftClicked = {};
+        nav->GamepadRightClicked = {};
+        if (p_open[index]) {
+            ring.push_back(nav);
+        }
+    }
+    // Left and right go round the open difficulties alone; a single one leads to itself.
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        const auto buttonOf = [&ring](std::size_t p_index) {
+            return ring[p_index % ring.size()]->GetObject().Get<engine::Button>();
+        };
+        ring[index]->GamepadLeftClicked = buttonOf(index + ring.size() - 1);
+        ring[index]->GamepadRightClicked = buttonOf(index + 1);
     }
 }
 

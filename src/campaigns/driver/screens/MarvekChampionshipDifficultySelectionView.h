@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "ui/screens/ViewController.h"
@@ -23,6 +24,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// Easy, Medium and Hard, whether each is open.
+    void LinkOpenButtons(const std::array<bool, 3>& p_open) const;
 
     engine::Handle<engine::Button> m_easyButton;
     engine::Handle<engine::Button> m_mediumButton;

@@ -11,6 +11,7 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/Lists.h"
@@ -56,6 +57,8 @@ void MarvekChampionshipEndingView::Describe(engine::Schema<MarvekChampionshipEnd
     p_schema.Field("standings", &Self::m_standings);
     p_schema.Field("defeat_text", &Self::m_defeatText);
     p_schema.Field("music_to_play", &Self::m_musicToPlay);
+    p_schema.Field("default_shadow_material", &Self::m_defaultShadowMaterial);
+    p_schema.Field("podium_shadow_material", &Self::m_podiumShadowMaterial);
     p_schema.Field("is_fail", &Self::m_isFail);
     p_schema.Field("wait_present_stop", &Self::m_waitPresentStop);
     p_schema.Field("wait_present_podium", &Self::m_waitPresentPodium);
@@ -151,11 +154,40 @@ void MarvekChampionshipEndingView::ShowPodium() {
         car->SetLocalPosition(engine::Vec3(0.0f));
         car->SetLocalRotation({});
         car->Get<MarvekF1CarModelComponentHandler>()->InitializeNonPlayablePilot(pilot);
+        // The studio's camera draws the anchors' layer alone.
         TransformUtils::ChangeLayersRecursively(*car, anchor.Layer());
+        ForceMostDetailedLevel(*car);
+        SwapShadowMaterial(*car, m_defaultShadowMaterial, m_podiumShadowMaterial);
         for (const char* axle : {"root/sub_root/wheels_front", "root/sub_root/wheels_back"}) {
             if (const engine::Handle<engine::Object> wheels = car->Find(axle)) {
                 m_wheels.push_back(wheels);
             }
+        }
+    }
+}
+
+void MarvekChampionshipEndingView::ForceMostDetailedLevel(engine::Object& p_model) {
+    constexpr float kEveryDistance = 1e9f;  // metres
+    for (const engine::Handle<engine::MeshRenderer>& part :
+         p_model.GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)) {
+        if (part->Range().x > 0.0f) {
+            part->SetEnabled(false);
+        } else {
+            part->SetRange({0.0f, kEveryDistance});
+        }
+    }
+}
+
+void MarvekChampionshipEndingView::SwapShadowMaterial(engine::Object& p_model,
+                                                      const std::shared_ptr<engine::Material>& p_default,
+                                                      const std::shared_ptr<engine::Material>& p_podium) {
+    if (!p_default || !p_podium) {
+        return;
+    }
+    for (const engine::Handle<engine::MeshRenderer>& part :
+         p_model.GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)) {
+        if (part->SharedMaterial() == p_default) {
+            part->SetSharedMaterial(p_podium);
         }
     }
 }

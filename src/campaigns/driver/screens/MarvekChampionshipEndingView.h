@@ -7,6 +7,7 @@
 namespace engine {
 class AudioClip;
 class Image;
+class Material;
 class Text;
 }  // namespace engine
 
@@ -22,6 +23,13 @@ public:
 
     static void Describe(engine::Schema<MarvekChampionshipEndingView>& p_schema);
     void Check(engine::CheckReport& p_report) const override;
+
+    /// Draws a model at its finest detail from any distance: the finest level of each part is kept, the coarser
+    /// ones are switched off.
+    static void ForceMostDetailedLevel(engine::Object& p_model);
+    /// Every part of the model that casts the default shadow casts `p_podium` instead.
+    static void SwapShadowMaterial(engine::Object& p_model, const std::shared_ptr<engine::Material>& p_default,
+                                   const std::shared_ptr<engine::Material>& p_podium);
 
     void OnNextButtonClick() override;
 
@@ -43,6 +51,9 @@ private:
     engine::Handle<engine::Text> m_defeatText;
     /// Played in place of the menus' music while the screen shows.
     std::shared_ptr<engine::AudioClip> m_musicToPlay;
+    /// The shadow that the cars cast on the road, and the one that they cast on the podium's steps.
+    std::shared_ptr<engine::Material> m_defaultShadowMaterial;
+    std::shared_ptr<engine::Material> m_podiumShadowMaterial;
     bool m_isFail = false;
     float m_waitPresentStop = 0.2f;    // seconds
     float m_waitPresentPodium = 0.1f;  // seconds

@@ -115,6 +115,12 @@ void MarvekModeSelectionView::OnEnable() {
         m_logoTovan->SetTexture(TextLocalization::CurrentLanguage() == "pt" ? m_spriteLogoPt : m_spriteLogoEn);
     }
     OfferLink(m_driverPageButton, OnlineSettings::Instance()->DriverPage);
+    // Back from a race, or from the mode's own screens, the focus stands on the mode that was played.
+    if (StaticData::SelectedGameMode() == GameModeType::MarvekChampionship) {
+        SelectedButton = m_championshipButton;
+    } else if (StaticData::SelectedGameMode() == GameModeType::MarvekCareer) {
+        SelectedButton = m_careerButton;
+    }
     ViewController::OnEnable();
 }
 

@@ -70,6 +70,10 @@ void MarvekTrackPanelView::SetWeatherConditions() {
     m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(m_currentRace->Animation)));
 }
 
+void MarvekTrackPanelView::ShowWeather(std::string_view p_skyClip) {
+    m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(p_skyClip)));
+}
+
 void MarvekTrackPanelView::SetupCareerBestTime() const {
     const int position = CareerScreens::BestPositionOf(m_currentRace->ItemId);
     const std::shared_ptr<PlayerRace> record = MarvekCareerSaveData::GetRaceSave(m_currentRace->ItemId);

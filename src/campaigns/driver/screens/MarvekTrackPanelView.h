@@ -29,6 +29,8 @@ public:
     /// Fills the panel for an open race only.
     void SelectCareerRace(std::shared_ptr<Race> p_race, bool p_isOpen);
     void SelectChampionshipRace(std::shared_ptr<Race> p_race, bool p_isOpen);
+    /// The icons of a weather other than the race's own, such as the one drawn for a championship race.
+    void ShowWeather(std::string_view p_skyClip);
 
     const std::shared_ptr<Race>& CurrentRace() const { return m_currentRace; }
 
