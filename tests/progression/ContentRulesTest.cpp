@@ -213,7 +213,7 @@ const Breach kBreaches[] = {
      "\"chapter1_kyalami\" needs one overrider"},
     {"FieldOfGroupsOfSeven", CheckChampionshipRace, "data/rivals/championship_easy.yaml", "amount: 1", "amount: 7",
      "the Easy field needs 19 groups of one car"},
-    {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/defeat.yaml", ", 20\\]", "]",
+    {"StandingsWithoutThePlayer", CheckMenus, "templates/championship/standings.yaml", ", 20\\]", "]",
      "\"rows\" has 19 rows, and needs one for each of the 20 drivers"},
     {"AddOnRaceWithoutUpgrades", CheckAddOnUpgrades, "data/LumbraeUpgradeContainer.yaml", ".*lumbrae_07_boardwalk.*\n", "",
      "one entry for each race, in order"},
