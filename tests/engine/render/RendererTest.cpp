@@ -89,9 +89,10 @@ TEST_F(RendererTest, EqualMeshesShareACallAndNearOnesCoverFarOnes) {
 }
 
 TEST_F(RendererTest, AMeshGivesWayToItsCoarserLevelsWithTheDistance) {
-    WriteContent("meshes/levels.yaml", "meshes: {it: [{panel: [1, 1], color: '#ffffff'}, "
-                                       "{panel: [0.2, 0.2], at: [0, 0.6, 0], color: '#ffffff', detail: high}, "
-                                       "{panel: [0.2, 0.2], at: [0, -0.6, 0], color: '#ffffff', detail: [high, med]}]}");
+    WriteContent("meshes/levels.yaml",
+                 "meshes: {it: [{panel: [1, 1], color: '#ffffff'}, "
+                 "{panel: [0.2, 0.2], at: [0, 0.6, 0], color: '#ffffff', detail: high}, "
+                 "{panel: [0.2, 0.2], at: [0, -0.6, 0], color: '#ffffff', detail: [high, med]}]}");
     MeshRenderer& renderer = AddQuad({0, 0, 2}, kRed);
     renderer.SetMesh(Mesh::Load("levels/it"));
     renderer.SetDetailDistances({5, 10});
