@@ -88,6 +88,25 @@ TEST_F(RendererTest, EqualMeshesShareACallAndNearOnesCoverFarOnes) {
     EXPECT_EQ(GetRenderer().Triangles(), 4) << "the quad that is out of view should be left out";
 }
 
+TEST_F(RendererTest, AMeshGivesWayToItsCoarserLevelsWithTheDistance) {
+    WriteContent("meshes/levels.yaml",
+                 "meshes: {it: [{panel: [1, 1], color: '#ffffff'}, "
+                 "{panel: [0.2, 0.2], at: [0, 0.6, 0], color: '#ffffff', detail: high}, "
+                 "{panel: [0.2, 0.2], at: [0, -0.6, 0], color: '#ffffff', detail: [high, med]}]}");
+    MeshRenderer& renderer = AddQuad({0, 0, 2}, kRed);
+    renderer.SetMesh(Mesh::Load("levels/it"));
+    renderer.SetDetailDistances({5, 10});
+    const std::pair<float, int> cases[] = {{2, 6}, {3, 6}, {7, 4}, {9, 4}, {12, 2}};
+    for (const auto& [distance, triangles] : cases) {
+        renderer.GetObject().SetLocalPosition({0, 0, distance});
+        GetRenderer().Capture(kSide, kSide);
+        EXPECT_EQ(GetRenderer().Triangles(), triangles) << distance;
+    }
+    renderer.GetObject().SetLocalScale(Vec3(2.0f));  // at 12 m, as if at 6
+    GetRenderer().Capture(kSide, kSide);
+    EXPECT_EQ(GetRenderer().Triangles(), 4) << "the distances grow with the scale";
+}
+
 TEST_F(RendererTest, MirroringKeepsFrontsVisibleAndBacksHidden) {
     AddQuad({0.5f, 0.5f, 2}, kRed);
     AddQuad({0.5f, -0.5f, 2}, kGreen, {-1, 1, 1});
