@@ -167,6 +167,29 @@ TEST_F(RendererTest, ModelsStandInFrontOfACamerasSheetButUnderAnOverlay) {
     EXPECT_THAT(SeenAt(-0.5f, -0.2f), LooksLike(Color{0.5f, 0.5f, 0}));
 }
 
+TEST_F(RendererTest, ScissorsCutAsTheyWouldWithoutBreakingTheCall) {
+    constexpr float kThird = kSide / 3.0f;
+    const TestSheet overlay({}, [&](Painter& p_painter) {
+        // The colour runs from red at the left edge to green at the right, over the whole width.
+        const std::array<Vertex2D, 3> band{{{{0, 0}, {}, kRed}, {{0, 2 * kSide}, {}, kRed}, {{kSide, 0}, {}, kGreen}}};
+        const std::array<std::uint32_t, 3> triangle{0, 1, 2};
+        p_painter.SetScissor(Rect{0, 0, kThird, kSide});
+        p_painter.AddTriangles(band, triangle);
+        p_painter.SetScissor(Rect{2 * kThird, 0, kThird, kSide});
+        p_painter.AddRect({0, 0, kSide, kSide}, kBlue);
+        p_painter.SetScissor(std::nullopt);
+        p_painter.AddRect({kThird, 0, 2, 2}, kWhite);
+    });
+
+    EXPECT_THAT(SeenAt(-0.9f, 0.9f), LooksLike(Color{0.95f, 0.05f, 0}));
+    EXPECT_THAT(SeenAt(-0.4f, 0.9f), LooksLike(Color{0.7f, 0.3f, 0})) << "the scissor's edge keeps the blend";
+    EXPECT_THAT(SeenAt(-0.2f, 0.9f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0.2f, 0.0f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0.5f, 0.0f), LooksLike(kBlue));
+    EXPECT_THAT(SeenAt(-0.3f, -0.97f), LooksLike(kWhite));
+    EXPECT_EQ(GetRenderer().DrawCalls(), 1);
+}
+
 TEST_F(RendererTest, PicturesAndRenderTargetsShowUpright) {
     MeshRenderer& poster = AddQuad({0, 0, 2}, kWhite, Vec3(2.0f));
     poster.SetSharedMaterial(Material::WithShader("textured"));
