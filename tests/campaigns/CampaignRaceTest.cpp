@@ -169,6 +169,8 @@ TEST_F(CampaignRaceTest, OutOfFuelInAChampionshipIsLastPlaceAndMovesTheOthersUp)
               std::tuple("Player", "+0"));
     EXPECT_EQ(rowText("page_two/standings/viewport/rows/row_1", "points"), "9") << "the standings carry no +";
     EXPECT_EQ(rowText("race_ranking/viewport/rows/row_4", "driver"), "--") << "a row for no driver";
+    EXPECT_EQ(rowText("page_one/badges/podium_cars/frame/names", "first"), "Ahead") << "the winner on the podium";
+    EXPECT_EQ(results.Find("page_one/badges/podium_cars/studio/first")->ChildCount(), 1);
 }
 
 TEST_F(CampaignRaceTest, TheSeasonsLastRaceEndsTheChampionshipAndOpensTheNextDifficulty) {
