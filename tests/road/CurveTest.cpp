@@ -46,6 +46,25 @@ TEST_F(CurveTest, SmoothingSpreadsACornerOverNineteenNodesAndKeepsTheTotalTurn) 
     EXPECT_LT(glm::distance(curve->GetPositionAt(159.5f / 160.0f), Vec3(100.0f, 0.0f, 99.5f)), 0.01f);
 }
 
+// The curve keeps what each stretch between two nodes needs, so that cars can read it often; the points must still be
+// those of the interpolation itself, bit for bit, or races would come out differently.
+TEST_F(CurveTest, ReadsBetweenNodesExactlyAsTheInterpolationOfTheTwo) {
+    const auto curve = MaxCurveBaker::BakePositions(Square(40));
+    const auto& points = curve->Points();
+    const float last = static_cast<float>(points.size() - 1);
+    const float nodeRatio = 1.0f / last;
+    for (const float place : {0.0f, 0.3f, 17.0f, 17.25f, 58.9f, 100.5f, 159.0f, 159.99f}) {
+        const auto from = static_cast<std::size_t>(place);
+        const std::size_t to = std::min(place > static_cast<float>(from) ? from + 1 : from, points.size() - 1);
+        const float percent = place / last;
+        const float fraction = engine::Clamp01((percent - static_cast<float>(from) * nodeRatio) * (1.0f / nodeRatio));
+        SCOPED_TRACE(place);
+        EXPECT_EQ(curve->GetPositionAt(percent), engine::Slerp(points[from].Point, points[to].Point, fraction));
+        EXPECT_EQ(curve->GetTangentAt(percent),
+                  engine::Slerp(points[from].TangentDirection, points[to].TangentDirection, fraction));
+    }
+}
+
 TEST_F(CurveTest, BakesActiveNodesInNumericOrderAndRefusesTooFew) {
     engine::Object& parent = engine::Object::Create("road");
     for (const int number : {10, 2, 1, 3, 4, 5, 6, 7, 8, 9}) {

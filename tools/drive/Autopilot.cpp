@@ -91,7 +91,7 @@ void Autopilot::Step() {
     if (m_steps++ % kStepsBetweenPlans == 0) {
         ChoosePlan(sight);
     }
-    const float wheel = WheelFor(sight, m_plan.line, 0.0f, sight.offset, sight.offsetRate);
+    const float wheel = WheelFor(sight, m_plan.line, PushOnTheWheel(sight, 0.0f), sight.offset, sight.offsetRate);
     m_commandsOnTheirWay.push_back({sight.speed > 0.0f ? wheel : 0.0f, m_plan.brakes, WantsNitro(sight)});
     m_hands.Work(m_commandsOnTheirWay.front());
     m_commandsOnTheirWay.erase(m_commandsOnTheirWay.begin());
@@ -101,63 +101,87 @@ void Autopilot::ChoosePlan(const RoadSight& p_sight) {
     Plan best = m_plan;
     float bestCost = std::numeric_limits<float>::infinity();
     const auto consider = [&](const Plan& p_plan) {
-        const float cost = Imagine(p_sight, p_plan) + kLineChangeCost * std::abs(p_plan.line - m_plan.line);
+        const float cost = Imagine(p_sight, p_plan, p_plan.brakes ? m_braking : m_cruising) +
+                           kLineChangeCost * std::abs(p_plan.line - m_plan.line);
         if (cost < bestCost) {
             best = p_plan;
             bestCost = cost;
         }
     };
     const int linesEachSide = static_cast<int>((p_sight.At(0.0f).halfWidth - kTyreMeters) / kLineSpacingMeters);
+    Foresee(p_sight, false, m_cruising);
     for (int line = -linesEachSide; line <= linesEachSide; ++line) {
         consider({static_cast<float>(line) * kLineSpacingMeters, false});
     }
     if (bestCost > kBrakingCost && p_sight.shareOfTopSpeed > 0.5f) {
+        Foresee(p_sight, true, m_braking);
         consider({best.line, true});
     }
     m_plan = best;
 }
 
-float Autopilot::Imagine(const RoadSight& p_sight, const Plan& p_plan) const {
+void Autopilot::Foresee(const RoadSight& p_sight, bool p_brakes, Foresight& p_foresight) const {
+    p_foresight.moments.clear();
+    p_foresight.rivalOffsets.clear();
+    p_foresight.pickups.clear();
     float speed = p_sight.speed;
-    float offset = p_sight.offset;
-    float offsetRate = p_sight.offsetRate;
-    float wheel = m_hands.Wheel();
-    float steering = engine::Clamp((offsetRate - p_sight.At(0.0f).push * speed) / p_sight.turningStrength, -1.0f, 1.0f);
     float depth = 0.0f;
-    float cost = p_plan.brakes ? kBrakingCost : 0.0f;
     float weight = 1.0f;
-
     for (float time = kImaginedStepSeconds; time < kImaginedSeconds;
          time += kImaginedStepSeconds, weight *= kDiscount) {
-        if (p_plan.brakes && time < kImaginedBrakingSeconds) {
+        if (p_brakes && time < kImaginedBrakingSeconds) {
             speed -= kBrakingPerSecond * kImaginedStepSeconds;
         }
-        const float wanted = WheelFor(p_sight, p_plan.line, depth, offset, offsetRate);
-        wheel = engine::MoveTowards(wanted * wheel < 0.0f ? 0.0f : wheel, wanted,
-                                    Hands::kWheelTravelPerSecond * kImaginedStepSeconds);
-        steering = engine::Lerp(steering, wheel, kImaginedStepSeconds / p_sight.steeringLag);
-        offsetRate = steering * p_sight.turningStrength + p_sight.At(depth).push * speed;
-        offset += offsetRate * kImaginedStepSeconds;
         const float lastDepth = std::exchange(depth, depth + speed * kDepthPerMeter * kImaginedStepSeconds);
-
-        const float overEdge = std::abs(offset) + kTyreMeters + m_style.margin - p_sight.At(depth).halfWidth;
-        cost += weight * kOffRoadCost * engine::Clamp(overEdge, 0.0f, 2.0f);
-
         const float depthLost = p_sight.speed * kDepthPerMeter * time - depth;
         for (const RoadSight::Rival& rival : p_sight.rivals) {
             const float gap = rival.depth + rival.depthRate * time + depthLost;
-            const float side = rival.offset + rival.offsetRate * std::min(time, kRivalSwerveSeconds) - offset;
             if (std::abs(gap) < kCarLengthMeters + m_style.margin * 4.0f) {
-                const float reach = kCarWidthMeters + 2.0f * m_style.margin;
-                cost += weight * kCrashCost * engine::InverseLerp(reach, kCarWidthMeters, std::abs(side));
+                p_foresight.rivalOffsets.push_back(rival.offset +
+                                                   rival.offsetRate * std::min(time, kRivalSwerveSeconds));
             }
         }
         for (const RoadSight::Pickup& pickup : p_sight.pickups) {
             if (pickup.depth > lastDepth && pickup.depth <= depth) {
-                const float miss = std::abs(pickup.offset - offset);
-                cost -= weight * PickupWorth(p_sight, pickup.type) *
-                        engine::InverseLerp(kPickupReachMeters + 0.5f, 0.5f, miss);
+                p_foresight.pickups.push_back({pickup.offset, PickupWorth(p_sight, pickup.type)});
             }
+        }
+        p_foresight.moments.push_back({weight, p_sight.At(lastDepth).push * speed, PushOnTheWheel(p_sight, lastDepth),
+                                       p_sight.At(depth).halfWidth, p_foresight.rivalOffsets.size(),
+                                       p_foresight.pickups.size()});
+    }
+}
+
+float Autopilot::Imagine(const RoadSight& p_sight, const Plan& p_plan, const Foresight& p_foresight) const {
+    float offset = p_sight.offset;
+    float offsetRate = p_sight.offsetRate;
+    float wheel = m_hands.Wheel();
+    float steering =
+        engine::Clamp((offsetRate - p_sight.At(0.0f).push * p_sight.speed) / p_sight.turningStrength, -1.0f, 1.0f);
+    float cost = p_plan.brakes ? kBrakingCost : 0.0f;
+    std::size_t rival = 0;
+    std::size_t pickup = 0;
+
+    for (const Foresight::Moment& moment : p_foresight.moments) {
+        const float wanted = WheelFor(p_sight, p_plan.line, moment.pushOnTheWheel, offset, offsetRate);
+        wheel = engine::MoveTowards(wanted * wheel < 0.0f ? 0.0f : wheel, wanted,
+                                    Hands::kWheelTravelPerSecond * kImaginedStepSeconds);
+        steering = engine::Lerp(steering, wheel, kImaginedStepSeconds / p_sight.steeringLag);
+        offsetRate = steering * p_sight.turningStrength + moment.push;
+        offset += offsetRate * kImaginedStepSeconds;
+
+        const float overEdge = std::abs(offset) + kTyreMeters + m_style.margin - moment.halfWidth;
+        cost += moment.weight * kOffRoadCost * engine::Clamp(overEdge, 0.0f, 2.0f);
+
+        for (; rival < moment.rivalsEnd; ++rival) {
+            const float side = p_foresight.rivalOffsets[rival] - offset;
+            const float reach = kCarWidthMeters + 2.0f * m_style.margin;
+            cost += moment.weight * kCrashCost * engine::InverseLerp(reach, kCarWidthMeters, std::abs(side));
+        }
+        for (; pickup < moment.pickupsEnd; ++pickup) {
+            const float miss = std::abs(p_foresight.pickups[pickup].offset - offset);
+            cost -= moment.weight * p_foresight.pickups[pickup].worth *
+                    engine::InverseLerp(kPickupReachMeters + 0.5f, 0.5f, miss);
         }
     }
     return cost;
@@ -173,14 +197,17 @@ float Autopilot::PickupWorth(const RoadSight& p_sight, CollectibleType p_type) c
     return p_type == CollectibleType::Nitro ? kNitroWorth : kCoinWorth;
 }
 
-float Autopilot::WheelFor(const RoadSight& p_sight, float p_line, float p_depth, float p_offset,
-                          float p_offsetRate) const {
+float Autopilot::PushOnTheWheel(const RoadSight& p_sight, float p_depth) const {
     // The wheel takes a moment to bite, so it is set for the road that comes then.
     const float bitesAt = p_depth + p_sight.speed * kDepthPerMeter * (p_sight.steeringLag + 0.1f);
-    const float push = p_sight.At(bitesAt).push * p_sight.speed;
+    return p_sight.At(bitesAt).push * p_sight.speed;
+}
+
+float Autopilot::WheelFor(const RoadSight& p_sight, float p_line, float p_push, float p_offset,
+                          float p_offsetRate) const {
     const float foresight = m_style.foresightSeconds + p_sight.steeringLag - 0.125f;
     const float wantedRate = m_style.urgency * (p_line - p_offset - p_offsetRate * foresight);
-    return engine::Clamp((wantedRate - push) / p_sight.turningStrength, -1.0f, 1.0f);
+    return engine::Clamp((wantedRate - p_push) / p_sight.turningStrength, -1.0f, 1.0f);
 }
 
 bool Autopilot::WantsNitro(const RoadSight& p_sight) const {

@@ -32,20 +32,50 @@ private:
         bool brakes = false;
     };
 
+    /// The imagined moments ahead at one speed, with what lies in the car's way at each. Every line across the road
+    /// shares them, so they are foreseen once for all.
+    struct Foresight {
+        struct Moment {
+            float weight;
+            /// The corner's sideways push on the car, and on the wheel that is set now for the road ahead.
+            float push;
+            float pushOnTheWheel;
+            float halfWidth;  // of the road where the moment ends
+            std::size_t rivalsEnd;
+            std::size_t pickupsEnd;
+        };
+        struct Pickup {
+            float offset;
+            float worth;
+        };
+
+        std::vector<Moment> moments;
+        /// Where the rivals that are near at each moment are sideways, for the moments in turn.
+        std::vector<float> rivalOffsets;
+        /// The pickups that the car passes in each moment, for the moments in turn.
+        std::vector<Pickup> pickups;
+    };
+
     static const Style& StyleOf(Skill p_skill);
 
     void ChoosePlan(const RoadSight& p_sight);
-    /// What following the plan would cost, in rough tenths of a second; pickups count against it.
-    float Imagine(const RoadSight& p_sight, const Plan& p_plan) const;
+    void Foresee(const RoadSight& p_sight, bool p_brakes, Foresight& p_foresight) const;
+    /// What following the plan would cost, in rough tenths of a second; pickups count against it. The foresight is
+    /// that of the plan's braking.
+    float Imagine(const RoadSight& p_sight, const Plan& p_plan, const Foresight& p_foresight) const;
     float PickupWorth(const RoadSight& p_sight, CollectibleType p_type) const;
+    /// The corner's push that a wheel set at this depth must answer.
+    float PushOnTheWheel(const RoadSight& p_sight, float p_depth) const;
     /// Where to hold the wheel to reach a line from this place and sideways speed.
-    float WheelFor(const RoadSight& p_sight, float p_line, float p_depth, float p_offset, float p_offsetRate) const;
+    float WheelFor(const RoadSight& p_sight, float p_line, float p_push, float p_offset, float p_offsetRate) const;
     bool WantsNitro(const RoadSight& p_sight) const;
 
     const Style& m_style;
     engine::Handle<PlayerCar> m_car;
     RoadWatcher m_watcher;
     Plan m_plan;
+    Foresight m_cruising;
+    Foresight m_braking;
     std::vector<Hands::Command> m_commandsOnTheirWay;  // the oldest first
     int m_steps = 0;
     Hands m_hands;

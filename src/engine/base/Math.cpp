@@ -118,20 +118,35 @@ float Angle(Vec3 p_a, Vec3 p_b) {
 }
 
 Vec3 Slerp(Vec3 p_from, Vec3 p_to, float p_fraction) {
+    return SlerpPath(p_from, p_to).At(p_fraction);
+}
+
+SlerpPath::SlerpPath(Vec3 p_from, Vec3 p_to) : m_from(p_from), m_to(p_to) {
     const float fromLength = glm::length(p_from);
     const float toLength = glm::length(p_to);
     if (fromLength < kShortestLength || toLength < kShortestLength) {
-        return Lerp(p_from, p_to, p_fraction);
+        return;
     }
     const Vec3 from = p_from / fromLength;
     const Vec3 to = p_to / toLength;
     const float cosine = glm::dot(from, to);
     if (cosine > kParallelCosine) {
-        return Lerp(p_from, p_to, p_fraction);
+        return;
     }
-    const Vec3 across = cosine < -kParallelCosine ? AnyPerpendicular(from) : Normalized(to - from * cosine);
-    const float turn = Angle(from, to) * kDegreesToRadians * Clamp01(p_fraction);
-    return (from * std::cos(turn) + across * std::sin(turn)) * Lerp(fromLength, toLength, p_fraction);
+    m_isStraight = false;
+    m_unitFrom = from;
+    m_across = cosine < -kParallelCosine ? AnyPerpendicular(from) : Normalized(to - from * cosine);
+    m_turn = Angle(from, to) * kDegreesToRadians;
+    m_fromLength = fromLength;
+    m_toLength = toLength;
+}
+
+Vec3 SlerpPath::At(float p_fraction) const {
+    if (m_isStraight) {
+        return Lerp(m_from, m_to, p_fraction);
+    }
+    const float turn = m_turn * Clamp01(p_fraction);
+    return (m_unitFrom * std::cos(turn) + m_across * std::sin(turn)) * Lerp(m_fromLength, m_toLength, p_fraction);
 }
 
 Quat Slerp(const Quat& p_from, const Quat& p_to, float p_fraction) {

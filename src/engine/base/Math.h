@@ -119,6 +119,25 @@ Vec3 Normalized(Vec3 p_vector);
 float Angle(Vec3 p_a, Vec3 p_b);
 /// Interpolates the direction about the origin, and the length linearly.
 Vec3 Slerp(Vec3 p_from, Vec3 p_to, float p_fraction);
+
+/// `Slerp` between two fixed vectors, with the work that does not depend on the fraction done once. Its points are
+/// those of `Slerp`, bit for bit.
+class SlerpPath {
+public:
+    SlerpPath(Vec3 p_from, Vec3 p_to);
+    Vec3 At(float p_fraction) const;
+
+private:
+    Vec3 m_from;
+    Vec3 m_to;
+    Vec3 m_unitFrom{0.0f};
+    Vec3 m_across{0.0f};
+    float m_turn = 0.0f;  // radians
+    float m_fromLength = 0.0f;
+    float m_toLength = 0.0f;
+    bool m_isStraight = true;
+};
+
 Quat Slerp(const Quat& p_from, const Quat& p_to, float p_fraction);
 
 /// Degrees, applied about z, then x, then y.

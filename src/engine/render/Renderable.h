@@ -55,6 +55,7 @@ public:
     void SetRange(Vec2 p_range) { m_range = p_range; }
     /// From the first distance on it draws its mesh's "med" level, from the second its "low" one. They grow with the
     /// object's scale, as the range does.
+    Vec2 DetailDistances() const { return m_detailDistances; }
     void SetDetailDistances(Vec2 p_distances) { m_detailDistances = p_distances; }
 
     void Submit(DrawList& p_list) override;

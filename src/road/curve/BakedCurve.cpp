@@ -22,6 +22,12 @@ BakedCurve::BakedCurve(std::vector<BakedCurvePoint> p_bakedPoints)
         }
         m_pointPositions.push_back(point.Point);
     }
+    m_pointPaths.reserve(m_points.size());
+    m_tangentPaths.reserve(m_points.size());
+    for (std::size_t index = 0; index + 1 < m_points.size(); ++index) {
+        m_pointPaths.emplace_back(m_points[index].Point, m_points[index + 1].Point);
+        m_tangentPaths.emplace_back(m_points[index].TangentDirection, m_points[index + 1].TangentDirection);
+    }
 }
 
 BakedCurve::Bracket BakedCurve::GetInterpolationIndices(float p_percent) const {
@@ -36,8 +42,12 @@ BakedCurve::Bracket BakedCurve::GetInterpolationIndices(float p_percent) const {
     return {from, to, engine::Clamp01(fraction)};
 }
 
-engine::Vec3 BakedCurve::Interpolate(float p_percent, engine::Vec3 BakedCurvePoint::*p_vector) const {
+engine::Vec3 BakedCurve::Interpolate(float p_percent, const std::vector<engine::SlerpPath>& p_paths,
+                                     engine::Vec3 BakedCurvePoint::*p_vector) const {
     const auto [from, to, fraction] = GetInterpolationIndices(p_percent);
+    if (to == from + 1) {
+        return p_paths[from].At(fraction);
+    }
     return engine::Slerp(m_points[from].*p_vector, m_points[to].*p_vector, fraction);
 }
 

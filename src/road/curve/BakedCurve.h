@@ -52,9 +52,11 @@ public:
     const std::vector<engine::Vec3>& PointPositions() const { return m_pointPositions; }
 
     /// Positions are interpolated about the origin, so a road must keep well away from it.
-    engine::Vec3 GetPositionAt(float p_percent) const { return Interpolate(p_percent, &BakedCurvePoint::Point); }
+    engine::Vec3 GetPositionAt(float p_percent) const {
+        return Interpolate(p_percent, m_pointPaths, &BakedCurvePoint::Point);
+    }
     engine::Vec3 GetTangentAt(float p_percent) const {
-        return Interpolate(p_percent, &BakedCurvePoint::TangentDirection);
+        return Interpolate(p_percent, m_tangentPaths, &BakedCurvePoint::TangentDirection);
     }
     /// Both in degrees.
     float GetCurvatureAt(float p_percent) const { return InterpolateCurvature(p_percent); }
@@ -80,12 +82,16 @@ private:
     };
 
     Bracket GetInterpolationIndices(float p_percent) const;
-    engine::Vec3 Interpolate(float p_percent, engine::Vec3 BakedCurvePoint::*p_vector) const;
+    engine::Vec3 Interpolate(float p_percent, const std::vector<engine::SlerpPath>& p_paths,
+                             engine::Vec3 BakedCurvePoint::*p_vector) const;
     float InterpolateCurvature(float p_percent) const;
     float InterpolateSlope(float p_percent) const;
 
     std::vector<BakedCurvePoint> m_points;
     std::vector<engine::Vec3> m_pointPositions;
+    /// From each node to the next, since every car reads the road many times a step.
+    std::vector<engine::SlerpPath> m_pointPaths;
+    std::vector<engine::SlerpPath> m_tangentPaths;
     float m_pointToPointRatio;
     float m_inversePointToPointRatio;
     float m_linearLength = 0.0f;

@@ -21,6 +21,9 @@ constexpr glm::ivec2 kLargeScreenPixels{4000, 480};
 /// How clear of the haze each depth is.
 constexpr std::array<std::pair<const char*, float>, 3> kDepths{{{"far", 0.5f}, {"middle", 0.74f}, {"near", 0.92f}}};
 constexpr float kLeastStep = 3.0f;
+constexpr float kAerialWidth = 1.4f;
+/// A copy of a shape that lies further than this outside the canvas leaves no pixel on it, even with smoothed edges.
+constexpr float kUnseenMargin = 8.0f;
 constexpr Vec2 kWindowCell{5.0f, 6.5f};
 constexpr float kLitWindowShare = 0.5f;
 constexpr Color kWindowGlow{1.0f, 0.8f, 0.42f};
@@ -145,7 +148,10 @@ void Skyline::AddRidge(const Node& p_node, const Shape& p_style, Random& p_rando
     crest.emplace_back(span.y, endHeight);
 
     const auto add = [&](std::string p_path, const Color& p_color) {
-        m_shapes.push_back({.path = std::move(p_path), .color = p_color, .clarity = p_style.clarity});
+        m_shapes.push_back({.path = std::move(p_path),
+                            .color = p_color,
+                            .clarity = p_style.clarity,
+                            .across = {span.x - 1.0f, span.y}});
     };
     if (p_node["hills"]) {
         add(Waves(crest), p_style.color);
@@ -198,7 +204,7 @@ void Skyline::AddTowers(const Node& p_node, const Shape& p_style, Random& p_rand
         std::string body = Box({x, 0.0f}, size);
         if (p_random.Value() < 0.45f) {
             body += Box({x + size.x * 0.2f, size.y - 1.0f}, {size.x * 0.6f, size.y * 0.09f});
-            body += p_random.Value() < 0.4f ? Box({x + size.x * 0.47f, size.y}, {1.4f, size.y * 0.24f}) : "";
+            body += p_random.Value() < 0.4f ? Box({x + size.x * 0.47f, size.y}, {kAerialWidth, size.y * 0.24f}) : "";
         }
         std::string windows;
         for (float y = kWindowCell.y; y < size.y - kWindowCell.y; y += kWindowCell.y) {
@@ -208,10 +214,17 @@ void Skyline::AddTowers(const Node& p_node, const Shape& p_style, Random& p_rand
         }
         const float tone = p_random.Range(0.88f, 1.04f);
         const Color wall = p_style.color * Color{tone, tone, tone};
-        m_shapes.push_back({body, wall, engine::kBlack, p_style.clarity});
-        m_shapes.push_back({Box({x + size.x * 0.72f, 0.0f}, {size.x * 0.28f, size.y}), wall * kShadow, engine::kBlack,
-                            p_style.clarity});
-        m_shapes.push_back({windows, wall * kPane, p_node["glow"] ? p_style.glow : kWindowGlow, p_style.clarity});
+        const Vec2 across{x, x + size.x + kAerialWidth};
+        m_shapes.push_back({.path = body, .color = wall, .clarity = p_style.clarity, .across = across});
+        m_shapes.push_back({.path = Box({x + size.x * 0.72f, 0.0f}, {size.x * 0.28f, size.y}),
+                            .color = wall * kShadow,
+                            .clarity = p_style.clarity,
+                            .across = across});
+        m_shapes.push_back({.path = windows,
+                            .color = wall * kPane,
+                            .glow = p_node["glow"] ? p_style.glow : kWindowGlow,
+                            .clarity = p_style.clarity,
+                            .across = across});
         x += size.x * p_random.Range(0.8f, 1.15f);
     }
 }
@@ -255,6 +268,10 @@ std::string Skyline::ToSvg(Paint p_paint) const {
                                       ? fmt::format(R"(fill="none" stroke="{}" stroke-width="{}")", color, shape.stroke)
                                       : fmt::format(R"(fill="{}")", color);
         for (const float turn : {-kWidth, 0.0f, kWidth}) {  // what crosses one edge comes back at the other
+            const Vec2 ends = shape.across * shape.scale.x + (shape.at.x + turn);
+            if (std::max(ends.x, ends.y) < -kUnseenMargin || std::min(ends.x, ends.y) > kWidth + kUnseenMargin) {
+                continue;  // drawing it would cost as much as drawing one that shows
+            }
             svg += fmt::format(R"svg(<path transform="matrix({} 0 0 {} {} {})" {} d="{}"/>)svg", shape.scale.x,
                                -shape.scale.y, shape.at.x + turn, kHeight - shape.at.y, style, shape.path);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ private:
         engine::Vec2 at{0.0f};
         engine::Vec2 scale{1.0f};
         float stroke = 0.0f;  // 0 fills it
+        /// From left to right, what the path covers before it is placed; unknown for a figure.
+        engine::Vec2 across{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     };
 
     void AddDepth(const engine::Node& p_depth, float p_clarity);
