@@ -96,12 +96,9 @@ engine::Pixels Crest(const std::string& p_svg) {
     return crest;
 }
 
-/// The band is drawn on another thread from the moment that it is asked for, because drawing it takes longer than
-/// building the rest of a race, which needs it only for its first picture.
 std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels(glm::ivec2)> p_generate) {
     const glm::ivec2 size = engine::Screen::Height() > kLargeScreenHeight ? kLargeScreenPixels : kPixels;
-    std::shared_future<engine::Pixels> drawing = std::async(std::launch::async, std::move(p_generate), size).share();
-    auto texture = engine::Texture::Generated(size.x, size.y, [drawing] { return drawing.get(); });
+    auto texture = engine::Texture::Generated(size.x, size.y, std::bind_front(std::move(p_generate), size));
     texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
     return texture;
 }
@@ -295,6 +292,7 @@ std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
                  clarities = ToSvg([](const Shape& p_shape) {
                      return Color{p_shape.clarity, 0.0f, 0.0f};
                  })](glm::ivec2 p_size) {
+        // The two take as long as each other, and no thread outlives the call: the game may be forked.
         std::future<engine::Pixels> clarityDrawing = std::async(std::launch::async, Rasterise, clarities, p_size);
         engine::Pixels night = Rasterise(lights, p_size);
         const engine::Pixels clarity = clarityDrawing.get();
