@@ -220,6 +220,7 @@ TEST_F(ChampionshipScreensTest, ThePodiumShowsTheBestThreeCarsInFullDetailWithSh
         for (const auto& part : parts) {
             EXPECT_EQ(part->IsEnabled(), part->Range().x == 0.0f) << place << ": only the finest level is drawn";
             EXPECT_TRUE(!part->IsEnabled() || part->Range().y >= 1e9f) << place << ": from any distance";
+            EXPECT_TRUE(!part->IsEnabled() || part->DetailDistances().x >= 1e9f) << place << ": with its finest mesh";
         }
     }
     EXPECT_EQ(Find("podium/stage/names/first/name").Get<engine::Text>()->GetText(), Season().Pilots[0].first);

@@ -117,12 +117,16 @@ TEST_F(WidgetsTest, AMeshIsPaintedInItsBoxAndCutOnlyIfItAsks) {
     painter.Begin({1920.0f, 1080.0f});
     Find("canvas").Get<engine::Canvas>()->Paint(painter);
 
-    ASSERT_EQ(painter.Batches().size(), 2u);
-    EXPECT_TRUE(painter.Batches()[0].Scissor);
-    EXPECT_FALSE(painter.Batches()[1].Scissor);
-    const engine::Vertex2D& corner = painter.Vertices().front();
-    EXPECT_EQ(glm::abs(corner.Position - engine::Vec2(960.0f, 540.0f)), engine::Vec2(50.0f));
-    EXPECT_EQ(corner.Tint.g, 0.0f);
+    // The red one is cut to the window, the white one reaches out of it; both in one call.
+    ASSERT_EQ(painter.Batches().size(), 1u);
+    engine::Vec2 redReach(0.0f);
+    engine::Vec2 whiteReach(0.0f);
+    for (const engine::Vertex2D& corner : painter.Vertices()) {
+        engine::Vec2& reach = corner.Tint.g == 0.0f ? redReach : whiteReach;
+        reach = glm::max(reach, glm::abs(corner.Position - engine::Vec2(960.0f, 540.0f)));
+    }
+    EXPECT_EQ(redReach, engine::Vec2(25.0f));
+    EXPECT_EQ(whiteReach, engine::Vec2(50.0f));
 }
 
 TEST_F(WidgetsTest, ASkewMovesTheEdgesAndNotTheMiddle) {

@@ -98,6 +98,11 @@ Vec2 ScrollView::Overshoot(Vec2 p_position) const {
     return (p_position - glm::clamp(p_position, limits.Min, limits.Max)) * Axes();
 }
 
+bool ScrollView::OverflowsVertically() const {
+    const Limits limits = ContentLimits();
+    return limits.Min.y < limits.Max.y;
+}
+
 float ScrollView::NormalizedPosition(int p_axis) const {
     const Limits limits = ContentLimits();
     return InverseLerp(limits.Max[p_axis], limits.Min[p_axis], m_content->At()[p_axis]);

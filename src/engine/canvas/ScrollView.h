@@ -47,6 +47,8 @@ public:
     /// 1 at the top, 0 at the bottom.
     float VerticalPosition() const { return NormalizedPosition(1); }
     void SetVerticalPosition(float p_position) { SetNormalizedPosition(1, p_position); }
+    /// Whether the content is taller than the view, so that there is anything to scroll up and down.
+    bool OverflowsVertically() const;
 
     /// Canvas units for each notch of the wheel.
     void SetScrollSensitivity(float p_sensitivity) { m_sensitivity = p_sensitivity; }

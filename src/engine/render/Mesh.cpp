@@ -40,6 +40,24 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view p_name, const Palette& p_palet
     return Assets::Load<MeshKit>(request.Kit, p_askedFrom)->MakeMesh(request, p_palette);
 }
 
+std::shared_ptr<Mesh> Mesh::Coarser(int p_level) const {
+    // A level is worth its call only if it drops a good share of the triangles of the one before.
+    constexpr float kMostKeptShare = 0.8f;
+    if (p_level < 1 || p_level > static_cast<int>(m_coarser.size()) || !m_makeCoarser) {
+        return nullptr;
+    }
+    std::optional<std::shared_ptr<Mesh>>& known = m_coarser.at(static_cast<std::size_t>(p_level - 1));
+    if (!known) {
+        const std::shared_ptr<Mesh> finer = p_level == 1 ? nullptr : Coarser(p_level - 1);
+        const std::size_t finerIndices = (finer ? *finer : *this).GetGeometry().Indices.size();
+        std::shared_ptr<Mesh> made = m_makeCoarser(p_level);
+        const bool isWorthIt = made && static_cast<float>(made->GetGeometry().Indices.size()) <=
+                                           kMostKeptShare * static_cast<float>(finerIndices);
+        known = isWorthIt ? made : finer;
+    }
+    return *known;
+}
+
 const Geometry& Mesh::GetGeometry() const {
     if (m_build) {
         Adopt(std::exchange(m_build, nullptr)());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,13 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string p_name) { m_name = std::move(p_name); }
 
+    /// The recipe's coarser levels, 1 for "med" and 2 for "low", made when first asked for. Null where there is
+    /// none, or where it would save too few triangles to be worth a draw call of its own.
+    std::shared_ptr<Mesh> Coarser(int p_level) const;
+    void SetCoarserLevels(std::function<std::shared_ptr<Mesh>(int p_level)> p_make) {
+        m_makeCoarser = std::move(p_make);
+    }
+
     const Geometry& GetGeometry() const;
     void SetGeometry(Geometry p_geometry);
     const MeshBounds& Bounds() const;
@@ -75,6 +84,8 @@ private:
     std::string m_name;
     int m_revision = 0;
     mutable std::function<Geometry()> m_build;
+    std::function<std::shared_ptr<Mesh>(int p_level)> m_makeCoarser;
+    mutable std::array<std::optional<std::shared_ptr<Mesh>>, 2> m_coarser;
     mutable Geometry m_geometry;
     mutable MeshBounds m_bounds;
 };

@@ -19,13 +19,12 @@ struct Vertex2D {
     Color Tint;
 };
 
-/// Collects alpha-blended 2D triangles of either winding, drawn in the order given. A run with the same texture and
-/// scissor is one draw call.
+/// Collects alpha-blended 2D triangles of either winding, drawn in the order given. A run with the same texture is
+/// one draw call: what a scissor cuts off is cut here, as the rasteriser's scissor would, so that it breaks no run.
 class Painter {
 public:
     struct Batch {
         const Texture* Image = nullptr;
-        std::optional<Rect> Scissor;
         /// No pixel of it lets anything through, so it needs no blending.
         bool IsOpaque = true;
         std::uint32_t FirstIndex = 0;
@@ -56,6 +55,8 @@ public:
 private:
     /// Answers the index of the first of them.
     std::uint32_t Append(std::span<const Vertex2D> p_vertices, std::size_t p_indexCount);
+    /// Adds what of a convex polygon lies within the scissor, as a fan.
+    void AddClipped(std::span<const Vertex2D> p_corners);
 
     Vec2 m_size{0.0f};
     const Texture* m_texture = nullptr;
@@ -63,6 +64,8 @@ private:
     std::vector<Vertex2D> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    std::vector<Vertex2D> m_clipped;
+    std::vector<Vertex2D> m_clipping;
 };
 
 /// Something flat that the renderer draws while it is shown, as a canvas is. Implement it on a `Tracked` class.

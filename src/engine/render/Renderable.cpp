@@ -44,6 +44,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& p_schema) {
     p_schema.Field("mesh", &MeshRenderer::m_mesh);
     p_schema.Field("range", &MeshRenderer::m_range);
     p_schema.Field("culled", &MeshRenderer::m_culled);
+    p_schema.Field("detail", &MeshRenderer::m_detailDistances);
 }
 
 void MeshRenderer::Submit(DrawList& p_list) {
@@ -56,14 +57,25 @@ void MeshRenderer::Submit(DrawList& p_list) {
     if (distance < m_range.x || distance >= m_range.y) {
         return;
     }
-    if (!m_culled || p_list.CanSee(*m_mesh, model)) {
-        p_list.Add(*m_mesh, *SharedMaterial(), model, Tint());
+    const int level = distance < m_detailDistances.x ? 0 : distance < m_detailDistances.y ? 1 : 2;
+    const std::shared_ptr<Mesh> coarser = level == 0 ? nullptr : m_mesh->Coarser(level);
+    const Mesh& mesh = coarser ? *coarser : *m_mesh;
+    if (!m_culled || p_list.CanSee(mesh, model)) {
+        p_list.Add(mesh, *SharedMaterial(), model, Tint());
     }
 }
 
 void MeshRenderer::SubmitSamples(DrawList& p_list) const {
-    if (m_mesh) {
-        p_list.Add(*m_mesh, *SharedMaterial(), Mat4(1.0f), Tint());
+    if (!m_mesh) {
+        return;
+    }
+    p_list.Add(*m_mesh, *SharedMaterial(), Mat4(1.0f), Tint());
+    for (int level = 1; level <= 2; ++level) {
+        if (m_detailDistances[level - 1] < m_range.y) {
+            if (const std::shared_ptr<Mesh> coarser = m_mesh->Coarser(level)) {
+                p_list.Add(*coarser, *SharedMaterial(), Mat4(1.0f), Tint());
+            }
+        }
     }
 }
 

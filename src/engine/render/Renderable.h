@@ -53,6 +53,10 @@ public:
     /// The distances grow with the object's scale.
     Vec2 Range() const { return m_range; }
     void SetRange(Vec2 p_range) { m_range = p_range; }
+    /// From the first distance on it draws its mesh's "med" level, from the second its "low" one. They grow with the
+    /// object's scale, as the range does.
+    Vec2 DetailDistances() const { return m_detailDistances; }
+    void SetDetailDistances(Vec2 p_distances) { m_detailDistances = p_distances; }
 
     void Submit(DrawList& p_list) override;
     void SubmitSamples(DrawList& p_list) const override;
@@ -60,6 +64,7 @@ public:
 private:
     std::shared_ptr<Mesh> m_mesh;
     Vec2 m_range{0.0f, 1e9f};
+    Vec2 m_detailDistances{1e9f, 1e9f};
     bool m_culled = true;
 };
 

@@ -384,7 +384,6 @@ void Renderer::Frame::DrawPainted(const Area& p_area, std::optional<float> p_dep
             continue;
         }
         m_resources.Bind(batch.Image, 0);
-        Scissor(p_area, batch.Scissor.value_or(p_area.Whole()));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
         ++DrawCalls;

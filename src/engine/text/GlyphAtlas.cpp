@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr int kPageTexels = 1024;
+// Large enough that the texts of one screen seldom spread over two pages, which would break their runs of calls.
+constexpr int kPageTexels = 2048;
 constexpr int kWhiteTexels = 4;
 constexpr int kGapTexels = 2;  // so that filtering at a glyph's edge meets only clear texels
 constexpr std::size_t kMostPages = 16;

@@ -14,6 +14,7 @@
 #include "menus/race_ui/pause/PauseController.h"
 #include "menus/race_ui/pause/RaceOverController.h"
 #include "menus/race_ui/results/CarRewardsComponent.h"
+#include "menus/race_ui/results/PodiumCars.h"
 #include "menus/race_ui/results/ResultsComponent.h"
 #include "menus/race_ui/results/ResultsRewardsController.h"
 #include "menus/race_ui/results/RewardsComponent.h"
@@ -37,7 +38,7 @@ void RegisterRaceUi(engine::Registry& p_registry) {
     p_registry
         .Add<EndRaceViewModel, ResultsRewardsView, ResultsComponent, FacebookScoreComponent, CarRewardsComponent>();
     p_registry.Add<RewardsComponent, RewardsElement, PositionRewardsElement, FuelRewardsElement>();
-    p_registry.Add<ShareFrame, ReplayKitButton>();
+    p_registry.Add<ShareFrame, ReplayKitButton, PodiumCars>();
     p_registry.Add<UpgradeRewardsComponent, UpgradeBigButtonComponent, UpgradeButtonComponent>();
 }
 

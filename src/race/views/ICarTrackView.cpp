@@ -29,6 +29,7 @@ engine::Object& ICarTrackView::CreateModel(const engine::Object& p_template) {
         engine::DestroyNow(*m_modelInstance);
     }
     m_model = CarTransform().Find("model");
+    m_modelTemplate = &p_template;
     m_modelInstance = engine::Instantiate(p_template, *m_model);
     // The camera mirrors the whole picture in a mirrored race; this turns the car's lettering back.
     m_modelInstance->Find("root")->SetLocalScale({StaticData::MirrorMode() ? -1.0f : 1.0f, 1.0f, 1.0f});

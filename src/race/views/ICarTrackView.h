@@ -46,6 +46,8 @@ public:
 
     /// The copy of the car's template.
     engine::Handle<engine::Object> ModelTransform() const { return m_modelInstance; }
+    /// The template that the model was copied from, for a picture of the car away from the road.
+    engine::Handle<const engine::Object> ModelTemplate() const { return m_modelTemplate; }
     engine::Handle<CarCollidable> ModelCollidable() const { return m_modelCollidable; }
     engine::Handle<TireBoundsListener> TireListener() const { return m_tireListener; }
     engine::Handle<WheelSpinner> Wheels() const { return m_wheels; }
@@ -68,6 +70,7 @@ protected:
 
 private:
     engine::Handle<engine::Object> m_modelInstance;
+    engine::Handle<const engine::Object> m_modelTemplate;
     engine::Vec3 m_lastFramePosition{0.0f};
     engine::Bounds m_lastFrameBounds;
     engine::Handle<engine::Object> m_brakeLight;

@@ -54,15 +54,23 @@ std::shared_ptr<engine::Texture> MakeSwatches(const Surface& p_surface, std::str
 
 /// Scenery is modelled as it stands on the right. The mover turns a side-dependent prop round and mirrors it there,
 /// which together flip its depth, so the mesh is flipped beforehand; on the left it then comes out mirrored.
-std::shared_ptr<engine::Mesh> FaceTheRoad(const engine::Mesh& p_mesh) {
-    const float shift = std::max(p_mesh.Bounds().Max.z - kLongestOverhang, 0.0f);
-    engine::Geometry geometry = p_mesh.GetGeometry();
+/// Its coarser levels are shifted as the whole mesh is, so that they do not jump.
+std::shared_ptr<engine::Mesh> FaceTheRoad(const std::shared_ptr<engine::Mesh>& p_mesh,
+                                          std::optional<float> p_shift = std::nullopt) {
+    const float shift = p_shift.value_or(std::max(p_mesh->Bounds().Max.z - kLongestOverhang, 0.0f));
+    engine::Geometry geometry = p_mesh->GetGeometry();
     for (engine::Vertex& vertex : geometry.Vertices) {
         vertex.Position.z = shift - vertex.Position.z;
         vertex.Normal.z = -vertex.Normal.z;
     }
     std::ranges::reverse(geometry.Indices);
-    return std::make_shared<engine::Mesh>(std::move(geometry));
+    auto faced = std::make_shared<engine::Mesh>(std::move(geometry));
+    faced->SetName(p_mesh->Name());
+    faced->SetCoarserLevels([p_mesh, shift](int p_level) {
+        const std::shared_ptr<engine::Mesh> coarser = p_mesh->Coarser(p_level);
+        return coarser ? FaceTheRoad(coarser, shift) : nullptr;
+    });
+    return faced;
 }
 
 class TrackSceneBuilder {
@@ -203,7 +211,7 @@ private:
         std::shared_ptr<engine::Mesh>& mesh = m_meshes[{p_name.AsString(), p_natural}];
         if (!mesh) {
             mesh = m_theme->LoadMesh(p_name);
-            mesh = p_natural ? mesh : FaceTheRoad(*mesh);
+            mesh = p_natural ? mesh : FaceTheRoad(mesh);
         }
         return mesh;
     }

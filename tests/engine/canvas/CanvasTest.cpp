@@ -159,6 +159,15 @@ TEST_F(CanvasTest, DraggingAListScrollsItInsteadOfClickingAndItSpringsBack) {
     EXPECT_EQ(m_log, "");
 }
 
+TEST_F(CanvasTest, AListOverflowsOnlyWhenItIsTallerThanItsView) {
+    Show(R"({name: long, Box: {size: [400, 300]}, ScrollView: {content: rows, horizontal: false, vertical: true},
+             children: [{name: rows, Box: {anchor: top_edge, size: [0, 900]}}]},
+            {name: short, Box: {size: [400, 300]}, ScrollView: {content: rows, horizontal: false, vertical: true},
+             children: [{name: rows, Box: {anchor: top_edge, size: [0, 200]}}]})");
+    EXPECT_TRUE(The<ScrollView>("long").OverflowsVertically());
+    EXPECT_FALSE(The<ScrollView>("short").OverflowsVertically());
+}
+
 TEST_F(CanvasTest, AGroupKeepsOneToggleOnAndOneControlLooksFocused) {
     Show(R"({name: group, ToggleGroup: {}, Layout: {}, children: [
                 {each: [a, b], name: $item, Box: {size: 200}, Image: {}, Toggle: {group: .., focus_marker: ring},

@@ -71,6 +71,30 @@ TEST_F(MeshKitTest, DetailLevelsDropPartsAndNameTheMesh) {
     EXPECT_EQ(Make(recipe, "@c2")->Name(), "it_c2_high");
 }
 
+TEST_F(MeshKitTest, ACoarserLevelIsOfferedOnlyWhereItSavesTriangles) {
+    const auto towers = Make(
+        "[{box: 1, color: paint}, {box: [1, 5, 1], at: [3, 0, 0], color: paint, detail: high}, "
+        "{box: [1, 9, 1], at: [6, 0, 0], color: paint, detail: [high, med]}]");
+    ASSERT_NE(towers->Coarser(1), nullptr);
+    ASSERT_NE(towers->Coarser(2), nullptr);
+    EXPECT_EQ(towers->Coarser(1)->Bounds().Max.y, 9.0f);
+    EXPECT_EQ(towers->Coarser(2)->Bounds().Max.x, 0.5f);
+
+    const auto boxes = Make("[{box: 1, color: paint}, {box: 2, color: paint}]");
+    EXPECT_EQ(boxes->Coarser(1), nullptr) << "the same at every level";
+    EXPECT_EQ(boxes->Coarser(2), nullptr);
+
+    const auto onlyLow = Make("[{box: 1, color: paint}, {box: [1, 5, 1], color: paint, detail: [high, med]}]");
+    EXPECT_EQ(onlyLow->Coarser(1), nullptr);
+    EXPECT_EQ(onlyLow->Coarser(2)->Bounds().Max.y, 1.0f);
+
+    WriteContent("meshes/shared.yaml",
+                 "colors: {paint: '#00ff00'}\nmeshes: {pair: [{box: 1, color: paint}, "
+                 "{box: 1, at: [2, 0, 0], color: paint, detail: high}]}");
+    EXPECT_EQ(FirstColor(Mesh::Load("shared/pair", Palette{{"paint", kBlack}})->Coarser(1)), kBlack)
+        << "a city's palette reaches the coarser levels too";
+}
+
 TEST_F(MeshKitTest, FaultsAreFoundOnLoadingWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{box: 1, color: [paint, pint]}", "no colour \"pint\""},

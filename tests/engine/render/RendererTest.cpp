@@ -88,6 +88,25 @@ TEST_F(RendererTest, EqualMeshesShareACallAndNearOnesCoverFarOnes) {
     EXPECT_EQ(GetRenderer().Triangles(), 4) << "the quad that is out of view should be left out";
 }
 
+TEST_F(RendererTest, AMeshGivesWayToItsCoarserLevelsWithTheDistance) {
+    WriteContent("meshes/levels.yaml",
+                 "meshes: {it: [{panel: [1, 1], color: '#ffffff'}, "
+                 "{panel: [0.2, 0.2], at: [0, 0.6, 0], color: '#ffffff', detail: high}, "
+                 "{panel: [0.2, 0.2], at: [0, -0.6, 0], color: '#ffffff', detail: [high, med]}]}");
+    MeshRenderer& renderer = AddQuad({0, 0, 2}, kRed);
+    renderer.SetMesh(Mesh::Load("levels/it"));
+    renderer.SetDetailDistances({5, 10});
+    const std::pair<float, int> cases[] = {{2, 6}, {3, 6}, {7, 4}, {9, 4}, {12, 2}};
+    for (const auto& [distance, triangles] : cases) {
+        renderer.GetObject().SetLocalPosition({0, 0, distance});
+        GetRenderer().Capture(kSide, kSide);
+        EXPECT_EQ(GetRenderer().Triangles(), triangles) << distance;
+    }
+    renderer.GetObject().SetLocalScale(Vec3(2.0f));  // at 12 m, as if at 6
+    GetRenderer().Capture(kSide, kSide);
+    EXPECT_EQ(GetRenderer().Triangles(), 4) << "the distances grow with the scale";
+}
+
 TEST_F(RendererTest, MirroringKeepsFrontsVisibleAndBacksHidden) {
     AddQuad({0.5f, 0.5f, 2}, kRed);
     AddQuad({0.5f, -0.5f, 2}, kGreen, {-1, 1, 1});
@@ -146,6 +165,29 @@ TEST_F(RendererTest, ModelsStandInFrontOfACamerasSheetButUnderAnOverlay) {
     EXPECT_THAT(SeenAt(-0.5f, 0.2f), LooksLike(kRed));
     EXPECT_THAT(SeenAt(0.5f, 0.2f), LooksLike(kBlue));
     EXPECT_THAT(SeenAt(-0.5f, -0.2f), LooksLike(Color{0.5f, 0.5f, 0}));
+}
+
+TEST_F(RendererTest, ScissorsCutAsTheyWouldWithoutBreakingTheCall) {
+    constexpr float kThird = kSide / 3.0f;
+    const TestSheet overlay({}, [&](Painter& p_painter) {
+        // The colour runs from red at the left edge to green at the right, over the whole width.
+        const std::array<Vertex2D, 3> band{{{{0, 0}, {}, kRed}, {{0, 2 * kSide}, {}, kRed}, {{kSide, 0}, {}, kGreen}}};
+        const std::array<std::uint32_t, 3> triangle{0, 1, 2};
+        p_painter.SetScissor(Rect{0, 0, kThird, kSide});
+        p_painter.AddTriangles(band, triangle);
+        p_painter.SetScissor(Rect{2 * kThird, 0, kThird, kSide});
+        p_painter.AddRect({0, 0, kSide, kSide}, kBlue);
+        p_painter.SetScissor(std::nullopt);
+        p_painter.AddRect({kThird, 0, 2, 2}, kWhite);
+    });
+
+    EXPECT_THAT(SeenAt(-0.9f, 0.9f), LooksLike(Color{0.95f, 0.05f, 0}));
+    EXPECT_THAT(SeenAt(-0.4f, 0.9f), LooksLike(Color{0.7f, 0.3f, 0})) << "the scissor's edge keeps the blend";
+    EXPECT_THAT(SeenAt(-0.2f, 0.9f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0.2f, 0.0f), LooksLike(kBlack));
+    EXPECT_THAT(SeenAt(0.5f, 0.0f), LooksLike(kBlue));
+    EXPECT_THAT(SeenAt(-0.3f, -0.97f), LooksLike(kWhite));
+    EXPECT_EQ(GetRenderer().DrawCalls(), 1);
 }
 
 TEST_F(RendererTest, PicturesAndRenderTargetsShowUpright) {

@@ -4,8 +4,11 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/assets/CheckReport.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/hud/HudView.h"
@@ -150,6 +153,30 @@ TEST_F(RaceScreensTest, FourthPlaceWinsAPrizeAndLastPlaceIsToldWhyNot) {
         StepSeconds(8.0f);
         Click("Map");
         Drive("until scene map");
+    }
+}
+
+// Whichever place the player took, the first three cars of the race stand on the podium over their names, the player
+// on the step that the results announce.
+TEST_F(RaceScreensTest, ThePodiumShowsTheFirstThreeCarsOverTheirNames) {
+    const std::string you = TextLocalization::Localize("default_racer_name");
+    for (const int position : {1, 2, 7}) {
+        SCOPED_TRACE(fmt::format("the player {}", position));
+        StartRace();
+        FinishIn(position);
+        const engine::Object& podium = *UIManager::Canvas()->Find("ResultsAndRewards/results/stage/podium_cars");
+        for (int place = 1; place <= 3; ++place) {
+            const char* step = std::array{"first", "second", "third"}.at(static_cast<std::size_t>(place - 1));
+            const engine::Object& stand = *podium.Find(fmt::format("studio/{}", step));
+            ASSERT_EQ(stand.ChildCount(), 1) << step;
+            EXPECT_EQ(stand.Child(0).Layer(), stand.Layer()) << "only the podium's camera sees the car";
+            const std::string car = engine::ReplaceAll(stand.Child(0).Name(), "(Clone)", "");
+            const std::string& name = podium.Find(fmt::format("names/{}", step))->Get<engine::Text>()->GetText();
+            EXPECT_EQ(name, place == position ? you : TextLocalization::Localize(car + "_name")) << step;
+        }
+        EXPECT_EQ(podium.Find("picture")->Get<engine::Image>()->GetTexture(),
+                  podium.Find("studio/boom/camera")->Get<engine::Camera>()->Target);
+        EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty());
     }
 }
 

@@ -174,6 +174,7 @@ void MarvekChampionshipEndingView::ForceMostDetailedLevel(engine::Object& p_mode
             part->SetEnabled(false);
         } else {
             part->SetRange({0.0f, kEveryDistance});
+            part->SetDetailDistances({kEveryDistance, kEveryDistance});
         }
     }
 }

@@ -24,8 +24,8 @@ public:
     static void Describe(engine::Schema<MarvekChampionshipEndingView>& p_schema);
     void Check(engine::CheckReport& p_report) const override;
 
-    /// Draws a model at its finest detail from any distance: the finest level of each part is kept, the coarser
-    /// ones are switched off.
+    /// Draws a model at its finest detail from any distance: the finest level of each part is kept, and drawn with
+    /// its finest mesh, and the coarser ones are switched off.
     static void ForceMostDetailedLevel(engine::Object& p_model);
     /// Every part of the model that casts the default shadow casts `p_podium` instead.
     static void SwapShadowMaterial(engine::Object& p_model, const std::shared_ptr<engine::Material>& p_default,

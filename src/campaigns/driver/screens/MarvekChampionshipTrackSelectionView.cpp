@@ -173,6 +173,12 @@ void MarvekChampionshipTrackSelectionView::Update() {
 }
 
 void MarvekChampionshipTrackSelectionView::UpdateRankingScroll(engine::Vec2 p_rectValue) {
+    // Where the screen is tall enough for every row, there is nothing to point at.
+    if (!m_rankingScroll->OverflowsVertically()) {
+        SetActive(m_topRankingArrow, false);
+        SetActive(m_bottomRankingArrow, false);
+        return;
+    }
     MarvekResultsRewardsBase::ShowArrows(m_topRankingArrow, m_bottomRankingArrow, p_rectValue.y);
 }
 

@@ -270,6 +270,7 @@ const MeshKit::Recipe& MeshKit::GetRecipe(const std::string& p_name, const Locat
 
 std::shared_ptr<Mesh> MeshKit::MakeMesh(const MeshRequest& p_request, Palette p_palette) const {
     const Recipe& recipe = GetRecipe(p_request.Recipe, p_request.AskedFrom);
+    const Palette asked = p_request.Detail == MeshDetail::High ? p_palette : Palette();
     if (!p_request.Paint.empty()) {
         const auto paint = recipe.Paints.find(p_request.Paint);
         if (paint == recipe.Paints.end()) {
@@ -289,6 +290,13 @@ std::shared_ptr<Mesh> MeshKit::MakeMesh(const MeshRequest& p_request, Palette p_
         return geometry;
     });
     mesh->SetName(p_request.MeshName());
+    if (p_request.Detail == MeshDetail::High) {
+        mesh->SetCoarserLevels([keptAlive = shared_from_this(), p_request, asked](int p_level) {
+            MeshRequest coarser = p_request;
+            coarser.Detail = p_level == 1 ? MeshDetail::Med : MeshDetail::Low;
+            return keptAlive->MakeMesh(coarser, asked);
+        });
+    }
     return mesh;
 }
 
