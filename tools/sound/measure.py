@@ -58,7 +58,9 @@ def seam(samples, channels):
         first = samples[channel]
         steps = sorted(abs(b - a) for a, b in zip(samples[channel:channels * 20000:channels],
                                                   samples[2 * channels + channel:channels * 20000:channels]))
-        usual = steps[int(len(steps) * 0.99)] or 1e-9  # the 99th percentile of two-frame steps
+        usual = steps[int(len(steps) * 0.99)]  # the 99th percentile of two-frame steps
+        if usual == 0:
+            return None  # a recording that starts in silence: no loop
         jumps.append((abs(first - predicted), abs(first - predicted) / usual))
     return max(jumps)
 
@@ -73,9 +75,15 @@ def measure(path, window_seconds):
     weighted = decode(path, K_WEIGHTING)
     step = int(RATE * 3) * 2
     short = [loudness(power(weighted, i, i + step)) for i in range(0, len(weighted) - step + 1, step)]
-    bands = {name: decibels(power(decode(path, chain)) / whole) for name, chain in BANDS.items()}
+    filtered = {name: decode(path, chain) for name, chain in BANDS.items()}
+    bands = {name: decibels(power(band) / whole) for name, band in filtered.items()}
+    # How far each band's share moves between sections: the largest swing of any band over 6 s windows.
+    step = int(RATE * 6) * 2
+    shares = [[decibels(power(band, i, i + step) / max(power(samples, i, i + step), 1e-12)) for i in
+               range(0, len(samples) - step + 1, step)] for band in filtered.values()]
+    contrast = max((max(share) - min(share) for share in shares if share), default=math.nan)
     edge = int(RATE * 0.05) * 2
-    jump, relative = seam(samples, 2)
+    joint = seam(samples, 2)
     result = {
         "seconds": frames / RATE,
         "lufs": loudness(power(weighted)),
@@ -86,9 +94,9 @@ def measure(path, window_seconds):
         "short_min": min(short) if short else math.nan,
         "short_max": max(short) if short else math.nan,
         "bands": bands,
-        "seam_jump": jump,
-        "seam_steps": relative,
-        "edge_db": decibels(power(samples, len(samples) - edge)) - decibels(power(samples, 0, edge)),
+        "contrast": contrast,
+        "seam": f"{joint[0]:.4f} ({joint[1]:.2f})" if joint else "-",
+        "edge": f"{decibels(power(samples, len(samples) - edge)) - decibels(power(samples, 0, edge)):+.1f}" if joint else "-",
     }
     if window_seconds:
         step = int(RATE * window_seconds) * 2
@@ -102,8 +110,8 @@ def main():
     parser.add_argument("--windows", type=float, default=0, help="also print the loudness of every window of S s")
     arguments = parser.parse_args()
     print("| File | Length s | LUFS | RMS dB | Peak dBFS | True peak | Clipped | Short-term 3 s | Low | Mid | High "
-          "| Seam jump (x usual step) | End vs start dB | Bands |")
-    print("|---" * 14 + "|")
+          "| Band swing dB | Seam jump (x usual step) | End vs start dB | Bands |")
+    print("|---" * 15 + "|")
     for path in arguments.files:
         m = measure(path, arguments.windows)
         present = "".join(name[0].upper() if m["bands"][name] > PRESENT_DB else "-" for name in BANDS)
@@ -111,7 +119,7 @@ def main():
               f"| {m['peak_dbfs']:.1f} | {m['true_peak_dbfs']:.1f} | {m['clipped']} "
               f"| {m['short_min']:.1f} to {m['short_max']:.1f} | "
               + " | ".join(f"{m['bands'][name]:.0f}" for name in BANDS)
-              + f" | {m['seam_jump']:.4f} ({m['seam_steps']:.2f}) | {m['edge_db']:+.1f} | {present}")
+              + f" | {m['contrast']:.0f} | {m['seam']} | {m['edge']} | {present}")
         if arguments.windows:
             print("  " + " ".join(f"{value:.1f}" for value in m["windows"]))
 
