@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "campaigns/driver/DriverGameModes.h"
@@ -192,6 +194,24 @@ TEST_F(CareerScreensTest, CareerResultsTimeThePlayerAloneAndOfferNoShare) {
         EXPECT_EQ(hasTime, row == place) << "row " << row << " of a player placed " << place;
         EXPECT_EQ(Find(fmt::format("{}ranking/viewport/rows/row_{}/highlight", results, row)).IsActiveSelf(),
                   row == place);
+    }
+    // Each driver of the race is ranked once, and the first three stand on the podium, dressed, over their names.
+    std::set<std::string> drivers;
+    for (int row = 1; row <= 20; ++row) {
+        drivers.insert(
+            Find(fmt::format("{}ranking/viewport/rows/row_{}/driver", results, row)).Get<engine::Text>()->GetText());
+    }
+    EXPECT_EQ(drivers.size(), 20u) << "no driver dropped or shown twice";
+    const std::string podium = results + "page_one/badges/podium_cars/";
+    for (int place = 1; place <= 3; ++place) {
+        const char* step = std::array{"first", "second", "third"}.at(static_cast<std::size_t>(place - 1));
+        const engine::Object& stand = Find(podium + "studio/" + step);
+        ASSERT_EQ(stand.ChildCount(), 1) << step;
+        EXPECT_TRUE(stand.Child(0).Find("root/sub_root/helmet_pivot")->IsActiveSelf()) << "a pilot sits in it";
+        EXPECT_EQ(
+            Find(podium + "frame/names/" + step).Get<engine::Text>()->GetText(),
+            Find(fmt::format("{}ranking/viewport/rows/row_{}/driver", results, place)).Get<engine::Text>()->GetText())
+            << step;
     }
     const char* badges[] = {"first", "second", "third", "other", "dry"};
     for (int badge = 0; badge < 5; ++badge) {

@@ -147,6 +147,9 @@ const Breach kBreaches[] = {
     {"TooFewUpgrades", CheckWorldTour, "data/upgrades.yaml", R"(  upgrade_nitro[\s\S]*)", "", "fewer upgrades"},
     {"PropOnTheRoad", CheckTheme, "themes/atacama.yaml", R"(out: \[50, 90\])", "out: [5, 90]",
      "'terrain/dune' stands [0-9.]+ m onto the road"},
+    // The boulders reach 2.5 m one way and 4.1 m another: a car would drive through them, turned the wrong way.
+    {"SceneryDrivenThroughOnTheRoad", CheckTheme, "themes/atacama.yaml",
+     R"(terrain/boulders\], every: 22, out: \[4, 9\], natural: true)", "$&, solid: false", "'terrain/boulders' stands 0.1 m onto the road, where every car drives through it"},
     {"CoinThatIsNotCounted", CheckRace, kTrack, "\ncoins:", "\nprops: [[50, road/coin]]$&", "coins, but lists"},
     {"CoinsAbreastOnOneLap", CheckRace, kTrack, R"(laps: [0-9]+([\s\S]*\ncoins:\s*\[)\[([0-9.]+), \w+)",
      "laps: 1$1[$2, left], [$2, right", "atacama_02.yaml:[0-9]+: .* take 2 laps to collect"},

@@ -189,17 +189,22 @@ std::shared_ptr<engine::Mesh> CityTheme::LoadMesh(const Node& p_name) const {
 
 void CityTheme::CheckClearOfTheRoad(const SceneryRow& p_row, const Node& p_mesh, engine::CheckReport& p_report) const {
     const std::optional<engine::MeshBounds> footprint = Footprint(*LoadMesh(p_mesh));
-    if (!footprint || !p_row.solid || p_row.side == RowSide::Over) {
+    if (!footprint || p_row.side == RowSide::Over) {
         return;
     }
-    // Meshes stand on the right, with the road towards -x; a natural row turns them every way.
+    // Meshes stand on the right, with the road towards -x; a natural row turns them every way. A solid one is judged
+    // by the least it reaches, as its collider is narrower than its mesh. Whatever else lies on the road, every car
+    // drives through, so it is judged by the most it reaches.
     const engine::Vec2 far = glm::max(glm::abs(engine::Vec2(footprint->Min.x, footprint->Min.z)),
                                       glm::abs(engine::Vec2(footprint->Max.x, footprint->Max.z)));
-    const float reach = (p_row.natural ? std::min(far.x, far.y) : -footprint->Min.x) * p_row.scale.y;
+    const float turned = p_row.solid ? std::min(far.x, far.y) : std::max(far.x, far.y);
+    const float reach = (p_row.natural ? turned : -footprint->Min.x) * p_row.scale.y;
     if (reach > p_row.out.x) {
-        p_report.Add(p_mesh.Where(), fmt::format("'{}' stands {:.1f} m onto the road, where every car crashes into it: "
-                                                 "set its row further out, or make it smaller",
-                                                 p_mesh.AsString(), reach - p_row.out.x));
+        p_report.Add(
+            p_mesh.Where(),
+            fmt::format("'{}' stands {:.1f} m onto the road, where every car {} it: set its row further out, "
+                        "or make it smaller",
+                        p_mesh.AsString(), reach - p_row.out.x, p_row.solid ? "crashes into" : "drives through"));
     }
 }
 

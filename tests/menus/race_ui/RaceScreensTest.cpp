@@ -171,10 +171,10 @@ TEST_F(RaceScreensTest, ThePodiumShowsTheFirstThreeCarsOverTheirNames) {
             ASSERT_EQ(stand.ChildCount(), 1) << step;
             EXPECT_EQ(stand.Child(0).Layer(), stand.Layer()) << "only the podium's camera sees the car";
             const std::string car = engine::ReplaceAll(stand.Child(0).Name(), "(Clone)", "");
-            const std::string& name = podium.Find(fmt::format("names/{}", step))->Get<engine::Text>()->GetText();
+            const std::string& name = podium.Find(fmt::format("frame/names/{}", step))->Get<engine::Text>()->GetText();
             EXPECT_EQ(name, place == position ? you : TextLocalization::Localize(car + "_name")) << step;
         }
-        EXPECT_EQ(podium.Find("picture")->Get<engine::Image>()->GetTexture(),
+        EXPECT_EQ(podium.Find("frame/picture")->Get<engine::Image>()->GetTexture(),
                   podium.Find("studio/boom/camera")->Get<engine::Camera>()->Target);
         EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty());
     }

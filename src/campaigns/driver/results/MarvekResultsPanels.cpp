@@ -249,11 +249,12 @@ void MarvekCareerResultsRewardsView::FillRanking(int p_position) {
         if (!car) {
             continue;
         }
+        // The race counts its places from 0, the ranking from 1.
+        const int place = car->RacePosition() + 1;
         const std::shared_ptr<MarvekPilot> pilot = pilots.GetMarvekPilotByName(car->RacerName());
-        MarvekRacerModelBinding* row = rowAt(car->RacePosition() - 1);
-        if (pilot && row && car->RacePosition() != p_position) {
-            row->InitializePilotItemEndCareerRace(car->RacePosition(), PilotName(pilot->Name), pilot->Team, 0.0f,
-                                                  false);
+        MarvekRacerModelBinding* row = rowAt(place - 1);
+        if (pilot && row && place != p_position) {
+            row->InitializePilotItemEndCareerRace(place, PilotName(pilot->Name), pilot->Team, 0.0f, false);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "campaigns/driver/MarvekPilot.h"
+#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
+#include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "core/roots/GxApplication.h"
 #include "core/util/TransformUtils.h"
 #include "engine/canvas/Box.h"
@@ -63,6 +66,14 @@ std::vector<engine::Handle<BaseCar>> FinishingOrder(const GameManager& p_game) {
     return order;
 }
 
+/// The pilot who drove a formula car in the race, or none for the tour's cars.
+std::shared_ptr<MarvekPilot> PilotIn(const BaseCar& p_car) {
+    const engine::Handle<ICarTrackView> view = p_car.View();
+    const engine::Handle<MarvekF1CarModelComponentHandler> formula =
+        view ? view->CarTransform().GetInChildren<MarvekF1CarModelComponentHandler>() : nullptr;
+    return formula ? formula->MarvekPilotInCar() : nullptr;
+}
+
 }  // namespace
 
 void PodiumCars::StandCars() {
@@ -86,10 +97,22 @@ void PodiumCars::StandCars() {
         }
         engine::Object& copy = *engine::Instantiate(*model, stand);
         TransformUtils::ChangeLayersRecursively(copy, stand.Layer());
-        CarColorDataList::Instance().ChangeColor(copy, car->IsPlayer() ? StaticData::CarColorIndex : 0, false);
+        const std::shared_ptr<MarvekPilot> pilot = PilotIn(*car);
+        if (const engine::Handle<MarvekF1CarModelComponentHandler> formula =
+                copy.Get<MarvekF1CarModelComponentHandler>()) {
+            // A formula car's template comes without its pilot: it is dressed as the one in the race, standing still.
+            if (pilot) {
+                formula->InitializeNonPlayablePilot(pilot);
+            }
+        } else {
+            CarColorDataList::Instance().ChangeColor(copy, car->IsPlayer() ? StaticData::CarColorIndex : 0, false);
+        }
         if (name) {
-            name->SetText(car->IsPlayer() ? TextLocalization::Localize("default_racer_name")
-                                          : TextLocalization::Localize(fmt::format("{}_name", model->Name())));
+            name->SetText(pilot             ? MarvekRacerModelBinding::ShownName(TextLocalization::Exists(pilot->Name)
+                                                                                     ? TextLocalization::Localize(pilot->Name)
+                                                                                     : pilot->Name)
+                          : car->IsPlayer() ? TextLocalization::Localize("default_racer_name")
+                                            : TextLocalization::Localize(fmt::format("{}_name", model->Name())));
         }
     }
 }
