@@ -1,5 +1,6 @@
 #include "road/tracks/TrackFile.h"
 
+#include "engine/render/Renderable.h"
 #include "road/curve/MaxCurveBaker.h"
 #include "road/spline/SplineMaster.h"
 #include "support/GameTest.h"
@@ -68,6 +69,35 @@ TEST_F(TrackFileTest, TheSummaryAgreesWithTheRaceThatIsBuilt) {
     EXPECT_NEAR(master.LastBakedCurve()->CalculateLinearLength(), summary.Length, 1.0f);
     EXPECT_EQ(master.GetRaceData()->EnemyInfos.size(), 19u);
     EXPECT_EQ(summary.Outline.front(), summary.Outline.back());
+}
+
+TEST_F(TrackFileTest, ARowFacingTheRoadDropsOnlyTheFacesThatLookAwayFromTheDriver) {
+    WriteContent("tracks/oval.yaml", OvalWith(0, ""));
+    engine::Scene& scene = engine::Scenes::LoadNow("oval");
+    const engine::Handle<engine::Object> templates = scene.Root().Find("scenery_templates");
+    ASSERT_TRUE(templates);
+    const engine::Object* fence = nullptr;
+    for (int child = 0; child < templates->ChildCount(); ++child) {
+        fence = templates->Child(child).Name() == "street/fence" ? &templates->Child(child) : fence;
+    }
+    ASSERT_NE(fence, nullptr);
+    const engine::Mesh& shown = *fence->Get<engine::MeshRenderer>()->GetMesh();
+    const std::shared_ptr<engine::Mesh> kept = engine::Mesh::Load("street/fence");
+    const engine::Mesh& recipe = *kept;
+    // The mesh is turned round in depth for the mover, which turns it back.
+    const auto facing = [](const engine::Mesh& p_mesh, float p_z) {
+        const engine::Geometry& geometry = p_mesh.GetGeometry();
+        int count = 0;
+        for (std::size_t corner = 0; corner < geometry.Indices.size(); corner += 3) {
+            count += geometry.Vertices[geometry.Indices[corner]].Normal.z * p_z > 0.999f;
+        }
+        return count;
+    };
+    ASSERT_GT(facing(recipe, 1.0f), 0);
+    EXPECT_EQ(facing(shown, -1.0f), 0);
+    EXPECT_EQ(facing(shown, 1.0f), facing(recipe, -1.0f)) << "every face towards the driver stays";
+    EXPECT_EQ(shown.GetGeometry().Indices.size() + 3 * facing(recipe, 1.0f), recipe.GetGeometry().Indices.size());
+    EXPECT_EQ(shown.Bounds().Size(), recipe.Bounds().Size()) << "its footprint and shadow are the whole mesh's";
 }
 
 TEST_F(TrackFileTest, EveryTrackStartsOnAStraightAndCanBeSteered) {

@@ -134,13 +134,25 @@ void Bench::Survey() {
     }
 }
 
-void Bench::MeasureFrames(const std::string& p_race) {
-    engine::Renderer& renderer = m_display.GetRenderer();
-    engine::Audio::SetMode(engine::AudioMode::Loopback);
+void Bench::Print(std::string_view p_name, std::string_view p_value) const {
+    fmt::print("{}{} {}\n", m_linePrefix, p_name, p_value);
+}
+
+double Bench::LoadFromTheTitle(const std::string& p_race) {
     m_driver.RunLine("until scene title");
     m_driver.RunLine("wait 2");
     Draw();
-    const double loading = Milliseconds([&] { LoadRace(p_race); });
+    return Milliseconds([&] { LoadRace(p_race); }) / 1000.0;
+}
+
+void Bench::MeasureLoad(const std::string& p_race) {
+    Print("race_load_s", fmt::format("{:.3f}", LoadFromTheTitle(p_race)));
+}
+
+void Bench::MeasureFrames(const std::string& p_race) {
+    engine::Renderer& renderer = m_display.GetRenderer();
+    engine::Audio::SetMode(engine::AudioMode::Loopback);
+    const double loading = LoadFromTheTitle(p_race);
     StartRacing();
 
     std::vector<double> fills;
@@ -163,7 +175,7 @@ void Bench::MeasureFrames(const std::string& p_race) {
     fmt::print("frame_ms {:.2f}\n", Median(frames));
     fmt::print("frame_p99_ms {:.2f}\n", Percentile(frames, 0.99));
     fmt::print("draw_calls {:.0f}\n", Median(drawCalls));
-    fmt::print("race_load_s {:.3f}\n", loading / 1000.0);
+    Print("race_load_s", fmt::format("{:.3f}", loading));
 }
 
 void Bench::MeasureSimulation(const std::string& p_race) {
@@ -179,8 +191,8 @@ void Bench::MeasureSimulation(const std::string& p_race) {
         }
     });
     const double raceSeconds = static_cast<double>(allocations.size()) / engine::kStepsPerSecond;
-    fmt::print("sim_speed {:.0f}\n", raceSeconds / (elapsed / 1000.0));
-    fmt::print("step_allocations {:.0f}\n", Median(allocations));
+    Print("sim_speed", fmt::format("{:.0f}", raceSeconds / (elapsed / 1000.0)));
+    Print("step_allocations", fmt::format("{:.0f}", Median(allocations)));
 }
 
 void Bench::MeasureScript(std::istream& p_script) {
@@ -244,6 +256,10 @@ std::string HeaviestSurveyedRace() {
                    races.size());
     }
     return surveyed.front();
+}
+
+std::vector<std::string> AllTracks() {
+    return AllRaces();
 }
 
 double PeakMemoryInMegabytes() {

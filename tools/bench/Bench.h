@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "drive/TemporaryFolder.h"
@@ -21,7 +22,11 @@ public:
     /// Draws a few frames of every track, and prints them heaviest first, in the form of the kept survey.
     void Survey();
     void MeasureFrames(const std::string& p_race);
+    /// From the title, the work of loading the race and drawing its first frame.
+    void MeasureLoad(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
+    /// Begins each line that the load and the simulation print, such as a track's id for a list of tracks.
+    void SetLinePrefix(std::string p_prefix) { m_linePrefix = std::move(p_prefix); }
     /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
     void MeasureScript(std::istream& p_script);
     /// Compares the memory in use after 5 races with that after 50.
@@ -31,14 +36,21 @@ private:
     void Draw();
     void LoadRace(const std::string& p_race);
     void StartRacing();
+    /// In seconds.
+    double LoadFromTheTitle(const std::string& p_race);
+    /// A `name value` line, after the prefix.
+    void Print(std::string_view p_name, std::string_view p_value) const;
 
     drive::TemporaryFolder m_data;
     engine::Application m_application;
     engine::Display m_display;
     drive::Driver m_driver;
+    std::string m_linePrefix;
 };
 
 double PeakMemoryInMegabytes();
+/// The ids of all the tracks that are installed.
+std::vector<std::string> AllTracks();
 
 /// The heaviest track of the survey kept beside this program's source, so that two runs measure the same track.
 /// Warns of the tracks that the survey has not seen, and fails for one that no longer exists.

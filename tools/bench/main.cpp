@@ -17,10 +17,14 @@ namespace velmora::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: velmora-bench [RACE_ID]   measure that race, or the heaviest of the kept survey\n"
-    "       velmora-bench --survey    list every track's frame time, heaviest first, as the survey keeps them\n"
-    "       velmora-bench --script    time the frames of each wait in a drive script, read from standard input\n"
-    "       velmora-bench --memory    compare the memory after 5 races and after 50\n";
+    "usage: velmora-bench [RACE_ID]       measure that race, or the heaviest of the kept survey\n"
+    "       velmora-bench --survey        list every track's frame time, heaviest first, as the survey keeps them\n"
+    "       velmora-bench --script        time the frames of each wait in a drive script, read from standard input\n"
+    "       velmora-bench --memory        compare the memory after 5 races and after 50\n"
+    "       velmora-bench --every-track   measure the load and the simulation of every track, after its id\n";
+
+/// Measures the load and the simulation of one track, in a process of its own.
+constexpr std::string_view kOneTrack = "--track=";
 
 /// Runs this program again with one argument, and waits for it.
 void RunAfresh(std::string p_argument) {
@@ -55,6 +59,15 @@ void Run(const std::string& p_argument) {
     } else if (p_argument == "--memory") {
         bench.MeasureMemoryGrowth();
         fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
+    } else if (p_argument == "--every-track") {
+        for (const std::string& race : AllTracks()) {
+            RunAfresh(std::string(kOneTrack) + race);
+        }
+    } else if (p_argument.starts_with(kOneTrack)) {
+        const std::string race = p_argument.substr(kOneTrack.size());
+        bench.SetLinePrefix(race + " ");
+        bench.MeasureLoad(race);
+        bench.MeasureSimulation(race);
     } else if (p_argument.empty()) {
         const std::string race = HeaviestSurveyedRace();
         fmt::print(stderr, "measuring {}, the heaviest track of the survey\n", race);

@@ -1,5 +1,9 @@
 #include "road/tracks/Skyline.h"
 
+#include <future>
+#include <map>
+#include <optional>
+
 #include "engine/base/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -102,6 +106,48 @@ std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels(glm::ivec2)> 
 }
 
 }  // namespace
+
+/// A theme's pictures by day and by night, drawn side by side on the first call for either: a race shows both, and
+/// each takes about as long to draw as the rest of the race takes to build. No thread outlives that call, because the
+/// game may be forked.
+class BandPictures {
+public:
+    BandPictures(std::string p_day, std::string p_lights, std::string p_clarities)
+        : m_day(std::move(p_day)), m_lights(std::move(p_lights)), m_clarities(std::move(p_clarities)) {}
+
+    bool IsOf(const std::string& p_day, const std::string& p_lights) const {
+        return m_day == p_day && m_lights == p_lights;
+    }
+
+    /// The other picture is kept until it is taken in turn.
+    engine::Pixels Take(bool p_night, glm::ivec2 p_size) {
+        std::optional<engine::Pixels>& wanted = p_night ? m_nightPixels : m_dayPixels;
+        if (!wanted || wanted->Width != p_size.x || wanted->Height != p_size.y) {
+            Draw(p_size);
+        }
+        return *std::exchange(wanted, std::nullopt);
+    }
+
+private:
+    void Draw(glm::ivec2 p_size) {
+        std::future<engine::Pixels> lights = std::async(std::launch::async, Rasterise, m_lights, p_size);
+        std::future<engine::Pixels> clarities = std::async(std::launch::async, Rasterise, m_clarities, p_size);
+        engine::Pixels day = Rasterise(m_day, p_size);
+        engine::Pixels night = lights.get();
+        const engine::Pixels clarity = clarities.get();
+        for (std::size_t red = 0; red < night.Bytes.size(); red += 4) {
+            night.Bytes[red + 3] = clarity.Bytes[red];
+        }
+        m_dayPixels = std::move(day);
+        m_nightPixels = std::move(night);
+    }
+
+    std::string m_day;
+    std::string m_lights;
+    std::string m_clarities;
+    std::optional<engine::Pixels> m_dayPixels;
+    std::optional<engine::Pixels> m_nightPixels;
+};
 
 Skyline::Skyline(const CityTheme& p_theme) : m_theme(p_theme) {
     const Node& recipe = p_theme.Part("skyline");
@@ -279,24 +325,28 @@ std::string Skyline::ToSvg(Paint p_paint) const {
     return svg + "</svg>";
 }
 
+std::shared_ptr<BandPictures> Skyline::Pictures() const {
+    // By theme, while either of its textures lives.
+    static std::map<std::string, std::weak_ptr<BandPictures>> known;
+    std::string day = ToSvg([](const Shape& p_shape) { return p_shape.color; });
+    std::string lights = ToSvg([](const Shape& p_shape) { return p_shape.glow; });
+    std::weak_ptr<BandPictures>& entry = known[m_theme.Name()];
+    std::shared_ptr<BandPictures> pictures = entry.lock();
+    if (!pictures || !pictures->IsOf(day, lights)) {
+        pictures = std::make_shared<BandPictures>(std::move(day), std::move(lights), ToSvg([](const Shape& p_shape) {
+                                                      return Color{p_shape.clarity, 0.0f, 0.0f};
+                                                  }));
+        entry = pictures;
+    }
+    return pictures;
+}
+
 std::shared_ptr<engine::Texture> Skyline::DayTexture() const {
-    return Band([svg = ToSvg([](const Shape& p_shape) { return p_shape.color; })](glm::ivec2 p_size) {
-        return Rasterise(svg, p_size);
-    });
+    return Band([pictures = Pictures()](glm::ivec2 p_size) { return pictures->Take(false, p_size); });
 }
 
 std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
-    return Band([lights = ToSvg([](const Shape& p_shape) { return p_shape.glow; }),
-                 clarities = ToSvg([](const Shape& p_shape) {
-                     return Color{p_shape.clarity, 0.0f, 0.0f};
-                 })](glm::ivec2 p_size) {
-        engine::Pixels night = Rasterise(lights, p_size);
-        const engine::Pixels clarity = Rasterise(clarities, p_size);
-        for (std::size_t red = 0; red < night.Bytes.size(); red += 4) {
-            night.Bytes[red + 3] = clarity.Bytes[red];
-        }
-        return night;
-    });
+    return Band([pictures = Pictures()](glm::ivec2 p_size) { return pictures->Take(true, p_size); });
 }
 
 std::shared_ptr<engine::Texture> Skyline::AlphaTexture() const {

@@ -14,6 +14,7 @@ class Texture;
 
 namespace velmora {
 
+class BandPictures;
 class CityTheme;
 
 /// The band on a city's horizon, drawn up from the theme's recipe: three depths of ridges, towers and figures.
@@ -54,6 +55,7 @@ private:
     void AddFigures(const engine::Node& p_node, Shape p_figure, engine::Random& p_random);
     template <class Paint>
     std::string ToSvg(Paint p_paint) const;
+    std::shared_ptr<BandPictures> Pictures() const;
 
     const CityTheme& m_theme;
     std::vector<Shape> m_shapes;

@@ -54,11 +54,25 @@ std::shared_ptr<engine::Texture> MakeSwatches(const Surface& p_surface, std::str
 
 /// Scenery is modelled as it stands on the right. The mover turns a side-dependent prop round and mirrors it there,
 /// which together flip its depth, so the mesh is flipped beforehand; on the left it then comes out mirrored.
+/// Such a prop always lies ahead of the camera, and the road only bends it sideways, so a face that looks straight
+/// ahead, away from the driver, is never seen: its triangles are left out, and its corners kept for the bounds.
 /// Its coarser levels are shifted as the whole mesh is, so that they do not jump.
 std::shared_ptr<engine::Mesh> FaceTheRoad(const std::shared_ptr<engine::Mesh>& p_mesh,
                                           std::optional<float> p_shift = std::nullopt) {
+    constexpr float kAwayFromTheDriver = 0.999f;
     const float shift = p_shift.value_or(std::max(p_mesh->Bounds().Max.z - kLongestOverhang, 0.0f));
     engine::Geometry geometry = p_mesh->GetGeometry();
+    std::vector<std::uint32_t> seen;
+    seen.reserve(geometry.Indices.size());
+    for (std::size_t corner = 0; corner + 2 < geometry.Indices.size(); corner += 3) {
+        const auto triangle = std::span(geometry.Indices).subspan(corner, 3);
+        if (!std::ranges::all_of(triangle, [&](std::uint32_t p_index) {
+                return geometry.Vertices[p_index].Normal.z > kAwayFromTheDriver;
+            })) {
+            seen.insert(seen.end(), triangle.begin(), triangle.end());
+        }
+    }
+    geometry.Indices = std::move(seen);
     for (engine::Vertex& vertex : geometry.Vertices) {
         vertex.Position.z = shift - vertex.Position.z;
         vertex.Normal.z = -vertex.Normal.z;
