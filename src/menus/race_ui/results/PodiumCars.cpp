@@ -74,6 +74,16 @@ std::shared_ptr<MarvekPilot> PilotIn(const BaseCar& p_car) {
     return formula ? formula->MarvekPilotInCar() : nullptr;
 }
 
+/// A pilot by the name that the rankings show, the player as the player, and a tour rival by its car.
+std::string NameOnThePodium(const BaseCar& p_car, const MarvekPilot* p_pilot, const engine::Object& p_model) {
+    if (p_pilot) {
+        const bool isKey = TextLocalization::Exists(p_pilot->Name);
+        return MarvekRacerModelBinding::ShownName(isKey ? TextLocalization::Localize(p_pilot->Name) : p_pilot->Name);
+    }
+    return TextLocalization::Localize(p_car.IsPlayer() ? std::string("default_racer_name")
+                                                       : fmt::format("{}_name", p_model.Name()));
+}
+
 }  // namespace
 
 void PodiumCars::StandCars() {
@@ -108,11 +118,7 @@ void PodiumCars::StandCars() {
             CarColorDataList::Instance().ChangeColor(copy, car->IsPlayer() ? StaticData::CarColorIndex : 0, false);
         }
         if (name) {
-            name->SetText(pilot             ? MarvekRacerModelBinding::ShownName(TextLocalization::Exists(pilot->Name)
-                                                                                     ? TextLocalization::Localize(pilot->Name)
-                                                                                     : pilot->Name)
-                          : car->IsPlayer() ? TextLocalization::Localize("default_racer_name")
-                                            : TextLocalization::Localize(fmt::format("{}_name", model->Name())));
+            name->SetText(NameOnThePodium(*car, pilot.get(), *model));
         }
     }
 }
