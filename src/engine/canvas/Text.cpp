@@ -13,11 +13,12 @@ namespace {
 constexpr float kRasterSizesPerDoubling = 4.0f;
 constexpr float kLargestEmPixels = 640.0f;
 
-/// One coat of a text: its shadow, its outline or its face.
+/// One coat of a text: its shadow, its outline or its face, or its outline and shadow together.
 struct Coat {
     Vec2 Offset;
     float GrowEms;
     std::optional<Color> Tint;  // none for each glyph's own
+    Vec2 ShadowEms{0.0f};       // of a shadow in the same coat, from the coat
 };
 
 /// Glyphs are rasterised at the size they cover, rounded up to a few steps so that a zoom does not fill the atlas.
@@ -30,10 +31,12 @@ void DrawCoat(Brush& p_brush, const TextLayout& p_layout, const Coat& p_coat, co
     const float emPixels = RasterPixels(p_layout.FontSize / p_brush.Pixel());
     const float unitsPerTexel = p_layout.FontSize / emPixels;
     const float leanAboutY = p_layout.CapHeight / 2.0f;
+    // The sprite stands upright, and the slant leans the shadow within it as much as the glyph.
+    const Vec2 shadowPixels = Vec2(p_coat.ShadowEms.x - p_coat.ShadowEms.y * p_slant, p_coat.ShadowEms.y) * emPixels;
     const Texture* page = nullptr;
     for (const PlacedGlyph& glyph : p_layout.Glyphs) {
         const AtlasGlyph& sprite =
-            GlyphAtlas::Instance().Find(glyph.Face, glyph.Index, emPixels, p_coat.GrowEms * emPixels);
+            GlyphAtlas::Instance().Find(glyph.Face, glyph.Index, emPixels, p_coat.GrowEms * emPixels, shadowPixels);
         if (sprite.Page == nullptr) {
             continue;
         }
@@ -115,11 +118,18 @@ void Text::Draw(Brush& p_brush) const {
     const TextLayout& layout = LayOut(p_brush.Size());
     const Vec2 corner = (p_brush.Size() - layout.Size) * m_align.Middle();
     const auto draw = [&](const Coat& p_coat) { DrawCoat(p_brush, layout, p_coat, GetColor(), m_style.Slant); };
-    if (m_style.Shadow != Vec2(0.0f)) {
-        draw({corner + m_style.Shadow * layout.FontSize, m_style.Outline, m_style.ShadowColor});
-    }
-    if (m_style.Outline > 0.0f) {
-        draw({corner, m_style.Outline, m_style.OutlineColor});
+    const bool hasShadow = m_style.Shadow != Vec2(0.0f);
+    const bool hasOutline = m_style.Outline > 0.0f;
+    if (hasShadow && hasOutline && m_style.ShadowColor == m_style.OutlineColor) {
+        // Of one colour, they are one coat, which blends each of its pixels once instead of twice.
+        draw({corner, m_style.Outline, m_style.OutlineColor, m_style.Shadow});
+    } else {
+        if (hasShadow) {
+            draw({corner + m_style.Shadow * layout.FontSize, m_style.Outline, m_style.ShadowColor});
+        }
+        if (hasOutline) {
+            draw({corner, m_style.Outline, m_style.OutlineColor});
+        }
     }
     draw({corner, 0.0f, std::nullopt});
 }

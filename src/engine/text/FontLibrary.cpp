@@ -186,7 +186,8 @@ void FontLibrary::Shape(FaceId p_face, std::u32string_view p_text, std::size_t p
     }
 }
 
-GlyphBitmap FontLibrary::Rasterise(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels) {
+GlyphBitmap FontLibrary::Rasterise(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels,
+                                   glm::vec2 p_shiftPixels) {
     const Face& face = m_state->Faces.at(p_face);
     FT_Face outlines = face.Outlines.get();
     FT_Glyph glyph = nullptr;
@@ -199,6 +200,10 @@ GlyphBitmap FontLibrary::Rasterise(FaceId p_face, std::uint16_t p_glyph, float p
         FT_Stroker_Set(m_state->Stroker.get(), std::lround(p_growPixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, m_state->Stroker.get(), /*inside=*/0, /*destroy=*/1);
+    }
+    if (p_shiftPixels != glm::vec2(0.0f)) {
+        FT_Vector shift{std::lround(p_shiftPixels.x * kSubpixels), std::lround(p_shiftPixels.y * kSubpixels)};
+        FT_Glyph_Transform(glyph, nullptr, &shift);
     }
     const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0;
     const Owned<FT_GlyphRec_, FT_Done_Glyph> owner(glyph);

@@ -55,8 +55,10 @@ public:
     void Shape(FaceId p_face, std::u32string_view p_text, std::size_t p_first, std::size_t p_count,
                std::vector<ShapedGlyph>& p_glyphs);
 
-    /// Draws a glyph, grown all round by `p_growPixels` for an outline.
-    GlyphBitmap Rasterise(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels);
+    /// Draws a glyph, grown all round by `p_growPixels` for an outline, and moved by `p_shiftPixels` (y up), which
+    /// need not be whole.
+    GlyphBitmap Rasterise(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels,
+                          glm::vec2 p_shiftPixels = glm::vec2(0.0f));
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Time.h"
@@ -14,10 +15,37 @@ constexpr int kWhiteTexels = 4;
 constexpr int kGapTexels = 2;  // so that filtering at a glyph's edge meets only clear texels
 constexpr std::size_t kMostPages = 16;
 
-std::uint64_t KeyOf(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels) {
-    const auto sixteenths = [](float p_pixels) { return static_cast<std::uint64_t>(p_pixels * 16.0f) & 0xFFFF; };
-    return std::uint64_t{p_face} << 48 | std::uint64_t{p_glyph} << 32 | sixteenths(p_emPixels) << 16 |
-           sixteenths(p_growPixels);
+constexpr float kKeySteps = 16.0f;  // a key's lengths are in these steps of a pixel
+
+std::int32_t StepsOf(float p_pixels) {
+    return static_cast<std::int32_t>(std::lround(p_pixels * kKeySteps));
+}
+
+/// What either bitmap covers, where they are laid over each other as they lie from the pen.
+GlyphBitmap Union(const GlyphBitmap& p_first, const GlyphBitmap& p_second) {
+    if (p_first.Coverage.empty() || p_second.Coverage.empty()) {
+        return p_first.Coverage.empty() ? p_second : p_first;
+    }
+    const glm::ivec2 topLeft(std::min(p_first.Bearing.x, p_second.Bearing.x),
+                             std::max(p_first.Bearing.y, p_second.Bearing.y));
+    const glm::ivec2 bottomRight(std::max(p_first.Bearing.x + p_first.Size.x, p_second.Bearing.x + p_second.Size.x),
+                                 std::min(p_first.Bearing.y - p_first.Size.y, p_second.Bearing.y - p_second.Size.y));
+    GlyphBitmap both{
+        .Size = {bottomRight.x - topLeft.x, topLeft.y - bottomRight.y}, .Bearing = topLeft, .Coverage = {}};
+    both.Coverage.resize(static_cast<std::size_t>(both.Size.x) * both.Size.y);
+    for (const GlyphBitmap* bitmap : {&p_first, &p_second}) {
+        const glm::ivec2 corner(bitmap->Bearing.x - topLeft.x, topLeft.y - bitmap->Bearing.y);
+        for (int row = 0; row < bitmap->Size.y; ++row) {
+            for (int column = 0; column < bitmap->Size.x; ++column) {
+                std::uint8_t& covered =
+                    both.Coverage[static_cast<std::size_t>(corner.y + row) * both.Size.x + corner.x + column];
+                const int added = bitmap->Coverage[static_cast<std::size_t>(row) * bitmap->Size.x + column];
+                // As one coat blended over another of the same colour.
+                covered = static_cast<std::uint8_t>(covered + added - (covered * added + 127) / 255);
+            }
+        }
+    }
+    return both;
 }
 
 }  // namespace
@@ -32,10 +60,30 @@ Vec2 GlyphAtlas::WhiteUvFromTop() {
     return Vec2(kWhiteTexels / 2.0f / kPageTexels);
 }
 
-const AtlasGlyph& GlyphAtlas::Find(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels) {
-    const auto [entry, isNew] = m_glyphs.try_emplace(KeyOf(p_face, p_glyph, p_emPixels, p_growPixels));
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& p_key) const {
+    std::size_t hash = std::uint64_t{p_key.Face} << 16 | p_key.Glyph;
+    for (const std::int32_t length : {p_key.EmPixels, p_key.GrowPixels, p_key.ShadowPixels.x, p_key.ShadowPixels.y}) {
+        hash = hash * 0x100000001B3ull ^ static_cast<std::uint32_t>(length);
+    }
+    return hash;
+}
+
+const AtlasGlyph& GlyphAtlas::Find(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels,
+                                   Vec2 p_shadowPixels) {
+    const Key key{p_face,
+                  p_glyph,
+                  StepsOf(p_emPixels),
+                  StepsOf(p_growPixels),
+                  {StepsOf(p_shadowPixels.x), StepsOf(p_shadowPixels.y)}};
+    const auto [entry, isNew] = m_glyphs.try_emplace(key);
     if (isNew) {
-        entry->second = Pack(FontLibrary::Instance().Rasterise(p_face, p_glyph, p_emPixels, p_growPixels));
+        FontLibrary& library = FontLibrary::Instance();
+        GlyphBitmap bitmap = library.Rasterise(p_face, p_glyph, p_emPixels, p_growPixels);
+        if (key.ShadowPixels != glm::ivec2(0)) {
+            const Vec2 shadow = Vec2(key.ShadowPixels) / kKeySteps;
+            bitmap = Union(bitmap, library.Rasterise(p_face, p_glyph, p_emPixels, p_growPixels, shadow));
+        }
+        entry->second = Pack(bitmap);
     }
     return entry->second;
 }

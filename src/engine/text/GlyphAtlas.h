@@ -26,17 +26,34 @@ public:
     /// Every page has a solid corner here.
     static Vec2 WhiteUvFromTop();
 
-    const AtlasGlyph& Find(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels);
+    /// A glyph grown by `p_growPixels`. With a shadow, it also covers what the same grown glyph covers when moved by
+    /// `p_shadowPixels` (y up): an outline and its shadow in one, for when they have one colour.
+    const AtlasGlyph& Find(FaceId p_face, std::uint16_t p_glyph, float p_emPixels, float p_growPixels,
+                           Vec2 p_shadowPixels = Vec2(0.0f));
     bool Owns(const Texture* p_texture) const;
 
     /// Starts afresh when the pages have piled up, but never within a frame that has used them.
     void Trim();
 
 private:
+    struct Key {
+        FaceId Face = 0;
+        std::uint16_t Glyph = 0;
+        // In sixteenths of a pixel.
+        std::int32_t EmPixels = 0;
+        std::int32_t GrowPixels = 0;
+        glm::ivec2 ShadowPixels{0};
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& p_key) const;
+    };
+
     AtlasGlyph Pack(const GlyphBitmap& p_bitmap);
     void AddPage();
 
-    std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;
+    std::unordered_map<Key, AtlasGlyph, KeyHash> m_glyphs;
     std::vector<std::shared_ptr<Texture>> m_pages;
     glm::ivec2 m_pen{0};
     int m_rowHeight = 0;
