@@ -20,6 +20,8 @@ public:
     Vec2 Size() const { return m_graphic.Place.Size; }
     /// The width of one screen pixel in the graphic's units.
     float Pixel() const { return 1.0f / m_graphic.Place.PixelsPerUnit(); }
+    /// What every tint's alpha is multiplied by: the graphic's own, and that of the groups above it.
+    float Alpha() const { return m_graphic.Alpha; }
 
     /// Lets what the graphic flushes from now on reach beyond the masks above it.
     void IgnoreMasks() { m_painter.SetScissor(std::nullopt); }

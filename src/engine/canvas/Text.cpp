@@ -120,7 +120,9 @@ void Text::Draw(Brush& p_brush) const {
     const auto draw = [&](const Coat& p_coat) { DrawCoat(p_brush, layout, p_coat, GetColor(), m_style.Slant); };
     const bool hasShadow = m_style.Shadow != Vec2(0.0f);
     const bool hasOutline = m_style.Outline > 0.0f;
-    if (hasShadow && hasOutline && m_style.ShadowColor == m_style.OutlineColor) {
+    // Where the outline is translucent, it lets the shadow under it show through.
+    const bool isOutlineOpaque = m_style.OutlineColor.a * GetColor().a * p_brush.Alpha() >= 1.0f;
+    if (hasShadow && hasOutline && m_style.ShadowColor == m_style.OutlineColor && isOutlineOpaque) {
         // Of one colour, they are one coat, which blends each of its pixels once instead of twice.
         draw({corner, m_style.Outline, m_style.OutlineColor, m_style.Shadow});
     } else {

@@ -217,22 +217,28 @@ TEST_F(CanvasTest, ShapesPicturesAndTextReachTheScreen) {
 }
 
 TEST_F(CanvasTest, AnOutlineAndItsShadowInOneCoatLookAsInTwo) {
-    // Above, each text's shadow has its outline's colour, so that the two are one coat; below, a colour a step away
-    // keeps them apart, as three coats blended in turn. The rows are a whole number of pixels apart.
-    constexpr std::string_view kText =
-        R"({{Box: {{size: [600, 240], at: [{}, {}]}}, Text: {{text: "{}", size: {}, color: "#ffd040", style: {{font: display,
-            slant: {}, outline: 0.09, outline_color: "#1c1f3d", shadow: [0.03, -0.05], shadow_color: "{}"}}}}}})";
+    // Above, each text's shadow has its outline's colour, so that the two may be one coat; below, a colour a step away
+    // keeps them apart, as three coats blended in turn. The rows are a whole number of pixels apart. A faded outline
+    // lets its shadow show through, as two coats do.
+    constexpr std::string_view kText = R"({{Box: {{size: [480, 240], at: [{}, {}]}}, Text: {{text: "{}", size: {},
+        alpha: {}, color: "#ffd040", style: {{font: display, slant: {}, outline: 0.09, outline_color: "#1c1f3d",
+        shadow: [0.03, -0.05], shadow_color: "{}"}}}}}})";
     const struct {
         std::string_view Text;
         float Size;
         float Slant;
-    } kCases[] = {{"2nd Ag", 22.0f, 0.0f}, {"4th Bay", 64.0f, 0.2f}, {"27", 230.0f, 0.2f}};
+        float Alpha;
+    } kCases[] = {{"2nd Ag", 22.0f, 0.0f, 1.0f},
+                  {"4th Bay", 64.0f, 0.2f, 1.0f},
+                  {"27", 200.0f, 0.2f, 1.0f},
+                  {"27", 200.0f, 0.2f, 0.5f}};
     std::string children = R"({name: ground, Image: {color: "#f4e8d0"}})";
     for (std::size_t index = 0; index < std::size(kCases); ++index) {
-        const float x = (static_cast<float>(index) - 1.0f) * 640.0f;
+        const float x = (static_cast<float>(index) - 1.5f) * 480.0f;
         for (const auto& [y, shadowColor] : {std::pair(270, "#1c1f3d"), std::pair(-270, "#1c1f3e")}) {
-            children += ", " + fmt::format(fmt::runtime(kText), x, y, kCases[index].Text, kCases[index].Size,
-                                           kCases[index].Slant, shadowColor);
+            const auto& shown = kCases[index];
+            children += ", " + fmt::format(fmt::runtime(kText), x, y, shown.Text, shown.Size, shown.Alpha, shown.Slant,
+                                           shadowColor);
         }
     }
     Show(children);
@@ -244,15 +250,16 @@ TEST_F(CanvasTest, AnOutlineAndItsShadowInOneCoatLookAsInTwo) {
     const Vec3 ground(0xf4 / 255.0f, 0xe8 / 255.0f, 0xd0 / 255.0f);
     const auto rgb = [](const Color& p_color) { return Vec3(p_color.r, p_color.g, p_color.b); };
     for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const float tolerance = kCases[index].Alpha < 1.0f ? 0.05f : 0.4f;
         int inked = 0;
         int apart = 0;
         std::array<float, 2> ink{};
         for (int y = 0; y < 270; ++y) {
-            for (int x = static_cast<int>(index) * 320; x < static_cast<int>(index + 1) * 320; ++x) {
+            for (int x = static_cast<int>(index) * 240; x < static_cast<int>(index + 1) * 240; ++x) {
                 const Vec3 inOne = rgb(screen.At(x, y));
                 const Vec3 inTwo = rgb(screen.At(x, y + 270));
                 inked += glm::distance(inOne, ground) > 0.3f ? 1 : 0;
-                apart += glm::distance(inOne, inTwo) > 0.4f ? 1 : 0;
+                apart += glm::distance(inOne, inTwo) > tolerance ? 1 : 0;
                 ink[0] += glm::distance(inOne, ground);
                 ink[1] += glm::distance(inTwo, ground);
             }
