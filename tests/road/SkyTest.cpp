@@ -1,5 +1,10 @@
+#include <numeric>
+#include <set>
+
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
 #include "road/camera/CameraMovementController.h"
 #include "road/camera/PixelCamera.h"
 #include "road/decor/PropCutsceneController.h"
@@ -8,6 +13,7 @@
 #include "road/sky/SkyMovementController.h"
 #include "road/tracks/TrackAssets.h"
 #include "road/view/AnimationIK.h"
+#include "road/view/GeneratedMesh.h"
 #include "road/weather/RaceConditions.h"
 #include "road/weather/WeatherEffects.h"
 #include "support/GameTest.h"
@@ -81,6 +87,41 @@ TEST_F(SkyTest, ADayAfterARainyNightLeavesNothingOfTheNight) {
     EXPECT_EQ(stars(day), 0.0f);
     EXPECT_FALSE(day.Find("rain")->IsActiveSelf());
     EXPECT_LT(engine::RenderSettings::Current().FogEndDistance, 300.0f);
+}
+
+TEST_F(SkyTest, CloudsAreDrawnInColumnsThatHoldAllOfTheirPictureAndLittleElse) {
+    const engine::MeshRenderer& clouds =
+        *LoadScene("- use: road/environment").Root().Find("environment/sky/clouds")->Get<engine::MeshRenderer>();
+    const engine::Pixels picture = clouds.SharedMaterial()->GetTexture("_CloudTex")->ReadPixels();
+    std::set<std::array<float, 4>> columns;  // each column's picture, as the corners of its rectangle
+    const engine::Geometry& geometry = clouds.GetMesh()->GetGeometry();
+    for (std::size_t corner = 0; corner + 3 < geometry.Vertices.size(); corner += 4) {
+        const engine::Vec2 from = glm::min(geometry.Vertices[corner].Uv, geometry.Vertices[corner + 2].Uv);
+        const engine::Vec2 to = glm::max(geometry.Vertices[corner].Uv, geometry.Vertices[corner + 2].Uv);
+        columns.insert({from.x, from.y, to.x, to.y});
+    }
+    const auto isDrawn = [&](engine::Vec2 p_uv) {
+        return std::ranges::any_of(columns, [&](const std::array<float, 4>& p_column) {
+            return p_uv.x >= p_column[0] && p_uv.y >= p_column[1] && p_uv.x <= p_column[2] && p_uv.y <= p_column[3];
+        });
+    };
+    int missed = 0;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const engine::Vec2 uv = (engine::Vec2(x, y) + 0.5f) / engine::Vec2(picture.Width, picture.Height);
+            missed += picture.At(x, y).a > 0.0f && !isDrawn(uv) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(missed, 0);
+    const float drawnShare =
+        std::accumulate(columns.begin(), columns.end(), 0.0f, [](float p_sum, const auto& p_column) {
+            return p_sum + (p_column[2] - p_column[0]) * (p_column[3] - p_column[1]);
+        });
+    EXPECT_LT(drawnShare, 0.7f);
+
+    // A picture with nothing in it is drawn whole, as it would be without columns.
+    const GeneratedMesh::CloudOutlines blank = GeneratedMesh::OutlineClouds(engine::Pixels::Blank(40, 30));
+    EXPECT_EQ(blank[1][3], engine::Vec2(0.0f, 1.0f));
 }
 
 TEST_F(SkyTest, TheSkyTurnsTheShortWayRoundAndSinksOnAClimb) {

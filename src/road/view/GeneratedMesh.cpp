@@ -1,7 +1,11 @@
 #include "road/view/GeneratedMesh.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
 #include "road/sky/SkyMovementController.h"
 #include "road/tracks/Skyline.h"
@@ -124,19 +128,47 @@ Geometry Band() {
     return geometry;
 }
 
-/// Each cloud and star carries a number from 0 to 1, by which the shaders thin them out.
-Geometry Clouds() {
+using CloudOutlines = GeneratedMesh::CloudOutlines;
+constexpr int kCloudKinds = std::tuple_size_v<CloudOutlines>;  // each four times as wide as it is high
+constexpr int kCloudColumns = std::tuple_size_v<CloudOutlines::value_type>;
+/// The cloud picture is looked at this small. Filtering spreads a picture's edge by less than a texel at any size it
+/// is drawn at, so the columns reach this many texels of this size beyond what they hold.
+constexpr glm::ivec2 kOutlinePixels{200, 150};
+constexpr int kOutlineMargin = 2;
+
+/// For a picture that cannot be looked at.
+CloudOutlines WholeClouds() {
+    CloudOutlines outlines;
+    std::ranges::for_each(outlines, [](auto& p_kind) { p_kind.fill({0.0f, 1.0f}); });
+    return outlines;
+}
+
+/// Each cloud and star carries a number from 0 to 1, by which the shaders thin them out. A cloud is drawn in columns,
+/// each from the top to the bottom of what its picture holds there, because the blended pixels around it are dear.
+Geometry Clouds(const CloudOutlines& p_outlines) {
     constexpr int kCount = 15;
-    constexpr int kKinds = 3;  // one above the other in the texture, each four times as wide as it is high
     engine::Random random(5);
     Geometry geometry;
     for (int cloud = 0; cloud < kCount; ++cloud) {
         const float height = random.Range(6.0f, 19.0f);
         const float width = 7.0f + height * random.Range(0.5f, 0.9f);
         const float across = engine::Repeat(static_cast<float>(cloud) * 0.382f, 1.0f);  // spreads any first few evenly
-        AddRepeatedPanel(geometry, {across * kSkyPeriod, height, width, width / 4.0f},
-                         {0.0f, static_cast<float>(cloud % kKinds) / kKinds, 1.0f, 1.0f / kKinds},
-                         Vec4((static_cast<float>(cloud) + 0.5f) / kCount));
+        const int kind = cloud % kCloudKinds;
+        const Vec4 number((static_cast<float>(cloud) + 0.5f) / kCount);
+        for (int column = 0; column < kCloudColumns; ++column) {
+            const Vec2 rows = p_outlines.at(kind).at(column);  // from the top of the kind's row, in shares of it
+            if (rows.x >= rows.y) {
+                continue;
+            }
+            const float left = static_cast<float>(column) / kCloudColumns;
+            const float share = 1.0f / kCloudColumns;
+            AddRepeatedPanel(
+                geometry,
+                {across * kSkyPeriod + left * width, height + width / 4.0f * (1.0f - rows.y), share * width,
+                 width / 4.0f * (rows.y - rows.x)},
+                {left, (static_cast<float>(kind) + rows.x) / kCloudKinds, share, (rows.y - rows.x) / kCloudKinds},
+                number);
+        }
     }
     return geometry;
 }
@@ -175,10 +207,52 @@ void GeneratedMesh::Describe(engine::Schema<GeneratedMesh>& p_schema) {
     p_schema.Field("shape", &GeneratedMesh::m_shape).Required();
 }
 
+CloudOutlines GeneratedMesh::OutlineClouds(const engine::Pixels& p_picture) {
+    CloudOutlines outlines{};
+    const int bandHeight = p_picture.Height / kCloudKinds;
+    for (int kind = 0; kind < kCloudKinds && bandHeight > 0; ++kind) {
+        bool isEmpty = true;
+        for (int column = 0; column < kCloudColumns; ++column) {
+            const int left = std::max(column * p_picture.Width / kCloudColumns - kOutlineMargin, 0);
+            const int right =
+                std::min((column + 1) * p_picture.Width / kCloudColumns + kOutlineMargin, p_picture.Width);
+            int top = bandHeight;
+            int bottom = 0;
+            for (int row = 0; row < bandHeight; ++row) {
+                for (int x = left; x < right; ++x) {
+                    if (p_picture.At(x, kind * bandHeight + row).a > 0.0f) {
+                        top = std::min(top, row);
+                        bottom = row + 1;
+                        break;
+                    }
+                }
+            }
+            if (top < bottom) {
+                isEmpty = false;
+                const auto share = [&](int p_row) {
+                    return static_cast<float>(std::clamp(p_row, 0, bandHeight)) / static_cast<float>(bandHeight);
+                };
+                outlines.at(kind).at(column) = {share(top - kOutlineMargin), share(bottom + kOutlineMargin)};
+            }
+        }
+        if (isEmpty) {
+            outlines.at(kind) = WholeClouds().at(kind);
+        }
+    }
+    return outlines;
+}
+
 void GeneratedMesh::OnCreate() {
-    static constexpr std::array kBuilders{&Road, &Ground, &Dome, &Band, &Clouds, &Stars, &Drops};
+    static constexpr std::array<Geometry (*)(), 7> kBuilders{&Road, &Ground, &Dome, &Band, nullptr, &Stars, &Drops};
     engine::MeshRenderer& renderer = *Get<engine::MeshRenderer>();
-    renderer.SetMesh(std::make_shared<engine::Mesh>(std::function(kBuilders.at(static_cast<std::size_t>(m_shape)))));
+    std::function<Geometry()> build = kBuilders.at(static_cast<std::size_t>(m_shape));
+    if (m_shape == Shape::Clouds) {
+        const std::shared_ptr<engine::Material>& material = renderer.SharedMaterial();
+        build = [picture = material ? material->GetTexture("_CloudTex") : nullptr] {
+            return Clouds(picture ? OutlineClouds(picture->AtSize(kOutlinePixels).ReadPixels()) : WholeClouds());
+        };
+    }
+    renderer.SetMesh(std::make_shared<engine::Mesh>(std::move(build)));
     renderer.SetCulled(false);
 }
 
