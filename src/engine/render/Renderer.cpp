@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -290,6 +291,8 @@ void Renderer::Frame::Rehearse(const Area& p_screen) {
     // What the scenes of an earlier race drew, such as another campaign's cars, would otherwise stay built for good
     // in the templates that hold it.
     m_resources.ReleaseMeshesExcept(rehearsed);
+    // The race is now built, and the scenes before it are gone.
+    Platform::ReturnFreedMemory();
 }
 
 void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
