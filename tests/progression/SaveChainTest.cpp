@@ -120,6 +120,27 @@ TEST_F(SaveChainTest, TwoDevicesKeepEverythingThatTheOtherWon) {
     }
 }
 
+TEST_F(SaveChainTest, ACongratulationStillDueIsKeptForTheNextStartAndGoneOnceShown) {
+    SignIn();
+    UserProfile finished = ProfileWith({"a"});
+    finished.CongratsFinished = finished.CongratsPending = {"10_hawaii"};
+    Save(finished);
+
+    Restart("device");
+    const auto loaded = Load();
+    EXPECT_THAT(loaded->CongratsPending, ElementsAre("10_hawaii"));
+    Restart("laptop");
+    EXPECT_THAT(Load()->CongratsPending, ElementsAre("10_hawaii")) << "nor has any other device shown it";
+
+    loaded->CongratsPending.clear();
+    Restart("device");
+    Save(*loaded);
+    for (const char* device : {"device", "laptop"}) {
+        Restart(device);
+        EXPECT_THAT(Load()->CongratsPending, IsEmpty()) << device;
+    }
+}
+
 TEST_F(SaveChainTest, FailureAtAnyStepOfAnyWriteLeavesTheOldOrTheNewProgress) {
     SignIn();
     const auto isOldOrNew = testing::AnyOf(ElementsAre("old"), UnorderedElementsAre("old", "new"));

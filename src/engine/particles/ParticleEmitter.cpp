@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-// Distances in a particle's own sizes. At 720 lines and 55 degrees it is then 12 pixels across, and 1.
+// Distances in a particle's own sizes. At 720 lines and 55 degrees it is then 18 pixels across, 12, and 1.
+constexpr float kMiddleDistance = 40.0f;
 constexpr float kFarDistance = 60.0f;
 constexpr float kUnseenDistance = 700.0f;
 
@@ -120,11 +121,19 @@ Vec3 ParticleEmitter::PositionAt(const Particle& p_particle, float p_age) const 
 }
 
 void ParticleEmitter::SubmitSamples(DrawList& p_list) const {
-    for (const Mesh* mesh : {m_mesh.get(), m_farMesh.get()}) {
+    for (const Mesh* mesh : {m_mesh.get(), m_mesh ? m_mesh->Coarser(1).get() : nullptr, m_farMesh.get()}) {
         if (mesh) {
             p_list.Add(*mesh, *SharedMaterial(), Mat4(1.0f), Tint());
         }
     }
+}
+
+const Mesh& ParticleEmitter::MeshAt(float p_sizesAway) const {
+    if (m_farMesh && p_sizesAway > kFarDistance) {
+        return *m_farMesh;
+    }
+    const Mesh* coarser = p_sizesAway > kMiddleDistance ? m_mesh->Coarser(1).get() : nullptr;
+    return coarser ? *coarser : *m_mesh;
 }
 
 void ParticleEmitter::Submit(DrawList& p_list) {
@@ -148,7 +157,7 @@ void ParticleEmitter::Submit(DrawList& p_list) {
         if (m_farMesh && distance > size * kUnseenDistance) {
             continue;
         }
-        const Mesh& mesh = m_farMesh && distance > size * kFarDistance ? *m_farMesh : *m_mesh;
+        const Mesh& mesh = MeshAt(distance / size);
         const float degrees = m_spin == 0.0f ? 0.0f : particle.Phase * 3600.0f + m_spin * age;
         const Mat4 model = ComposeMatrix(position, facing * AngleAxis(degrees, spinAxis), Vec3(size));
         if (!p_list.CanSee(mesh, model)) {

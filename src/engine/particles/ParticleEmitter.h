@@ -50,6 +50,8 @@ private:
     void Spawn(float p_birth);
     Vec3 Scatter(Vec3 p_extent);
     Vec3 PositionAt(const Particle& p_particle, float p_age) const;
+    /// The mesh for a particle this many of its own sizes from the camera: the recipe's coarser level from midway.
+    const Mesh& MeshAt(float p_sizesAway) const;
 
     std::shared_ptr<Mesh> m_mesh;
     std::shared_ptr<Mesh> m_farMesh;  // for particles of a few pixels; with one, those below a pixel are left out

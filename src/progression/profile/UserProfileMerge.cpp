@@ -82,7 +82,30 @@ void MergeFlags(UserProfile& p_merged, const UserProfile& p_remote) {
     }
 }
 
+/// How far a record has come with a cup's congratulations: finished, then completed to 100 %.
+int CongratulationsReached(const UserProfile& p_profile, const std::string& p_cupId) {
+    return static_cast<int>(Lists::Contains(p_profile.CongratsFinished, p_cupId)) +
+           static_cast<int>(Lists::Contains(p_profile.CongratsCompleted, p_cupId));
+}
+
+/// The shorter list belongs to the device on which more of them have been shown. A congratulation that the other
+/// record has not even reached can't have been shown there, so it stays: else a cloud slot, which never holds one that
+/// has just come due, would take it from the next start of this device.
+std::vector<std::string> MergePendingCongratulations(const UserProfile& p_local, const UserProfile& p_remote) {
+    const bool remoteIsShorter = p_remote.CongratsPending.size() < p_local.CongratsPending.size();
+    const UserProfile& shorter = remoteIsShorter ? p_remote : p_local;
+    const UserProfile& longer = remoteIsShorter ? p_local : p_remote;
+    std::vector<std::string> pending = shorter.CongratsPending;
+    for (const std::string& cupId : longer.CongratsPending) {
+        if (CongratulationsReached(shorter, cupId) < CongratulationsReached(longer, cupId)) {
+            Lists::AddUnlessPresent(pending, cupId);
+        }
+    }
+    return pending;
+}
+
 void MergeLists(UserProfile& p_merged, const UserProfile& p_remote) {
+    p_merged.CongratsPending = MergePendingCongratulations(p_merged, p_remote);
     p_merged.Races = UserProfile::MergePlayerRaces(p_merged.Races, p_remote.Races);
     p_merged.Cities = MergeRecords(p_merged.Cities, p_remote.Cities, CombineCities);
     p_merged.Cups = MergeRecords(p_merged.Cups, p_remote.Cups, CombineCups);
@@ -91,10 +114,6 @@ void MergeLists(UserProfile& p_merged, const UserProfile& p_remote) {
     for (const auto ids : {&UserProfile::CongratsFinished, &UserProfile::CongratsCompleted,
                            &UserProfile::CongratsGolden, &UserProfile::UnlockedCarSkins}) {
         p_merged.*ids = Lists::Union(p_merged.*ids, p_remote.*ids);
-    }
-    // The shorter list belongs to the device on which more of them have been shown.
-    if (p_remote.CongratsPending.size() < p_merged.CongratsPending.size()) {
-        p_merged.CongratsPending = p_remote.CongratsPending;
     }
 }
 

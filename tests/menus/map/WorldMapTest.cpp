@@ -97,6 +97,17 @@ TEST_F(WorldMapTest, ANewCupIsFlownToBeforeItsDialogAndABonusCityIsAnnouncedOnce
     EXPECT_FALSE(Shows("OK"));
 }
 
+TEST_F(WorldMapTest, TheFlightToANewCupLandsBeforeItsDialogFromTheFarEndOfTheStrip) {
+    OpenTheWorld();
+    Profile().LastPlayedCup = "01_california";
+    Profile().HasSeenUnlockAnimation = false;
+    ASSERT_EQ(Profile().LastUnlockedCup, "10_hawaii");
+    OpenMap();
+    Drive("until text \"NEW CUP!\"");
+    EXPECT_TRUE(Shows("HONOLULU")) << "the dialog stands over the page that it announces";
+    EXPECT_FALSE(Shows("SAN FRANCISCO"));
+}
+
 TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     OpenTheWorld();
     OpenMap();
