@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -77,6 +78,12 @@ bool Platform::OpenLink(const std::string& p_address) {
     }
     onLinkOpened.Raise(p_address);
     return true;
+}
+
+void Platform::ReturnFreedMemory() {
+    // The C library gives back only what lies at the top of its heap by itself; this also gives back the pages in
+    // the middle that are wholly free, as a race's meshes and objects leave them.
+    ::malloc_trim(0);
 }
 
 void Screen::Resize(int p_width, int p_height) {

@@ -50,6 +50,10 @@ public:
     static bool OpenLink(const std::string& p_address);
     static inline Event<const std::string&> onLinkOpened;
 
+    /// Gives the memory that has been freed back to the system, where the allocator would keep it for later: after a
+    /// load has let go of what the scenes before it held.
+    static void ReturnFreedMemory();
+
     /// The program ends after this step.
     static void RequestQuit() { s_quitRequested = true; }
     static void CancelQuit() { s_quitRequested = false; }

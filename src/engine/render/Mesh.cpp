@@ -59,8 +59,8 @@ std::shared_ptr<Mesh> Mesh::Coarser(int p_level) const {
 }
 
 const Geometry& Mesh::GetGeometry() const {
-    if (m_build) {
-        Adopt(std::exchange(m_build, nullptr)());
+    if (m_build && !m_isBuilt) {
+        Adopt(m_build());
     }
     return m_geometry;
 }
@@ -72,11 +72,26 @@ void Mesh::SetGeometry(Geometry p_geometry) {
 }
 
 const MeshBounds& Mesh::Bounds() const {
-    GetGeometry();
+    if (!m_areBoundsKnown) {
+        GetGeometry();
+    }
     return m_bounds;
 }
 
+bool Mesh::ReleaseGeometry() const {
+    if (!m_build || !m_isBuilt) {
+        return false;
+    }
+    m_geometry = {};
+    m_isBuilt = false;
+    // A copy of the old geometry is out of date, though the new one will be the same.
+    ++m_revision;
+    return true;
+}
+
 void Mesh::Adopt(Geometry p_geometry) const {
+    m_isBuilt = true;
+    m_areBoundsKnown = true;
     m_geometry = std::move(p_geometry);
     const Vec3 first = m_geometry.Vertices.empty() ? Vec3(0.0f) : m_geometry.Vertices.front().Position;
     m_bounds = {first, first};

@@ -78,12 +78,19 @@ public:
     /// Grows with each change of the geometry.
     int Revision() const { return m_revision; }
 
+    /// Frees the geometry of a mesh that was made by a function, which builds it again when it is next needed; its
+    /// bounds stay known. False for any other mesh, or one that is not built.
+    bool ReleaseGeometry() const;
+    bool IsBuilt() const { return m_isBuilt; }
+
 private:
     void Adopt(Geometry p_geometry) const;
 
     std::string m_name;
-    int m_revision = 0;
-    mutable std::function<Geometry()> m_build;
+    mutable int m_revision = 0;
+    std::function<Geometry()> m_build;
+    mutable bool m_isBuilt = false;
+    mutable bool m_areBoundsKnown = false;
     std::function<std::shared_ptr<Mesh>(int p_level)> m_makeCoarser;
     mutable std::array<std::optional<std::shared_ptr<Mesh>>, 2> m_coarser;
     mutable Geometry m_geometry;

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <unordered_set>
+
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -279,10 +282,17 @@ void Renderer::Frame::Rehearse(const Area& p_screen) {
     Scissor(p_screen, {});
     SetScene({});
     gl::Upload(GL_ARRAY_BUFFER, m_instances, m_list.Instances(), GL_STREAM_DRAW);
+    std::unordered_set<const Mesh*> rehearsed;
     for (DrawList::Batch batch : m_list.Batches()) {
         batch.InstanceCount = 1;
         DrawBatch(batch, false);
+        rehearsed.insert(batch.Shape);
     }
+    // What the scenes of an earlier race drew, such as another campaign's cars, would otherwise stay built for good
+    // in the templates that hold it.
+    m_resources.ReleaseMeshesExcept(rehearsed);
+    // The race is now built, and the scenes before it are gone.
+    Platform::ReturnFreedMemory();
 }
 
 void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {

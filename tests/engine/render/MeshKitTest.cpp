@@ -95,6 +95,30 @@ TEST_F(MeshKitTest, ACoarserLevelIsOfferedOnlyWhereItSavesTriangles) {
         << "a city's palette reaches the coarser levels too";
 }
 
+TEST_F(MeshKitTest, AReleasedRecipeIsBuiltAgainAsItWasAndKeepsItsBounds) {
+    const auto mesh = Make("[{box: [1, 2, 3], color: paint, vary: 0.1}, {cone: [1, 2], rough: 0.3, color: paint}]");
+    const Geometry built = mesh->GetGeometry();
+    const MeshBounds bounds = mesh->Bounds();
+
+    ASSERT_TRUE(mesh->ReleaseGeometry());
+    EXPECT_FALSE(mesh->IsBuilt());
+    EXPECT_FALSE(mesh->ReleaseGeometry()) << "nothing is left to free";
+    EXPECT_EQ(mesh->Bounds().Min, bounds.Min);
+    EXPECT_EQ(mesh->Bounds().Max, bounds.Max);
+    EXPECT_FALSE(mesh->IsBuilt()) << "the bounds are known without building it";
+    const Geometry again = mesh->GetGeometry();
+    ASSERT_EQ(again.Indices, built.Indices);
+    ASSERT_EQ(again.Vertices.size(), built.Vertices.size());
+    for (std::size_t index = 0; index < built.Vertices.size(); ++index) {
+        EXPECT_EQ(again.Vertices[index].Position, built.Vertices[index].Position) << index;
+        EXPECT_EQ(again.Vertices[index].Tint, built.Vertices[index].Tint) << index;
+    }
+
+    Mesh made(built);
+    EXPECT_FALSE(made.ReleaseGeometry()) << "geometry given by code can't be made again";
+    EXPECT_EQ(made.GetGeometry().Indices, built.Indices);
+}
+
 TEST_F(MeshKitTest, FaultsAreFoundOnLoadingWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{box: 1, color: [paint, pint]}", "no colour \"pint\""},

@@ -262,6 +262,29 @@ TEST_F(RendererTest, ARehearsalCompilesTheShadersOfWhatIsSwitchedOffAndShowsNoth
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("does not compile")));
 }
 
+TEST_F(RendererTest, ARehearsalFreesTheMeshesThatNoSceneHoldsAndTheyComeBackWhenShown) {
+    WriteContent("meshes/cars.yaml",
+                 "meshes: {asleep: {panel: [1, 1], color: '#ff0000'}, "
+                 "gone: {panel: [1, 1], color: '#00ff00'}}");
+    MeshRenderer& asleep = AddQuad({-0.5f, 0, 2}, kWhite);
+    asleep.SetMesh(Mesh::Load("cars/asleep"));
+    MeshRenderer& gone = AddQuad({0.5f, 0, 2}, kWhite);
+    gone.SetMesh(Mesh::Load("cars/gone"));
+    GetRenderer().Draw(kSide, kSide);
+    // As a template that is not in any scene holds its meshes.
+    const std::shared_ptr<Mesh> held = gone.GetMesh();
+    DestroyNow(gone.GetObject());
+    asleep.GetObject().SetActive(false);
+
+    Renderer::RehearseNextFrame();
+    GetRenderer().Draw(kSide, kSide);
+    EXPECT_TRUE(asleep.GetMesh()->IsBuilt()) << "a scene may still switch it on";
+    EXPECT_FALSE(held->IsBuilt());
+
+    AddQuad({0.5f, 0, 2}, kWhite).SetMesh(held);
+    EXPECT_THAT(SeenAt(0.5f, 0), LooksLike(kGreen));
+}
+
 TEST(TextureTest, AnSvgIsRasterisedAtTheSizeItIsShown) {
     const auto texture = Texture::FromSvg(std::string(kRedOverBlue));
     const Texture& large = texture->AtSize({250, 250});

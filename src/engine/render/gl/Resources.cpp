@@ -222,6 +222,16 @@ void Resources::ReleaseOrphans() {
     m_programs.ReleaseOrphans();
 }
 
+void Resources::ReleaseMeshesExcept(const std::unordered_set<const Mesh*>& p_kept) {
+    m_meshes.ReleaseUnless([&](const Mesh& p_mesh) {
+        if (p_kept.contains(&p_mesh)) {
+            return true;
+        }
+        p_mesh.ReleaseGeometry();
+        return false;
+    });
+}
+
 Resources::TextureCopy& Resources::Refresh(const Texture& p_texture) {
     TextureCopy& copy = m_textures.For(p_texture);
     glBindTexture(GL_TEXTURE_2D, copy.Image.Name());

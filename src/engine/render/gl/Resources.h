@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -86,6 +87,9 @@ public:
     bool Bind(const Material& p_material);
     const Framebuffer& FramebufferOf(const RenderTarget& p_target);
     void ReleaseOrphans();
+    /// Frees the copies of the meshes that are not among these, and those meshes' own geometry where they can build
+    /// it again: what a rehearsal did not draw is in no scene.
+    void ReleaseMeshesExcept(const std::unordered_set<const Mesh*>& p_kept);
 
 private:
     struct MeshCopy {
@@ -100,25 +104,34 @@ private:
         int Revision = -1;
     };
 
-    template <class Copy>
+    template <class Source, class Copy>
     class Cache {
     public:
         template <class... Args>
-        Copy& For(const Tracked& p_original, const Args&... p_arguments) {
+        Copy& For(const Source& p_original, const Args&... p_arguments) {
             Entry& entry = m_bySlot[p_original.GetLifetime().slot];
-            if (entry.Original != p_original.GetLifetime()) {
-                entry = {p_original.GetLifetime(), std::make_unique<Copy>(p_arguments...)};
+            if (entry.Lifetime != p_original.GetLifetime()) {
+                entry = {p_original.GetLifetime(), &p_original, std::make_unique<Copy>(p_arguments...)};
             }
             return *entry.Held;
         }
 
         void ReleaseOrphans() {
-            std::erase_if(m_bySlot, [](const auto& p_slot) { return !p_slot.second.Original.IsAlive(); });
+            std::erase_if(m_bySlot, [](const auto& p_slot) { return !p_slot.second.Lifetime.IsAlive(); });
+        }
+
+        /// Also those whose original, which is alive, is not wanted.
+        template <class Wanted>
+        void ReleaseUnless(Wanted p_isWanted) {
+            std::erase_if(m_bySlot, [&](const auto& p_slot) {
+                return !p_slot.second.Lifetime.IsAlive() || !p_isWanted(*p_slot.second.Original);
+            });
         }
 
     private:
         struct Entry {
-            Lifetime Original;
+            engine::Lifetime Lifetime;
+            const Source* Original = nullptr;
             std::unique_ptr<Copy> Held;
         };
 
@@ -132,9 +145,9 @@ private:
     /// One for all meshes. Mesa lays an array out anew once it has changed a few times, and then compiles the vertex
     /// shader again; with an array for each mesh, that happened in the middle of races.
     VertexArray m_meshLayout;
-    Cache<MeshCopy> m_meshes;
-    Cache<TextureCopy> m_textures;
-    Cache<Program> m_programs;
+    Cache<Mesh, MeshCopy> m_meshes;
+    Cache<Texture, TextureCopy> m_textures;
+    Cache<Shader, Program> m_programs;
     std::shared_ptr<Texture> m_white;
 };
 
