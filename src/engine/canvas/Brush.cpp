@@ -79,10 +79,10 @@ void Brush::AddPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
     }
     FindMiters(p_corners);
     const float halfPixel = Pixel() / 2.0f;
-    for (std::size_t index = 2; index < p_corners.size(); ++index) {
-        for (const std::size_t corner : {std::size_t{0}, index - 1, index}) {
-            m_triangles.push_back({p_corners[corner] + m_miters[corner] * halfPixel, {}, p_color});
-        }
+    m_polygon.clear();
+    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), 0, m_polygon);
+    for (const std::uint32_t corner : m_polygon) {
+        m_triangles.push_back({p_corners[corner] + m_miters[corner] * halfPixel, {}, p_color});
     }
     AddBand(p_corners, {-halfPixel, p_color.WithAlpha(0.0f)}, {halfPixel, p_color});
 }

@@ -57,7 +57,8 @@ private:
     ShownGraphic m_graphic;
     const Texture* m_lastTexture = nullptr;
     std::vector<CanvasVertex> m_triangles;
-    std::vector<Vec2> m_miters;  // for each corner, the step that moves both of its edges one unit inwards
+    std::vector<Vec2> m_miters;            // for each corner, the step that moves both of its edges one unit inwards
+    std::vector<std::uint32_t> m_polygon;  // the corners of a polygon's triangles
     std::vector<Vertex2D> m_vertices;
     std::vector<std::uint32_t> m_indices;
 };

@@ -7,6 +7,40 @@
 
 namespace engine {
 
+namespace {
+
+/// Fills the part of the polygon between the chord from corner `p_from` to `p_to` and the corners between them.
+void AddCap(std::uint32_t p_from, std::uint32_t p_to, std::uint32_t p_first, std::vector<std::uint32_t>& p_indices) {
+    if (p_to - p_from < 2) {
+        return;
+    }
+    const std::uint32_t middle = p_from + (p_to - p_from) / 2;
+    p_indices.insert(p_indices.end(), {p_first + p_from, p_first + middle, p_first + p_to});
+    AddCap(p_from, middle, p_first, p_indices);
+    AddCap(middle, p_to, p_first, p_indices);
+}
+
+}  // namespace
+
+void AddConvexTriangles(std::uint32_t p_corners, std::uint32_t p_first, std::vector<std::uint32_t>& p_indices) {
+    if (p_corners < 3) {
+        return;
+    }
+    // The largest triangle between three corners a third of the way round from each other, then ever smaller ones
+    // in the caps that it leaves.
+    const std::uint32_t second = p_corners / 3;
+    const std::uint32_t third = p_corners - (p_corners - second) / 2;
+    p_indices.insert(p_indices.end(), {p_first, p_first + second, p_first + third});
+    AddCap(0, second, p_first, p_indices);
+    AddCap(second, third, p_first, p_indices);
+    // The last cap closes on the first corner, which is corner `p_corners` counted once round.
+    const std::size_t before = p_indices.size();
+    AddCap(third, p_corners, p_first, p_indices);
+    for (std::size_t index = before; index < p_indices.size(); ++index) {
+        p_indices[index] = p_indices[index] == p_first + p_corners ? p_first : p_indices[index];
+    }
+}
+
 void Painter::Begin(Vec2 p_size) {
     m_size = p_size;
     m_texture = nullptr;
@@ -68,9 +102,7 @@ void Painter::AddClipped(std::span<const Vertex2D> p_corners) {
         }
     }
     const std::uint32_t first = Append(m_clipped, (m_clipped.size() - 2) * 3);
-    for (std::uint32_t corner = 2; corner < m_clipped.size(); ++corner) {
-        m_indices.insert(m_indices.end(), {first, first + corner - 1, first + corner});
-    }
+    AddConvexTriangles(static_cast<std::uint32_t>(m_clipped.size()), first, m_indices);
 }
 
 void Painter::AddTriangles(std::span<const Vertex2D> p_vertices, std::span<const std::uint32_t> p_indices) {
@@ -100,9 +132,7 @@ void Painter::AddFan(std::span<const Vertex2D> p_corners) {
         return;
     }
     const std::uint32_t first = Append(p_corners, (p_corners.size() - 2) * 3);
-    for (std::uint32_t corner = 2; corner < p_corners.size(); ++corner) {
-        m_indices.insert(m_indices.end(), {first, first + corner - 1, first + corner});
-    }
+    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), first, m_indices);
 }
 
 void Painter::AddRect(const Rect& p_pixels, const Color& p_tint) {

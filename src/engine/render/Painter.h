@@ -19,6 +19,11 @@ struct Vertex2D {
     Color Tint;
 };
 
+/// Appends the triangles of a convex polygon of `p_corners` corners, numbered from `p_first`, so that each covers as
+/// much of it as it can: a software rasteriser shades every block of pixels that a triangle touches, and the long
+/// slivers of a fan touch many blocks for few pixels.
+void AddConvexTriangles(std::uint32_t p_corners, std::uint32_t p_first, std::vector<std::uint32_t>& p_indices);
+
 /// Collects alpha-blended 2D triangles of either winding, drawn in the order given. A run with the same texture is
 /// one draw call: what a scissor cuts off is cut here, as the rasteriser's scissor would, so that it breaks no run.
 class Painter {
