@@ -113,12 +113,21 @@ void Brush::AddRibbon(std::span<const Vec2> p_points, float p_width, const Color
     FindMiters(p_points);
     m_miters.front() = LeftNormal(p_points[0], p_points[1]);
     m_miters.back() = LeftNormal(p_points[p_points.size() - 2], p_points.back());
+    AddLine(p_points, p_width, p_color, Ends::Open);
+}
+
+void Brush::AddLoop(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
+    FindMiters(p_corners);
+    AddLine(p_corners, p_width, p_color, Ends::Joined);
+}
+
+void Brush::AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends) {
     const float solid = std::max(p_width - Pixel(), 0.0f) / 2.0f;
     const Color clear = p_color.WithAlpha(0.0f);
     const std::array<Ring, 4> rings{
         {{-solid - Pixel(), clear}, {-solid, p_color}, {solid, p_color}, {solid + Pixel(), clear}}};
     for (std::size_t ring = 1; ring < rings.size(); ++ring) {
-        AddBand(p_points, rings[ring - 1], rings[ring], Ends::Open);
+        AddBand(p_corners, rings[ring - 1], rings[ring], p_ends);
     }
 }
 

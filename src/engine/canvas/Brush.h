@@ -35,6 +35,8 @@ public:
     void AddDisc(Vec2 p_center, float p_radius, const Color& p_color);
     /// A line through two or more points that bends only gently, with square ends.
     void AddRibbon(std::span<const Vec2> p_points, float p_width, const Color& p_color);
+    /// A closed line through three or more corners that bends only gently at each of them.
+    void AddLoop(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
 
     /// What has been added since the last flush.
     std::vector<CanvasVertex>& Triangles() { return m_triangles; }
@@ -51,6 +53,8 @@ private:
 
     void FindMiters(std::span<const Vec2> p_corners);
     void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends = Ends::Joined);
+    /// A line along the corners and the miters found for them.
+    void AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends);
     bool CanJoinGlyphBatch() const;
 
     Painter& m_painter;

@@ -41,15 +41,30 @@ std::vector<Vec2> Simplified(std::span<const Vec2> p_points, float p_tolerance) 
     return kept;
 }
 
-/// Gentle bends are mitred within one ribbon; sharp ones, and the two ends, are rounded with a disc.
-void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
+bool IsSharpBend(Vec2 p_from, Vec2 p_at, Vec2 p_to) {
     constexpr float kGentlestSharpBend = 0.75f;  // the cosine of its angle
+    return glm::dot(Normalized(p_at - p_from), Normalized(p_to - p_at)) < kGentlestSharpBend;
+}
+
+/// Gentle bends are mitred within one ribbon; sharp ones, and the two ends, are rounded with a disc. A closed line
+/// that bends gently all round is one loop, with no ends to round.
+void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
+    const std::size_t corners = p_points.size() - 1;
+    if (corners >= 3 && p_points.front() == p_points.back()) {
+        bool isGentle = true;
+        for (std::size_t index = 0; index < corners && isGentle; ++index) {
+            isGentle = !IsSharpBend(p_points[(index + corners - 1) % corners], p_points[index],
+                                    p_points[(index + 1) % corners]);
+        }
+        if (isGentle) {
+            p_brush.AddLoop(p_points.first(corners), p_width, p_color);
+            return;
+        }
+    }
     p_brush.AddDisc(p_points.front(), p_width / 2.0f, p_color);
     std::size_t start = 0;
     for (std::size_t index = 1; index < p_points.size(); ++index) {
-        if (index + 1 == p_points.size() ||
-            glm::dot(Normalized(p_points[index] - p_points[index - 1]),
-                     Normalized(p_points[index + 1] - p_points[index])) < kGentlestSharpBend) {
+        if (index + 1 == p_points.size() || IsSharpBend(p_points[index - 1], p_points[index], p_points[index + 1])) {
             p_brush.AddRibbon(p_points.subspan(start, index - start + 1), p_width, p_color);
             p_brush.AddDisc(p_points[index], p_width / 2.0f, p_color);
             start = index;

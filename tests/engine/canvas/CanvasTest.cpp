@@ -216,6 +216,48 @@ TEST_F(CanvasTest, ShapesPicturesAndTextReachTheScreen) {
     }
 }
 
+TEST_F(CanvasTest, AClosedLineJoinsWhereItStartedAsAtItsOtherBends) {
+    // A ring of sixteen corners, closed and open, which a quarter turn brings onto itself: the join at its first corner
+    // should look like the corner a quarter of the way round. An open line has ends to round, which cost triangles.
+    const auto ring = [](std::string_view p_name) {
+        const bool isClosed = p_name == "closed";
+        std::string points;
+        for (int corner = 0; corner < (isClosed ? 17 : 16); ++corner) {
+            const float angle = 2.0f * kPi * static_cast<float>(corner % 16) / 16.0f;
+            points +=
+                fmt::format("{}[{}, {}]", corner == 0 ? "" : ", ", 300.0f * std::cos(angle), 300.0f * std::sin(angle));
+        }
+        return fmt::format(R"({{name: {}, active: {}, Box: {{size: 800}}, Polyline: {{points: [{}], width: 40,
+                                outline: 12, color: "#ffd040", outline_color: "#1c1f3d"}}}})",
+                           p_name, isClosed, points);
+    };
+    Show(R"({name: ground, Image: {color: "#f4e8d0"}}, )" + ring("closed") + ", " + ring("open"));
+    Display display("test");
+    const Pixels screen = display.GetRenderer().Capture(480, 270);
+    const int closedTriangles = display.GetRenderer().Triangles();
+    FindObject("closed")->SetActive(false);
+    FindObject("open", Search::IncludeInactive)->SetActive(true);
+    display.GetRenderer().Capture(480, 270);
+    EXPECT_LT(closedTriangles, display.GetRenderer().Triangles());
+
+    // The sums of squares of 40 pixels centred on the first corner, and on the fifth, which is straight above the
+    // middle.
+    const auto sum = [&](glm::ivec2 p_center) {
+        Vec3 total(0.0f);
+        for (int y = p_center.y - 20; y < p_center.y + 20; ++y) {
+            for (int x = p_center.x - 20; x < p_center.x + 20; ++x) {
+                const Color seen = screen.At(x, y);
+                total += Vec3(seen.r, seen.g, seen.b);
+            }
+        }
+        return total;
+    };
+    const Vec3 join = sum({240 + 75, 135});
+    const Vec3 bend = sum({240, 135 - 75});
+    EXPECT_LT(glm::distance(join, bend), 0.005f * glm::length(bend))
+        << join.r << " " << join.g << " " << join.b << " against " << bend.r << " " << bend.g << " " << bend.b;
+}
+
 TEST_F(CanvasTest, AnOutlineAndItsShadowInOneCoatLookAsInTwo) {
     // Above, each text's shadow has its outline's colour, so that the two may be one coat; below, a colour a step away
     // keeps them apart, as three coats blended in turn. The rows are a whole number of pixels apart. A faded outline
