@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr float kTolerancePixels = 0.2f;
+// How far a drawn line may stray from its points. Each corner costs triangles, and less than half a pixel never shows.
+constexpr float kTolerancePixels = 0.4f;
 
 /// The scale, and the point that goes to the middle, that make the points fill the room.
 std::pair<float, Vec2> FitInto(std::span<const Vec2> p_points, Vec2 p_room) {

@@ -258,6 +258,37 @@ TEST_F(CanvasTest, AClosedLineJoinsWhereItStartedAsAtItsOtherBends) {
         << join.r << " " << join.g << " " << join.b << " against " << bend.r << " " << bend.g << " " << bend.b;
 }
 
+TEST_F(CanvasTest, AFineLineIsDrawnWithFewerCornersAndStaysWithinAPixelOfItsPoints) {
+    // A circle of two thousand points, a screen pixel to a unit: away from its smoothed edges, every pixel is where
+    // the true circle puts it, though far fewer corners are drawn than it has.
+    constexpr int kPoints = 2000;
+    constexpr float kRadius = 400.0f;
+    constexpr float kWidth = 20.0f;
+    std::string points;
+    for (int point = 0; point <= kPoints; ++point) {
+        const float angle = 2.0f * kPi * static_cast<float>(point % kPoints) / kPoints;
+        points +=
+            fmt::format("{}[{}, {}]", point == 0 ? "" : ", ", kRadius * std::cos(angle), kRadius * std::sin(angle));
+    }
+    Show(R"({name: ground, Image: {color: "#000000"}}, {Box: {size: 1000}, Polyline: {points: [)" + points +
+         R"(], width: 20, color: "#ffffff"}})");
+    Display display("test");
+    const Pixels screen = display.GetRenderer().Capture(1920, 1080);
+    EXPECT_LT(display.GetRenderer().Triangles(), kPoints);
+
+    int wrong = 0;
+    for (int y = 0; y < 1080; ++y) {
+        for (int x = 0; x < 1920; ++x) {
+            const float offCenter = std::abs(glm::distance(Vec2(x + 0.5f, 1080 - y - 0.5f), kMiddle) - kRadius);
+            if (std::abs(offCenter - kWidth / 2.0f) > 1.0f) {
+                const float expected = offCenter < kWidth / 2.0f ? 1.0f : 0.0f;
+                wrong += std::abs(screen.At(x, y).g - expected) > 0.05f ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(CanvasTest, AnOutlineAndItsShadowInOneCoatLookAsInTwo) {
     // Above, each text's shadow has its outline's colour, so that the two may be one coat; below, a colour a step away
     // keeps them apart, as three coats blended in turn. The rows are a whole number of pixels apart. A faded outline
