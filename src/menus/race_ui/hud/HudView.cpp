@@ -99,6 +99,8 @@ void HudView::Describe(engine::Schema<HudView>& p_schema) {
     p_schema.Field("result_position_fields", &HudView::m_resultPositionFields).Required();
     p_schema.Field("rev_counter", &HudView::m_revCounter).Required();
     p_schema.Field("fuel_gauge", &HudView::m_fuelGauge).Required();
+    p_schema.Field("rev_counter_unlit", &HudView::m_revCounterUnlit);
+    p_schema.Field("fuel_gauge_unlit", &HudView::m_fuelGaugeUnlit);
     p_schema.Field("nitro_count_list", &HudView::m_nitroCountList);
     p_schema.Field("nitro_animator_list", &HudView::m_nitroAnimatorList);
     p_schema.Field("nitro_gamepad_indicator", &HudView::m_nitroGamepadIndicator);
@@ -158,12 +160,24 @@ float HudView::FuelGaugeFill(float p_value) {
     return std::ceil(p_value * FUEL_GAUGE_COUNT) / FUEL_GAUGE_COUNT;
 }
 
+namespace {
+
+/// The lit lamps, and the unlit ones only where they do not cover them: blending a picture costs every pixel it spans.
+void Light(engine::Image& p_lit, engine::Image* p_unlit, float p_fill) {
+    p_lit.SetFillAmount(p_fill);
+    if (p_unlit != nullptr) {
+        p_unlit->SetFillAmount(1.0f - p_fill);
+    }
+}
+
+}  // namespace
+
 void HudView::SetRevCounter(float p_value) {
-    m_revCounter->SetFillAmount(RevCounterFill(p_value));
+    Light(*m_revCounter, m_revCounterUnlit.Get(), RevCounterFill(p_value));
 }
 
 void HudView::SetFuelGauge(float p_value) {
-    m_fuelGauge->SetFillAmount(FuelGaugeFill(p_value));
+    Light(*m_fuelGauge, m_fuelGaugeUnlit.Get(), FuelGaugeFill(p_value));
 }
 
 void HudView::SetSpeed(float p_speed, SpeedConverterUtils::SpeedUnit p_unit) {

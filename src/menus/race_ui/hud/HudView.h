@@ -101,6 +101,9 @@ private:
     PositionFields m_resultPositionFields;
     engine::Handle<engine::Image> m_revCounter;
     engine::Handle<engine::Image> m_fuelGauge;
+    // The unlit lamps under them, which fill from the other side.
+    engine::Handle<engine::Image> m_revCounterUnlit;
+    engine::Handle<engine::Image> m_fuelGaugeUnlit;
     std::vector<engine::Handle<engine::Text>> m_nitroCountList;
     std::vector<engine::Handle<engine::Animator>> m_nitroAnimatorList;
     engine::Handle<engine::Object> m_nitroGamepadIndicator;
