@@ -55,8 +55,8 @@ public:
     /// The distances grow with the object's scale.
     Vec2 Range() const { return m_range; }
     void SetRange(Vec2 p_range) { m_range = p_range; }
-    /// From the first distance on it draws its mesh's "med" level, from the second its "low" one. They grow with the
-    /// object's scale, as the range does.
+    /// From the first distance on it draws its mesh's next coarser level, from the second the one after that (see
+    /// `Mesh::Coarser`). They grow with the object's scale, as the range does.
     Vec2 DetailDistances() const { return m_detailDistances; }
     void SetDetailDistances(Vec2 p_distances) { m_detailDistances = p_distances; }
     /// For a mesh whose triangles come in the order of a number in one channel of their vertices' `Extra`, and whose
