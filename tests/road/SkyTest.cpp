@@ -124,6 +124,23 @@ TEST_F(SkyTest, CloudsAreDrawnInColumnsThatHoldAllOfTheirPictureAndLittleElse) {
     EXPECT_EQ(blank[1][3], engine::Vec2(0.0f, 1.0f));
 }
 
+TEST_F(SkyTest, WhatTheSkyAndTheWeatherThinOutIsLaidLastInTheirMeshes) {
+    engine::Object& root = LoadScene("- use: road/environment").Root();
+    root.Find("environment/rain")->SetActive(true);
+    const std::pair<const char*, int> meshes[] = {
+        {"environment/sky/clouds", 0}, {"environment/sky/stars", 0}, {"environment/rain/rain_sheet", 3}};
+    for (const auto& [path, channel] : meshes) {
+        const engine::Geometry& geometry = root.Find(path)->Get<engine::MeshRenderer>()->GetMesh()->GetGeometry();
+        std::vector<float> numbers;
+        for (const std::uint32_t index : geometry.Indices) {
+            numbers.push_back(geometry.Vertices[index].Extra[channel]);
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(numbers)) << path;
+        EXPECT_LT(numbers.front(), 0.1f) << path;
+        EXPECT_GT(numbers.back(), 0.9f) << path;
+    }
+}
+
 TEST_F(SkyTest, TheSkyTurnsTheShortWayRoundAndSinksOnAClimb) {
     SkyMovementController& sky = engine::Object::Create("sky").Add<SkyMovementController>();
     sky.Follow({0.0f, 5.0f, 0.0f}, 15.0f, 1.0f);

@@ -1,5 +1,6 @@
 #include "engine/canvas/Box.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/canvas/Footprint.h"
@@ -65,6 +66,7 @@ void Box::Describe(Schema<Box>& p_schema) {
     p_schema.Field("at", &Box::m_at);
     p_schema.Field("size", &Box::m_size);
     p_schema.Field("margin", &Box::m_margin);
+    p_schema.Field("step", &Box::m_step);
     p_schema.Field("fit", &Box::m_fit);
     p_schema.Field("follows_layout", &Box::m_followsLayout);
 }
@@ -75,6 +77,7 @@ void Box::CopyPlacement(const Box& p_other) {
     m_at = p_other.m_at;
     m_size = p_other.m_size;
     m_margin = p_other.m_margin;
+    m_step = p_other.m_step;
 }
 
 Vec2 Box::Size() const {
@@ -85,9 +88,21 @@ Rect Box::ScreenArea() const {
     return Footprint::Of(GetObject()).ScreenArea();
 }
 
-Vec2 Box::SizeIn(Vec2 p_parentSize) const {
+std::pair<Vec2, Vec2> Box::StretchedSizeIn(Vec2 p_parentSize) const {
     const Vec2 span = m_anchors.Max - m_anchors.Min;
     const Vec2 stretched = glm::max(span * p_parentSize - m_margin.Total(), Vec2(0.0f));
+    Vec2 stepped = stretched;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (m_step[axis] > 0.0f && stretched[axis] >= m_step[axis]) {
+            stepped[axis] = std::floor(stretched[axis] / m_step[axis]) * m_step[axis];
+        }
+    }
+    return {stretched, stepped};
+}
+
+Vec2 Box::SizeIn(Vec2 p_parentSize) const {
+    const Vec2 span = m_anchors.Max - m_anchors.Min;
+    const Vec2 stretched = StretchedSizeIn(p_parentSize).second;
     Vec2 size{span.x > 0.0f ? stretched.x : m_size.x, span.y > 0.0f ? stretched.y : m_size.y};
 
     if (const Handle<Measurable> content = m_fit == Fit::None ? nullptr : Get<Measurable>()) {
@@ -106,8 +121,11 @@ Rect Box::AreaIn(Vec2 p_parentSize) const {
     const Vec2 size = SizeIn(p_parentSize);
     const Vec2 anchor = m_anchors.Min * p_parentSize;
     const Vec2 pinned = anchor - Pivot() * size;
-    const Vec2 corner = m_at + Vec2(m_anchors.Max.x > m_anchors.Min.x ? anchor.x + m_margin.Left : pinned.x,
-                                    m_anchors.Max.y > m_anchors.Min.y ? anchor.y + m_margin.Bottom : pinned.y);
+    const auto [stretched, stepped] = StretchedSizeIn(p_parentSize);
+    const Vec2 leftOver = (stretched - stepped) * Pivot();
+    const Vec2 corner =
+        m_at + Vec2(m_anchors.Max.x > m_anchors.Min.x ? anchor.x + m_margin.Left + leftOver.x : pinned.x,
+                    m_anchors.Max.y > m_anchors.Min.y ? anchor.y + m_margin.Bottom + leftOver.y : pinned.y);
     return {corner.x, corner.y, size.x, size.y};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/scene/Component.h"
 
@@ -70,11 +71,17 @@ public:
     Rect ScreenArea() const;
 
 private:
+    /// The size before a whole number of steps is taken of it, and after.
+    std::pair<Vec2, Vec2> StretchedSizeIn(Vec2 p_parentSize) const;
+
     Anchors m_anchors;
     std::optional<Vec2> m_pivot;
     Vec2 m_at{0.0f};
     Vec2 m_size{0.0f};
     Insets m_margin;  // counts only along an axis that stretches
+    /// Along an axis that stretches, the size is cut down to a whole number of these, so that a list's window ends at
+    /// a row. The pivot says which side gives up the rest.
+    Vec2 m_step{0.0f};
     Fit m_fit = Fit::None;
     bool m_followsLayout = true;
 };

@@ -16,7 +16,7 @@ bool IsSortedFarFirst(const DrawList::Batch& p_batch) {
 
 auto BatchKey(const DrawList::Batch& p_batch) {
     return std::tuple(reinterpret_cast<std::uintptr_t>(p_batch.Surface),
-                      reinterpret_cast<std::uintptr_t>(p_batch.Shape), p_batch.IsMirrored);
+                      reinterpret_cast<std::uintptr_t>(p_batch.Shape), p_batch.IsMirrored, p_batch.IndexCount);
 }
 
 bool IsDrawnBefore(const DrawList::Batch& p_left, const DrawList::Batch& p_right) {
@@ -57,13 +57,16 @@ bool DrawList::CanSee(const Mesh& p_mesh, const Mat4& p_model) const {
     });
 }
 
-void DrawList::Add(const Mesh& p_mesh, const Material& p_material, const Mat4& p_model, const Color& p_tint) {
+void DrawList::Add(const Mesh& p_mesh, const Material& p_material, const Mat4& p_model, const Color& p_tint,
+                   std::optional<int> p_indexCount) {
     const float depth = glm::dot(Vec3(p_model[3]) - CameraPosition(), Vec3(m_cameraToWorld[2]));
     if (!std::isfinite(depth)) {
         return;
     }
     const bool isMirrored = glm::determinant(glm::mat3(p_model)) < 0.0f;
-    m_added.push_back({&p_mesh, &p_material, isMirrored, depth, static_cast<int>(m_unordered.size()), 1});
+    const auto indexCount = static_cast<int>(p_mesh.GetGeometry().Indices.size());
+    m_added.push_back({&p_mesh, &p_material, isMirrored, depth, static_cast<int>(m_unordered.size()), 1,
+                       std::clamp(p_indexCount.value_or(indexCount), 0, indexCount)});
     m_unordered.push_back({p_model, p_tint});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
         float Depth;
         int FirstInstance;
         int InstanceCount;
+        /// Of the mesh's first indices.
+        int IndexCount;
     };
 
     void Begin(const Mat4& p_view, const Mat4& p_projection);
@@ -37,8 +40,9 @@ public:
     const Mat4& CameraToWorld() const { return m_cameraToWorld; }
     /// False only when no part of the mesh can be in view.
     bool CanSee(const Mesh& p_mesh, const Mat4& p_model) const;
-    /// The mesh and the material must outlive the frame.
-    void Add(const Mesh& p_mesh, const Material& p_material, const Mat4& p_model, const Color& p_tint);
+    /// The mesh and the material must outlive the frame. A count draws only the mesh's first triangles.
+    void Add(const Mesh& p_mesh, const Material& p_material, const Mat4& p_model, const Color& p_tint,
+             std::optional<int> p_indexCount = std::nullopt);
 
     /// Orders what was added; call it once, before reading the two lists.
     void Finish();

@@ -54,7 +54,7 @@ public:
     /// The function runs when the geometry is first needed.
     explicit Mesh(std::function<Geometry()> p_build) : m_build(std::move(p_build)) {}
 
-    /// "KIT/MESH", then optionally "@PAINT" and ":med" or ":low"; or "quad", the unit square that faces -z.
+    /// "KIT/MESH", then optionally "@PAINT" and ":med", ":low" or ":far"; or "quad", the unit square that faces -z.
     /// The same name gives the same instance. Throws a `ContentError` that blames `p_askedFrom`.
     static std::shared_ptr<Mesh> Load(std::string_view p_name, const Location& p_askedFrom = {});
     /// A new instance, in which the palette overrides the recipe's slots of the same names.
@@ -65,8 +65,9 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string p_name) { m_name = std::move(p_name); }
 
-    /// The recipe's coarser levels, 1 for "med" and 2 for "low", made when first asked for. Null where there is
-    /// none, or where it would save too few triangles to be worth a draw call of its own.
+    /// The recipe's levels 1 and 2 steps coarser than this one's, made when first asked for: "med" and "low" of a
+    /// full mesh, "far" of a low one. Null where there is none, or where it would save too few triangles to be worth
+    /// a draw call of its own.
     std::shared_ptr<Mesh> Coarser(int p_level) const;
     void SetCoarserLevels(std::function<std::shared_ptr<Mesh>(int p_level)> p_make) {
         m_makeCoarser = std::move(p_make);

@@ -1,5 +1,8 @@
 #include "engine/render/Renderable.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Schema.h"
@@ -60,9 +63,22 @@ void MeshRenderer::Submit(DrawList& p_list) {
     const int level = distance < m_detailDistances.x ? 0 : distance < m_detailDistances.y ? 1 : 2;
     const std::shared_ptr<Mesh> coarser = level == 0 ? nullptr : m_mesh->Coarser(level);
     const Mesh& mesh = coarser ? *coarser : *m_mesh;
-    if (!m_culled || p_list.CanSee(mesh, model)) {
-        p_list.Add(mesh, *SharedMaterial(), model, Tint());
+    const std::optional<int> indexCount = m_thinning ? std::optional(ShownIndices(mesh)) : std::nullopt;
+    if (indexCount != 0 && (!m_culled || p_list.CanSee(mesh, model))) {
+        p_list.Add(mesh, *SharedMaterial(), model, Tint(), indexCount);
     }
+}
+
+int MeshRenderer::ShownIndices(const Mesh& p_mesh) const {
+    const auto& [parameter, channel] = *m_thinning;
+    const float share = SharedMaterial()->GetFloat(parameter);
+    const Geometry& geometry = p_mesh.GetGeometry();
+    const auto isShown = [&](std::size_t p_triangle) {
+        return geometry.Vertices.at(geometry.Indices[3 * p_triangle]).Extra[static_cast<glm::length_t>(channel)] <
+               share;
+    };
+    const auto triangles = std::views::iota(std::size_t{0}, geometry.Indices.size() / 3);
+    return 3 * static_cast<int>(*std::ranges::partition_point(triangles, isShown));
 }
 
 void MeshRenderer::SubmitSamples(DrawList& p_list) const {

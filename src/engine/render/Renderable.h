@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -53,19 +55,26 @@ public:
     /// The distances grow with the object's scale.
     Vec2 Range() const { return m_range; }
     void SetRange(Vec2 p_range) { m_range = p_range; }
-    /// From the first distance on it draws its mesh's "med" level, from the second its "low" one. They grow with the
-    /// object's scale, as the range does.
+    /// From the first distance on it draws its mesh's next coarser level, from the second the one after that (see
+    /// `Mesh::Coarser`). They grow with the object's scale, as the range does.
     Vec2 DetailDistances() const { return m_detailDistances; }
     void SetDetailDistances(Vec2 p_distances) { m_detailDistances = p_distances; }
+    /// For a mesh whose triangles come in the order of a number in one channel of their vertices' `Extra`, and whose
+    /// shader shows only those below the material's parameter: it draws no others, and nothing while that is 0.
+    void ThinBy(ParameterId p_parameter, int p_channel) { m_thinning = {p_parameter, p_channel}; }
 
     void Submit(DrawList& p_list) override;
     void SubmitSamples(DrawList& p_list) const override;
 
 private:
+    /// Of the mesh's indices, those of the triangles that its thinning leaves.
+    int ShownIndices(const Mesh& p_mesh) const;
+
     std::shared_ptr<Mesh> m_mesh;
     Vec2 m_range{0.0f, 1e9f};
     Vec2 m_detailDistances{1e9f, 1e9f};
     bool m_culled = true;
+    std::optional<std::pair<ParameterId, int>> m_thinning;
 };
 
 /// Draws a strip through points in the object's own space, turned to face the camera.

@@ -352,7 +352,7 @@ void Renderer::Frame::SetScene(const SceneBlock& p_block) {
 }
 
 void Renderer::Frame::DrawBatch(const DrawList::Batch& p_batch, bool p_isViewMirrored) {
-    const auto indexCount = static_cast<GLsizei>(p_batch.Shape->GetGeometry().Indices.size());
+    const auto indexCount = static_cast<GLsizei>(p_batch.IndexCount);
     if (indexCount == 0 || !m_resources.Bind(*p_batch.Surface)) {
         return;
     }

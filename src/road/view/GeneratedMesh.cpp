@@ -143,7 +143,9 @@ CloudOutlines WholeClouds() {
     return outlines;
 }
 
-/// Each cloud and star carries a number from 0 to 1, by which the shaders thin them out. A cloud is drawn in columns,
+/// Each cloud, star and drop carries a number from 0 to 1, by which the shaders thin them out. They are laid in its
+/// order, so that the renderer can leave out at once all that are thinned out (see `MeshRenderer::ThinBy`).
+/// A cloud is drawn in columns,
 /// each from the top to the bottom of what its picture holds there, because the blended pixels around it are dear.
 Geometry Clouds(const CloudOutlines& p_outlines) {
     constexpr int kCount = 15;
@@ -176,27 +178,41 @@ Geometry Clouds(const CloudOutlines& p_outlines) {
 /// Just enough sky to fill the view. A star also carries its x and that width, by which its shader wraps it round.
 Geometry Stars() {
     constexpr int kCount = 220;
+    struct Star {
+        float size;
+        Vec2 place;
+        float number;
+    };
     engine::Random random(1);
+    std::vector<Star> stars(kCount);
+    for (Star& star : stars) {
+        star.size = random.Range(0.08f, 0.17f);
+        star.place = {random.Value() * kSkyPeriod, random.Range(4.0f, 32.0f)};
+        star.number = random.Value();
+    }
+    std::ranges::stable_sort(stars, {}, &Star::number);
     Geometry geometry;
-    for (int star = 0; star < kCount; ++star) {
-        const float size = random.Range(0.08f, 0.17f);
-        const Vec2 place{random.Value() * kSkyPeriod, random.Range(4.0f, 32.0f)};
-        const float number = random.Value();
-        for (const float x : {place.x, place.x + kSkyPeriod}) {
-            AddPanel(geometry, {x, place.y, size, size}, {}, {number, x, 2.0f * kSkyPeriod, 0.0f});
+    for (const Star& star : stars) {
+        for (const float x : {star.place.x, star.place.x + kSkyPeriod}) {
+            AddPanel(geometry, {x, star.place.y, star.size, star.size}, {}, {star.number, x, 2.0f * kSkyPeriod, 0.0f});
         }
     }
     return geometry;
 }
 
-/// Each drop or flake is a unit square that carries four random numbers; its shader places it.
+/// Each drop or flake is a unit square that carries four random numbers; its shader places it, and thins them out by
+/// the last.
 Geometry Drops() {
     constexpr int kCount = 700;
     engine::Random random(2);
+    std::vector<Vec4> drops(kCount);
+    for (Vec4& drop : drops) {
+        drop = {random.Value(), random.Value(), random.Value(), random.Value()};
+    }
+    std::ranges::stable_sort(drops, {}, [](const Vec4& p_drop) { return p_drop.w; });
     Geometry geometry;
-    for (int drop = 0; drop < kCount; ++drop) {
-        AddPanel(geometry, {-0.5f, -0.5f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
-                 {random.Value(), random.Value(), random.Value(), random.Value()});
+    for (const Vec4& drop : drops) {
+        AddPanel(geometry, {-0.5f, -0.5f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, drop);
     }
     return geometry;
 }
@@ -254,6 +270,14 @@ void GeneratedMesh::OnCreate() {
     }
     renderer.SetMesh(std::make_shared<engine::Mesh>(std::move(build)));
     renderer.SetCulled(false);
+    // The parameters and the channels of Extra by which the shaders thin these out.
+    if (m_shape == Shape::Clouds) {
+        renderer.ThinBy("_Cover", 0);
+    } else if (m_shape == Shape::Stars) {
+        renderer.ThinBy("_Stars", 0);
+    } else if (m_shape == Shape::Drops) {
+        renderer.ThinBy("_Amount", 3);
+    }
 }
 
 }  // namespace velmora

@@ -69,6 +69,18 @@ TEST_F(CanvasTest, BoxesKeepToTheirAnchorsAtAnyAspect) {
     ExpectArea("strip", {80, 0, 4880, 160});
 }
 
+TEST_F(CanvasTest, AStretchedBoxWithAStepTakesWholeStepsAndKeepsToItsPivot) {
+    Show(R"({name: list, Box: {anchor: stretch, margin: [100, 70], step: [0, 100], pivot: [0.5, 1]}},
+            {name: low, Box: {anchor: left_edge, margin: [0, 10], step: [0, 300], pivot: [0, 0]}},
+            {name: tiny, Box: {anchor: bottom_edge, size: [0, 50], margin: [0, 0], step: [0, 400]}})");
+    ExpectArea("list", {100, 70 + 40, 1720, 900});  // 940 high without the step: the top stays
+    ExpectArea("low", {0, 10, 0, 900});
+    ExpectArea("tiny", {0, 0, 1920, 50});  // along an axis that does not stretch the step does nothing
+
+    Screen::Resize(1440, 1080);  // 1440 canvas units high, and 1300 of them are whole steps
+    ExpectArea("list", {75, 52.5f, 1290, 975});
+}
+
 TEST_F(CanvasTest, LayoutsCloseUpAroundInactiveChildrenAndFitThem) {
     Show(R"({name: row, Box: {anchor: bottom_left, fit: both}, Layout: {spacing: 10, padding: 5}, children: [
                 {name: a, Box: {size: [100, 40]}}, {name: b, Box: {size: [50, 20]}}]},

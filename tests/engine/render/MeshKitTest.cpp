@@ -95,6 +95,34 @@ TEST_F(MeshKitTest, ACoarserLevelIsOfferedOnlyWhereItSavesTriangles) {
         << "a city's palette reaches the coarser levels too";
 }
 
+TEST_F(MeshKitTest, TheFarFormKeepsTheLowPartsButNotTheSmallOnes) {
+    const auto low = Make(
+        "[{box: [2, 1, 4], color: paint}, {box: [1, 1, 1], at: [0, 1, 0], color: paint, detail: [med, low]}, "
+        "{box: [1, 3, 1], at: [0, 1, 0], color: paint, detail: high}, {box: 0.1, at: [0, 5, 0], color: paint}]",
+        ":low");
+    const std::shared_ptr<Mesh> far = low->Coarser(1);
+    ASSERT_NE(far, nullptr) << "a low mesh offers its far form";
+    EXPECT_EQ(far->Name(), "it_far");
+    EXPECT_EQ(low->Bounds().Max.y, 5.1f);
+    EXPECT_EQ(far->Bounds().Max.y, 2.0f) << "the low level's parts stay, a 10 cm box goes";
+    EXPECT_EQ(far->Coarser(1), nullptr) << "nothing is coarser";
+
+    // A pipe of 24 sides keeps a third of them, a body its outline's corners where it bends.
+    const auto sidesOf = [&](const std::string& p_recipe, const std::string& p_level) {
+        return Make(p_recipe, p_level)->GetGeometry().Indices.size() / 3;
+    };
+    EXPECT_EQ(sidesOf("{cylinder: [1, 1], sides: 24, at: [0, 1, 0], color: paint}", ":far"), 8 * 2 + 6 * 2);
+    const std::string body =
+        "{hull: [[0, 1, 0, 1, 0.8], [1, 1, 0, 1, 0.8], [2, 1, 0, 1, 0.8], [3, 0.5, 0, 0.5, 0.4]], "
+        "at: [0, 1, 0], color: paint}";
+    EXPECT_EQ(sidesOf(body, ":low"), 3 * 10 * 2 + 2 * 8);
+    EXPECT_EQ(sidesOf(body, ":far"), 2 * 6 * 2 + 2 * 4) << "without the middle section and the bevels";
+    const auto farBody = Make(body, ":far");
+    EXPECT_EQ(farBody->Bounds().Min, Make(body, ":low")->Bounds().Min);
+    EXPECT_EQ(farBody->Bounds().Max, Make(body, ":low")->Bounds().Max);
+    EXPECT_NEAR(Volume(farBody->GetGeometry()), Volume(Make(body, ":low")->GetGeometry()), 0.15f);
+}
+
 TEST_F(MeshKitTest, AReleasedRecipeIsBuiltAgainAsItWasAndKeepsItsBounds) {
     const auto mesh = Make("[{box: [1, 2, 3], color: paint, vary: 0.1}, {cone: [1, 2], rough: 0.3, color: paint}]");
     const Geometry built = mesh->GetGeometry();

@@ -107,6 +107,27 @@ TEST_F(RendererTest, AMeshGivesWayToItsCoarserLevelsWithTheDistance) {
     EXPECT_EQ(GetRenderer().Triangles(), 4) << "the distances grow with the scale";
 }
 
+TEST_F(RendererTest, AThinnedMeshDrawsOnlyTheTrianglesBelowItsParameter) {
+    Geometry geometry;
+    for (const float number : {0.2f, 0.5f, 0.5f, 0.8f}) {
+        const auto corner = [&](float p_x, float p_y) {
+            return Vertex{.Position = {p_x - 0.5f, p_y - 0.5f, 0.0f}, .Extra = {0.0f, number, 0.0f, 0.0f}};
+        };
+        geometry.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    }
+    MeshRenderer& renderer = AddQuad({0, 0, 2}, kRed);
+    renderer.SetMesh(std::make_shared<Mesh>(std::move(geometry)));
+    renderer.SetSharedMaterial(renderer.SharedMaterial()->Copy());
+    renderer.ThinBy("_Share", 1);
+    const std::pair<float, int> cases[] = {{0.6f, 6}, {0.5f, 2}, {0.21f, 2}, {1.0f, 8}, {0.0f, 0}, {-1.0f, 0}};
+    for (const auto& [share, triangles] : cases) {
+        renderer.SharedMaterial()->SetFloat("_Share", share);
+        GetRenderer().Capture(kSide, kSide);
+        EXPECT_EQ(GetRenderer().Triangles(), triangles) << share;
+        EXPECT_EQ(GetRenderer().DrawCalls(), triangles > 0 ? 1 : 0) << share;
+    }
+}
+
 TEST_F(RendererTest, MirroringKeepsFrontsVisibleAndBacksHidden) {
     AddQuad({0.5f, 0.5f, 2}, kRed);
     AddQuad({0.5f, -0.5f, 2}, kGreen, {-1, 1, 1});

@@ -17,6 +17,28 @@ using shapes::Role;
 constexpr int kDeepestUse = 12;
 constexpr float kGroundMetres = 0.001f;
 constexpr Color kWindowGlow{1.0f, 0.84f, 0.48f};
+// The far form leaves out solids no longer than this: a pixel or two from where it is first drawn.
+constexpr float kFarSmallestMetres = 0.15f;
+
+/// The far form has what the low one has, less what is too small to see.
+bool IsShownAt(const RecipePart& p_part, MeshDetail p_detail) {
+    const auto names = [&](MeshDetail p_level) { return std::ranges::count(p_part.Details, p_level) > 0; };
+    return p_part.Details.empty() || names(p_detail) || (p_detail == MeshDetail::Far && names(MeshDetail::Low));
+}
+
+bool IsTooSmallFromAfar(const shapes::Solid& p_solid, const Mat4& p_transform) {
+    Vec3 min(std::numeric_limits<float>::max());
+    Vec3 max(std::numeric_limits<float>::lowest());
+    for (const Facet& facet : p_solid) {
+        for (const Vec3& corner : facet.Corners) {
+            const Vec3 placed(p_transform * Vec4(corner, 1.0f));
+            min = glm::min(min, placed);
+            max = glm::max(max, placed);
+        }
+    }
+    const Vec3 size = max - min;
+    return std::max({size.x, size.y, size.z}) < kFarSmallestMetres;
+}
 
 /// What a part inherits from the parts and recipes around it.
 struct Surroundings {
@@ -58,7 +80,7 @@ private:
     }
 
     void VisitPart(const RecipePart& p_part, const Surroundings& p_outer) {
-        if (m_geometry && !p_part.Details.empty() && std::ranges::count(p_part.Details, m_detail) == 0) {
+        if (m_geometry && !IsShownAt(p_part, m_detail)) {
             return;
         }
         const int copyCount = m_geometry ? static_cast<int>(p_part.Copies.size()) : 1;
@@ -129,6 +151,9 @@ private:
         }
 
         const shapes::Solid solid = Shape(p_part);
+        if (m_detail == MeshDetail::Far && IsTooSmallFromAfar(solid, p_around.Transform)) {
+            return;
+        }
         const Vec2 heights = HeightRange(solid);
         for (const Facet& facet : solid) {
             const auto special = roleColors.find(facet.Use);
@@ -152,7 +177,7 @@ private:
         if (p_part.Roughness > 0.0f) {
             shapes::Roughen(solid, p_part.Roughness, m_random.Next());
         }
-        if (p_part.Panes && m_detail != MeshDetail::Low) {
+        if (p_part.Panes && m_detail < MeshDetail::Low) {
             shapes::AddWindows(solid, p_part.Panes->Cell, p_part.Panes->Fill);
         }
         return solid;
@@ -234,7 +259,7 @@ MeshRequest MeshRequest::Parse(std::string_view p_name, const Location& p_askedF
     request.Paint = TakeSuffix(request.Kit, '@');
     request.Recipe = TakeSuffix(request.Kit, '/');
     if (!detail || request.Recipe.empty()) {
-        throw ContentError(p_askedFrom, fmt::format("expected KIT/MESH[@PAINT][:med|:low], not \"{}\"", p_name));
+        throw ContentError(p_askedFrom, fmt::format("expected KIT/MESH[@PAINT][:med|:low|:far], not \"{}\"", p_name));
     }
     request.Detail = *detail;
     return request;
@@ -270,7 +295,7 @@ const MeshKit::Recipe& MeshKit::GetRecipe(const std::string& p_name, const Locat
 
 std::shared_ptr<Mesh> MeshKit::MakeMesh(const MeshRequest& p_request, Palette p_palette) const {
     const Recipe& recipe = GetRecipe(p_request.Recipe, p_request.AskedFrom);
-    const Palette asked = p_request.Detail == MeshDetail::High ? p_palette : Palette();
+    const Palette asked = p_palette;
     if (!p_request.Paint.empty()) {
         const auto paint = recipe.Paints.find(p_request.Paint);
         if (paint == recipe.Paints.end()) {
@@ -290,10 +315,11 @@ std::shared_ptr<Mesh> MeshKit::MakeMesh(const MeshRequest& p_request, Palette p_
         return geometry;
     });
     mesh->SetName(p_request.MeshName());
-    if (p_request.Detail == MeshDetail::High) {
+    if (p_request.Detail != MeshDetail::Far) {
         mesh->SetCoarserLevels([keptAlive = shared_from_this(), p_request, asked](int p_level) {
             MeshRequest coarser = p_request;
-            coarser.Detail = p_level == 1 ? MeshDetail::Med : MeshDetail::Low;
+            coarser.Detail = static_cast<MeshDetail>(
+                std::min(static_cast<int>(p_request.Detail) + p_level, static_cast<int>(MeshDetail::Far)));
             return keptAlive->MakeMesh(coarser, asked);
         });
     }

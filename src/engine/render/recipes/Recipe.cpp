@@ -50,8 +50,17 @@ float TakeFactor(std::string& p_text, char p_sign, const Node& p_source) {
 }
 
 int SidesAt(int p_sides, MeshDetail p_detail) {
-    const int fewer = p_detail == MeshDetail::Low ? p_sides / 2 : p_sides * 2 / 3;
-    return p_detail == MeshDetail::High ? p_sides : std::max(fewer, std::min(p_sides, 6));
+    switch (p_detail) {
+        case MeshDetail::High:
+            return p_sides;
+        case MeshDetail::Med:
+            return std::max(p_sides * 2 / 3, std::min(p_sides, 6));
+        case MeshDetail::Low:
+            return std::max(p_sides / 2, std::min(p_sides, 6));
+        case MeshDetail::Far:
+            return std::max(p_sides / 3, std::min(p_sides, 5));
+    }
+    return p_sides;
 }
 
 std::vector<shapes::TubePoint> ReadTubePath(const Node& p_node) {
@@ -75,6 +84,34 @@ std::vector<std::vector<Vec3>> ReadRings(const Node& p_node) {
     return rings;
 }
 
+/// Leaves out the sections that a body's outline hardly bends at, for its far form.
+std::vector<shapes::Section> WithoutSlightBends(std::vector<shapes::Section> p_sections) {
+    constexpr float kSlightestBendMetres = 0.06f;
+    for (;;) {
+        std::size_t straightest = 0;
+        float leastBend = kSlightestBendMetres;
+        for (std::size_t index = 1; index + 1 < p_sections.size(); ++index) {
+            const shapes::Section& before = p_sections[index - 1];
+            const shapes::Section& after = p_sections[index + 1];
+            const shapes::Section& at = p_sections[index];
+            const float share = (at.Z - before.Z) / (after.Z - before.Z);
+            const auto bend = [&](float shapes::Section::*p_value) {
+                return std::abs(glm::mix(before.*p_value, after.*p_value, share) - at.*p_value);
+            };
+            const float most = std::max({bend(&shapes::Section::HalfWidth), bend(&shapes::Section::Bottom),
+                                         bend(&shapes::Section::Top), bend(&shapes::Section::TopHalfWidth)});
+            if (most < leastBend) {
+                leastBend = most;
+                straightest = index;
+            }
+        }
+        if (straightest == 0) {
+            return p_sections;
+        }
+        p_sections.erase(p_sections.begin() + static_cast<std::ptrdiff_t>(straightest));
+    }
+}
+
 SolidMaker ReadVehicleBody(const Node& p_part, const Node& p_sections, bool p_isCabin) {
     std::vector<shapes::Section> sections;
     for (const auto& row : ReadAtLeast<std::array<float, 5>>(p_sections, 2)) {
@@ -95,8 +132,10 @@ SolidMaker ReadVehicleBody(const Node& p_part, const Node& p_sections, bool p_is
         trim.AxleHeight = ReadOr(arches["height"], trim.AxleHeight);
     }
     return [=](MeshDetail p_detail) {
-        const shapes::BodyTrim shown = p_detail == MeshDetail::High ? trim : shapes::BodyTrim{trim.Stripe};
-        return p_isCabin ? shapes::Cabin(sections, shown) : shapes::Hull(sections, shown);
+        shapes::BodyTrim shown = p_detail == MeshDetail::High ? trim : shapes::BodyTrim{trim.Stripe};
+        shown.IsCoarse = p_detail == MeshDetail::Far;
+        const std::vector<shapes::Section> outline = shown.IsCoarse ? WithoutSlightBends(sections) : sections;
+        return p_isCabin ? shapes::Cabin(outline, shown) : shapes::Hull(outline, shown);
     };
 }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-enum class MeshDetail { High, Med, Low };
+/// `Far` is for a thing a few dozen pixels across, such as a car far down the road: what `Low` shows, less its small
+/// parts, with rounder parts of fewer sides and bodies without bevels.
+enum class MeshDetail { High, Med, Low, Far };
 
 /// A colour as a recipe writes it: a slot or "#rrggbb", then optionally "*BRIGHTNESS" and "/ALPHA".
 /// Of a list of these, each copy of a part takes the next.

@@ -133,21 +133,25 @@ float ArchHeight(const BodyTrim& p_trim, float p_z) {
     return 0;
 }
 
-Ring HullRing(const Section& p_section, float p_archHeight) {
+Ring HullRing(const Section& p_section, float p_archHeight, bool p_isCoarse) {
     const float height = p_section.Top - p_section.Bottom;
     const float shoulder = p_section.Top - std::min(height * 0.3f, 0.16f);
     const float cut = std::min(p_archHeight, p_section.Top - 0.05f);
-    const Vec2 half[] = {
-        {p_section.HalfWidth * 0.94f, p_section.Bottom},
-        {p_section.HalfWidth, p_section.Bottom + height * 0.3f},
-        {p_section.HalfWidth, shoulder},
-        {glm::mix(p_section.HalfWidth, p_section.TopHalfWidth, 0.35f), glm::mix(shoulder, p_section.Top, 0.7f)},
-        {p_section.TopHalfWidth, p_section.Top}};
+    std::vector<Vec2> half{{p_section.HalfWidth * 0.94f, p_section.Bottom}};
+    if (!p_isCoarse) {
+        half.emplace_back(p_section.HalfWidth, p_section.Bottom + height * 0.3f);
+    }
+    half.emplace_back(p_section.HalfWidth, shoulder);
+    if (!p_isCoarse) {
+        half.emplace_back(glm::mix(p_section.HalfWidth, p_section.TopHalfWidth, 0.35f),
+                          glm::mix(shoulder, p_section.Top, 0.7f));
+    }
+    half.emplace_back(p_section.TopHalfWidth, p_section.Top);
     Ring ring;
     for (const Vec2& point : half) {
         ring.emplace_back(point.x, std::max(point.y, cut), p_section.Z);
     }
-    for (size_t index = std::size(half); index-- > 0;) {
+    for (size_t index = half.size(); index-- > 0;) {
         ring.push_back(ring[index] * Vec3(-1, 1, 1));
     }
     return ring;
@@ -293,7 +297,7 @@ Solid Hull(std::span<const Section> p_sections, const BodyTrim& p_trim) {
 
     std::vector<Ring> rings;
     for (const Section& section : sections) {
-        rings.push_back(HullRing(section, ArchHeight(p_trim, section.Z)));
+        rings.push_back(HullRing(section, ArchHeight(p_trim, section.Z), p_trim.IsCoarse));
     }
     Solid solid = Loft(rings);
     for (Facet& facet : solid) {

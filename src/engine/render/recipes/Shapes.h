@@ -50,6 +50,8 @@ struct BodyTrim {
     std::vector<float> Axles;    // z of each wheel arch
     float ArchRadius = 0.42f;
     float AxleHeight = 0.34f;
+    /// For a hull a few pixels tall: without the bevels of its shoulders.
+    bool IsCoarse = false;
 };
 
 /// An outline in x and z, raised from y = 0.
