@@ -1,8 +1,10 @@
 #include "road/tracks/TrackFile.h"
 
 #include "engine/render/Renderable.h"
+#include "engine/render/recipes/MeshKit.h"
 #include "road/curve/MaxCurveBaker.h"
 #include "road/spline/SplineMaster.h"
+#include "road/tracks/CityTheme.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -69,6 +71,22 @@ TEST_F(TrackFileTest, TheSummaryAgreesWithTheRaceThatIsBuilt) {
     EXPECT_NEAR(master.LastBakedCurve()->CalculateLinearLength(), summary.Length, 1.0f);
     EXPECT_EQ(master.GetRaceData()->EnemyInfos.size(), 19u);
     EXPECT_EQ(summary.Outline.front(), summary.Outline.back());
+}
+
+TEST_F(TrackFileTest, ACityIsLetGoWithTheLastTrackBuiltFromIt) {
+    WriteContent("tracks/oval.yaml", OvalWith(0, ""));
+    std::unique_ptr<engine::Scene> scene = engine::Scenes::Build("oval");
+    const std::weak_ptr<CityTheme> theme = engine::Assets::Load<CityTheme>("tutorial");
+    const std::weak_ptr<engine::MeshKit> kit = engine::Assets::Load<engine::MeshKit>("street");
+    engine::Assets::ReleaseUnused();
+    EXPECT_FALSE(kit.expired()) << "the track's scenery is made from it";
+
+    scene.reset();
+    engine::Assets::ReleaseUnused();
+    EXPECT_TRUE(theme.expired());
+    EXPECT_TRUE(kit.expired());
+    scene = engine::Scenes::Build("oval");
+    EXPECT_GT(scene->Root().Find("scenery_templates")->ChildCount(), 0) << "the next race reads them again";
 }
 
 TEST_F(TrackFileTest, ARowFacingTheRoadDropsOnlyTheFacesThatLookAwayFromTheDriver) {

@@ -60,7 +60,11 @@ std::shared_ptr<Mesh> Mesh::Coarser(int p_level) const {
 
 const Geometry& Mesh::GetGeometry() const {
     if (m_build && !m_isBuilt) {
-        Adopt(m_build());
+        Geometry built = m_build();
+        // It stays for as long as the mesh is shown, which is long after it has grown.
+        built.Vertices.shrink_to_fit();
+        built.Indices.shrink_to_fit();
+        Adopt(std::move(built));
     }
     return m_geometry;
 }

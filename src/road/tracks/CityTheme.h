@@ -62,7 +62,8 @@ std::optional<engine::MeshBounds> Footprint(const engine::Mesh& p_mesh);
 /// All the art of one city; see docs/tracks.md. Every theme starts from themes/common.yaml.
 class CityTheme : public engine::Asset {
 public:
-    static constexpr engine::AssetKind kKind{"themes", ".yaml"};
+    /// Let go once the track that was built from it is gone.
+    static constexpr engine::AssetKind kKind{"themes", ".yaml", true};
 
     static std::shared_ptr<CityTheme> Load(const engine::AssetFile& p_file);
 

@@ -147,6 +147,15 @@ TEST_F(MeshKitTest, AReleasedRecipeIsBuiltAgainAsItWasAndKeepsItsBounds) {
     EXPECT_EQ(made.GetGeometry().Indices, built.Indices);
 }
 
+TEST_F(MeshKitTest, ABuiltRecipeKeepsNoRoomToGrow) {
+    // It is built once and then kept for as long as it is shown.
+    const auto mesh = Make("{box: 1, repeat: {count: 5, step: [2, 0, 0]}, color: paint}");
+    const Geometry& built = mesh->GetGeometry();
+    ASSERT_FALSE(built.Vertices.empty());
+    EXPECT_EQ(built.Vertices.capacity(), built.Vertices.size());
+    EXPECT_EQ(built.Indices.capacity(), built.Indices.size());
+}
+
 TEST_F(MeshKitTest, FaultsAreFoundOnLoadingWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{box: 1, color: [paint, pint]}", "no colour \"pint\""},

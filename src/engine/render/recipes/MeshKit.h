@@ -25,7 +25,8 @@ struct MeshRequest {
 /// A file of mesh recipes in content/meshes, with the colours that they share; see docs/meshes.md.
 class MeshKit : public Asset, public std::enable_shared_from_this<MeshKit> {
 public:
-    static constexpr AssetKind kKind{"meshes", ".yaml"};
+    /// Let go once no mesh made from it is left: a city's kit is wanted again only when its city is raced.
+    static constexpr AssetKind kKind{"meshes", ".yaml", true};
 
     struct Recipe {
         RecipeColors Colors;
