@@ -118,6 +118,21 @@ TEST_F(TrackFileTest, ARowFacingTheRoadDropsOnlyTheFacesThatLookAwayFromTheDrive
     EXPECT_EQ(shown.Bounds().Size(), recipe.Bounds().Size()) << "its footprint and shadow are the whole mesh's";
 }
 
+TEST_F(TrackFileTest, TheHeaviestSceneryTakesALighterFormInTheDistance) {
+    // A far form that saves too little is quietly not taken, so these would lose theirs to a careless edit.
+    const std::pair<const char*, float> cases[] = {
+        {"cities/madagascar/baobab", 0.8f},
+        {"cities/valley_of_flowers/flower_meadow", 0.3f},
+        {"circuit/tyre_stack_wall", 0.7f},
+    };
+    for (const auto& [name, mostKept] : cases) {
+        const std::shared_ptr<engine::Mesh> near = engine::Mesh::Load(name);
+        const std::shared_ptr<engine::Mesh> far = near->Coarser(1);
+        ASSERT_NE(far, nullptr) << name;
+        EXPECT_LE(far->GetGeometry().Indices.size(), mostKept * near->GetGeometry().Indices.size()) << name;
+    }
+}
+
 TEST_F(TrackFileTest, EveryTrackStartsOnAStraightAndCanBeSteered) {
     for (const std::string& id : engine::Assets::List(TrackFile::kKind)) {
         const auto curve = MaxCurveBaker::BakePositions(engine::Assets::Load<TrackFile>(id)->Layout().Nodes());
