@@ -101,9 +101,12 @@ std::pair<Vec2, Vec2> Box::StretchedSizeIn(Vec2 p_parentSize) const {
 }
 
 Vec2 Box::SizeIn(Vec2 p_parentSize) const {
+    return SizeOfStretched(StretchedSizeIn(p_parentSize).second);
+}
+
+Vec2 Box::SizeOfStretched(Vec2 p_stretched) const {
     const Vec2 span = m_anchors.Max - m_anchors.Min;
-    const Vec2 stretched = StretchedSizeIn(p_parentSize).second;
-    Vec2 size{span.x > 0.0f ? stretched.x : m_size.x, span.y > 0.0f ? stretched.y : m_size.y};
+    Vec2 size{span.x > 0.0f ? p_stretched.x : m_size.x, span.y > 0.0f ? p_stretched.y : m_size.y};
 
     if (const Handle<Measurable> content = m_fit == Fit::None ? nullptr : Get<Measurable>()) {
         const bool fitsWidth = m_fit != Fit::Height;
@@ -118,10 +121,10 @@ Rect Box::AreaIn(Vec2 p_parentSize) const {
         const Rect slot = layout->SlotOf(*this, p_parentSize);
         return {slot.x + m_at.x, slot.y + m_at.y, slot.width, slot.height};
     }
-    const Vec2 size = SizeIn(p_parentSize);
+    const auto [stretched, stepped] = StretchedSizeIn(p_parentSize);
+    const Vec2 size = SizeOfStretched(stepped);
     const Vec2 anchor = m_anchors.Min * p_parentSize;
     const Vec2 pinned = anchor - Pivot() * size;
-    const auto [stretched, stepped] = StretchedSizeIn(p_parentSize);
     const Vec2 leftOver = (stretched - stepped) * Pivot();
     const Vec2 corner =
         m_at + Vec2(m_anchors.Max.x > m_anchors.Min.x ? anchor.x + m_margin.Left + leftOver.x : pinned.x,

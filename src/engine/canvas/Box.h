@@ -73,6 +73,8 @@ public:
 private:
     /// The size before a whole number of steps is taken of it, and after.
     std::pair<Vec2, Vec2> StretchedSizeIn(Vec2 p_parentSize) const;
+    /// The size, given what the anchors and margins (and any step) leave along the axes that stretch.
+    Vec2 SizeOfStretched(Vec2 p_stretched) const;
 
     Anchors m_anchors;
     std::optional<Vec2> m_pivot;
