@@ -144,9 +144,9 @@ CloudOutlines WholeClouds() {
 }
 
 /// Each cloud, star and drop carries a number from 0 to 1, by which the shaders thin them out. They are laid in its
-/// order, so that the renderer can leave out at once all that are thinned out (see `MeshRenderer::ThinBy`).
-/// A cloud is drawn in columns,
-/// each from the top to the bottom of what its picture holds there, because the blended pixels around it are dear.
+/// order, so that the renderer can leave out at once all that are thinned out (see `MeshRenderer::ThinBy`). A cloud
+/// is drawn in columns, each from the top to the bottom of what its picture holds there, because the blended pixels
+/// around it are dear.
 Geometry Clouds(const CloudOutlines& p_outlines) {
     constexpr int kCount = 15;
     engine::Random random(5);
