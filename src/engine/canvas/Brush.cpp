@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/render/Texture.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -14,6 +15,31 @@ constexpr float kOverhangUnits = 200.0f;  // how far slants, shadows and text ma
 constexpr float kSmallShapeSquarePixels = 12000.0f;
 constexpr float kShortestMiterSquared = 0.1f;
 constexpr std::size_t kDiscCorners = 12;
+// A stripe's solid width is a quarter of a pixel from the next one's, and its fades cover at least two texels.
+constexpr int kStripeTexels = 64;
+constexpr int kStripeStepsPerPixel = 4;
+constexpr int kStripeWidths = 128;
+constexpr int kSolidRow = kStripeWidths;  // all solid, for plain bands drawn with the stripes
+
+/// The texture coordinates, from the bottom left, of the middle of a row of `Stripes()`.
+float StripeRowV(int p_row) {
+    return 1.0f - (static_cast<float>(p_row) + 0.5f) / (kStripeWidths + 1);
+}
+
+Pixels PaintStripes() {
+    Pixels pixels = Pixels::Blank(kStripeTexels, kStripeWidths + 1, PixelFormat::Alpha);
+    for (int row = 0; row <= kStripeWidths; ++row) {
+        const float across = static_cast<float>(row) / kStripeStepsPerPixel + 2.0f;  // pixels, with both fades
+        for (int texel = 0; texel < kStripeTexels; ++texel) {
+            // The first and the last texels lie on the stripe's edges, which are clear.
+            const float pixel = static_cast<float>(texel) / (kStripeTexels - 1) * across;
+            const float alpha = row == kSolidRow ? 1.0f : std::min(Clamp01(pixel), Clamp01(across - pixel));
+            pixels.Bytes[static_cast<std::size_t>(row * kStripeTexels + texel)] =
+                static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+        }
+    }
+    return pixels;
+}
 
 Vec2 LeftNormal(Vec2 p_from, Vec2 p_to) {
     const Vec2 along = Normalized(p_to - p_from);
@@ -63,7 +89,7 @@ void Brush::FindMiters(std::span<const Vec2> p_corners) {
 
 void Brush::AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends) {
     const auto vertex = [&](std::size_t p_index, const Ring& p_ring) {
-        return CanvasVertex{p_corners[p_index] + m_miters[p_index] * p_ring.Inset, {}, p_ring.Tint};
+        return CanvasVertex{p_corners[p_index] + m_miters[p_index] * p_ring.Inset, p_ring.Uv, p_ring.Tint};
     };
     const std::size_t sides = p_corners.size() - (p_ends == Ends::Open ? 1 : 0);
     for (std::size_t index = 0; index < sides; ++index) {
@@ -87,19 +113,6 @@ void Brush::AddPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
     AddBand(p_corners, {-halfPixel, p_color.WithAlpha(0.0f)}, {halfPixel, p_color});
 }
 
-void Brush::AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
-    if (p_corners.size() < 3 || p_color.a < kFaintestAlpha) {
-        return;
-    }
-    FindMiters(p_corners);
-    const float halfPixel = Pixel() / 2.0f;
-    const float solidEnd = std::max(p_width - halfPixel, halfPixel);
-    const Color clear = p_color.WithAlpha(0.0f);
-    AddBand(p_corners, {-halfPixel, clear}, {halfPixel, p_color});
-    AddBand(p_corners, {halfPixel, p_color}, {solidEnd, p_color});
-    AddBand(p_corners, {solidEnd, p_color}, {solidEnd + Pixel(), clear});
-}
-
 void Brush::AddDisc(Vec2 p_center, float p_radius, const Color& p_color) {
     std::array<Vec2, kDiscCorners> corners;
     for (std::size_t index = 0; index < kDiscCorners; ++index) {
@@ -116,11 +129,6 @@ void Brush::AddRibbon(std::span<const Vec2> p_points, float p_width, const Color
     AddLine(p_points, p_width, p_color, Ends::Open);
 }
 
-void Brush::AddLoop(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
-    FindMiters(p_corners);
-    AddLine(p_corners, p_width, p_color, Ends::Joined);
-}
-
 void Brush::AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends) {
     const float solid = std::max(p_width - Pixel(), 0.0f) / 2.0f;
     const Color clear = p_color.WithAlpha(0.0f);
@@ -128,6 +136,51 @@ void Brush::AddLine(std::span<const Vec2> p_corners, float p_width, const Color&
         {{-solid - Pixel(), clear}, {-solid, p_color}, {solid, p_color}, {solid + Pixel(), clear}}};
     for (std::size_t ring = 1; ring < rings.size(); ++ring) {
         AddBand(p_corners, rings[ring - 1], rings[ring], p_ends);
+    }
+}
+
+const Texture& Brush::Stripes() {
+    // Never freed: it is tracked, and the table of lifetimes may be gone first at exit.
+    static const std::shared_ptr<Texture>& stripes =
+        *new std::shared_ptr<Texture>(Texture::Generated(kStripeTexels, kStripeWidths + 1, PaintStripes));
+    return *stripes;
+}
+
+void Brush::AddStripe(std::span<const Vec2> p_corners, float p_outer, float p_solidWidth, const Color& p_color) {
+    const float solidEnd = p_outer + Pixel() + p_solidWidth;
+    const int row = RoundToInt(p_solidWidth / Pixel() * kStripeStepsPerPixel);
+    if (row < kStripeWidths) {
+        const float v = StripeRowV(row);
+        const float edgeU = 0.5f / kStripeTexels;  // the middle of an edge texel
+        AddBand(p_corners, {p_outer, p_color, {edgeU, v}}, {solidEnd + Pixel(), p_color, {1.0f - edgeU, v}});
+        return;
+    }
+    const Vec2 solid(0.5f, StripeRowV(kSolidRow));
+    const Color clear = p_color.WithAlpha(0.0f);
+    AddBand(p_corners, {p_outer, clear, solid}, {p_outer + Pixel(), p_color, solid});
+    AddBand(p_corners, {p_outer + Pixel(), p_color, solid}, {solidEnd, p_color, solid});
+    AddBand(p_corners, {solidEnd, p_color, solid}, {solidEnd + Pixel(), clear, solid});
+}
+
+void Brush::AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
+    if (p_corners.size() < 3 || p_color.a < kFaintestAlpha) {
+        return;
+    }
+    FindMiters(p_corners);
+    AddStripe(p_corners, -Pixel() / 2.0f, std::max(p_width - Pixel(), 0.0f), p_color);
+}
+
+void Brush::AddLoop(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
+    FindMiters(p_corners);
+    const float solid = std::max(p_width - Pixel(), 0.0f);
+    AddStripe(p_corners, -solid / 2.0f - Pixel(), solid, p_color);
+}
+
+void Brush::AddCoveredPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
+    m_polygon.clear();
+    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), 0, m_polygon);
+    for (const std::uint32_t corner : m_polygon) {
+        m_triangles.push_back({p_corners[corner], {}, p_color});
     }
 }
 

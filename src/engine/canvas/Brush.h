@@ -30,13 +30,20 @@ public:
     void AddQuad(const Rect& p_area, const Rect& p_uv, const Color& p_tint);
     /// A convex polygon, anticlockwise. Its edges fade over one pixel, since software drawing has no multisampling.
     void AddPolygon(std::span<const Vec2> p_corners, const Color& p_color);
-    /// A band along the inside of a convex polygon.
-    void AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
     void AddDisc(Vec2 p_center, float p_radius, const Color& p_color);
     /// A line through two or more points that bends only gently, with square ends.
     void AddRibbon(std::span<const Vec2> p_points, float p_width, const Color& p_color);
-    /// A closed line through three or more corners that bends only gently at each of them.
+
+    /// Rows of stripes that fade in over a pixel, stay solid for a width of their own and fade out over a pixel. A band
+    /// of one quad a side that shows one of them looks as three bands of plain colour do, for a third of the triangles.
+    static const Texture& Stripes();
+    /// A band along the inside of a convex polygon. Flush it, and what was added with it, with `Stripes()`.
+    void AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
+    /// A closed line through three or more corners that bends only gently at each of them. Flush it, and what was added
+    /// with it, with `Stripes()`.
     void AddLoop(std::span<const Vec2> p_corners, float p_width, const Color& p_color);
+    /// A convex polygon without faded edges, for under an opaque border that covers them.
+    void AddCoveredPolygon(std::span<const Vec2> p_corners, const Color& p_color);
 
     /// What has been added since the last flush.
     std::vector<CanvasVertex>& Triangles() { return m_triangles; }
@@ -49,12 +56,15 @@ private:
     struct Ring {
         float Inset;
         Color Tint;
+        Vec2 Uv{0.0f};
     };
 
     void FindMiters(std::span<const Vec2> p_corners);
     void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends = Ends::Joined);
     /// A line along the corners and the miters found for them.
     void AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends);
+    /// A band from an inset that shows the stripe of that solid width, or three plain bands where no stripe has it.
+    void AddStripe(std::span<const Vec2> p_corners, float p_outer, float p_solidWidth, const Color& p_color);
     bool CanJoinGlyphBatch() const;
 
     Painter& m_painter;

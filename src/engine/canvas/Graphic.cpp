@@ -1,5 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
+#include <optional>
+
 #include "engine/canvas/Brush.h"
 #include "engine/scene/Schema.h"
 
@@ -47,21 +49,23 @@ bool IsSharpBend(Vec2 p_from, Vec2 p_at, Vec2 p_to) {
     return glm::dot(Normalized(p_at - p_from), Normalized(p_to - p_at)) < kGentlestSharpBend;
 }
 
-/// Gentle bends are mitred within one ribbon; sharp ones, and the two ends, are rounded with a disc. A closed line
-/// that bends gently all round is one loop, with no ends to round.
-void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
+/// The corners of a closed line that bends gently all round, without its last point, which is its first; none for
+/// another line.
+std::optional<std::span<const Vec2>> GentleLoop(std::span<const Vec2> p_points) {
     const std::size_t corners = p_points.size() - 1;
-    if (corners >= 3 && p_points.front() == p_points.back()) {
-        bool isGentle = true;
-        for (std::size_t index = 0; index < corners && isGentle; ++index) {
-            isGentle = !IsSharpBend(p_points[(index + corners - 1) % corners], p_points[index],
-                                    p_points[(index + 1) % corners]);
-        }
-        if (isGentle) {
-            p_brush.AddLoop(p_points.first(corners), p_width, p_color);
-            return;
+    if (corners < 3 || p_points.front() != p_points.back()) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < corners; ++index) {
+        if (IsSharpBend(p_points[(index + corners - 1) % corners], p_points[index], p_points[(index + 1) % corners])) {
+            return std::nullopt;
         }
     }
+    return p_points.first(corners);
+}
+
+/// Gentle bends are mitred within one ribbon; sharp ones, and the two ends, are rounded with a disc.
+void Stroke(Brush& p_brush, std::span<const Vec2> p_points, float p_width, const Color& p_color) {
     p_brush.AddDisc(p_points.front(), p_width / 2.0f, p_color);
     std::size_t start = 0;
     for (std::size_t index = 1; index < p_points.size(); ++index) {
@@ -104,6 +108,15 @@ void Polyline::Draw(Brush& p_brush) const {
         points.push_back((point - middle) * scale + p_brush.Size() / 2.0f);
     }
     points = Simplified(points, kTolerancePixels * p_brush.Pixel());
+    // A closed line that bends gently all round is one loop, with no ends to round.
+    if (const std::optional<std::span<const Vec2>> loop = GentleLoop(points)) {
+        if (m_outline > 0.0f) {
+            p_brush.AddLoop(*loop, fullWidth, m_outlineColor);
+        }
+        p_brush.AddLoop(*loop, m_width, GetColor());
+        p_brush.Flush(&Brush::Stripes());
+        return;
+    }
     if (m_outline > 0.0f) {
         Stroke(p_brush, points, fullWidth, m_outlineColor);
     }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kMostCornerSteps = 24;
 constexpr float kSamePointUnits = 0.01f;
 constexpr float kSmallestTileUnits = 4.0f;
+constexpr float kCoveringOutlinePixels = 2.0f;
 
 /// A piece of a picture and where it goes.
 struct Patch {
@@ -175,18 +176,25 @@ void Image::DrawShape(Brush& p_brush) const {
     if (m_shadow != Vec2(0.0f)) {
         p_brush.AddPolygon(contour(m_shadow, 0.0f), m_shadowColor);
     }
+    // The fill reaches halfway under the outline, so an opaque one at least two pixels wide hides its edge.
+    const bool isEdgeCovered =
+        m_outline >= kCoveringOutlinePixels * p_brush.Pixel() && m_outlineColor.a * p_brush.Alpha() >= 1.0f;
     if (GetColor().a > 0.0f || m_gradient) {
         const std::size_t first = p_brush.Triangles().size();
         // Without faded edges an upright rectangle can be drawn unblended, and two of them meet without a seam.
         if (m_radius <= 0.0f && m_slant == 0.0f && p_brush.Place().AxisX.y == 0.0f) {
             p_brush.AddQuad(part, {}, kWhite);
+        } else if (isEdgeCovered) {
+            p_brush.AddCoveredPolygon(contour({}, m_outline / 2.0f), kWhite);
         } else {
             p_brush.AddPolygon(contour({}, m_outline / 2.0f), kWhite);
         }
         Shade(std::span(p_brush.Triangles()).subspan(first), p_brush.Size());
     }
     if (m_outline > 0.0f) {
+        p_brush.Flush(nullptr);
         p_brush.AddBorder(contour({}, 0.0f), m_outline, m_outlineColor);
+        p_brush.Flush(&Brush::Stripes());
     }
     p_brush.Flush(nullptr);
 }

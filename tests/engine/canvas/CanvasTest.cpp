@@ -301,6 +301,83 @@ TEST_F(CanvasTest, AFineLineIsDrawnWithFewerCornersAndStaysWithinAPixelOfItsPoin
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(CanvasTest, OutlinedShapesAndLoopsAreSmoothedOverAPixelAtEachEdgeAndSolidBetween) {
+    // Rings around the middle of the screen, a pixel to a unit, for borders and lines of one quad a side and for those
+    // too wide for that. Each pixel is expected to mix the rings that a pixel-wide square around its middle would
+    // cover, and away from the edges it has its ring's colour. The corners of a shape's curve lie on the circle, and
+    // its sides up to a sixth of a pixel within; a line's may stray by 0.4 pixels. Each channel is compared.
+    struct Ring {
+        float Inner;
+        float Outer;
+        Vec3 Color;
+    };
+    const Vec3 fill(1.0f, 0xd0 / 255.0f, 0x40 / 255.0f);
+    const Vec3 ink(0x1c / 255.0f, 0x1f / 255.0f, 0x3d / 255.0f);
+    const Vec3 ground(1.0f);
+    const auto disc = [](float p_outline) {
+        return fmt::format(R"({{Box: {{size: 600}}, Image: {{color: "#ffd040", radius: 300, outline: {},
+                               outline_color: "#1c1f3d"}}}})",
+                           p_outline);
+    };
+    const auto loop = [](float p_width) {
+        std::string points;
+        for (int point = 0; point <= 64; ++point) {
+            const float angle = 2.0f * kPi * static_cast<float>(point % 64) / 64.0f;
+            points +=
+                fmt::format("{}[{}, {}]", point == 0 ? "" : ", ", 250.0f * std::cos(angle), 250.0f * std::sin(angle));
+        }
+        return fmt::format(R"({{Box: {{size: 800}}, Polyline: {{points: [{}], width: {}, outline: 6, color: "#ffd040",
+                               outline_color: "#1c1f3d"}}}})",
+                           points, p_width);
+    };
+    const struct {
+        std::string Shape;
+        std::vector<Ring> Rings;
+        float EdgeTolerance;
+        int MostTriangles;
+    } kCases[] = {
+        // About a hundred corners: a fill without faded edges under its outline, and a border of one quad a side.
+        {disc(12.0f), {{0.0f, 288.0f, fill}, {288.0f, 300.0f, ink}}, 0.3f, 400},
+        {disc(1.5f), {{0.0f, 298.5f, fill}, {298.5f, 300.0f, ink}}, 0.3f, 600},
+        {disc(48.0f), {{0.0f, 252.0f, fill}, {252.0f, 300.0f, ink}}, 0.3f, 700},
+        {loop(20.0f), {{234.0f, 240.0f, ink}, {240.0f, 260.0f, fill}, {260.0f, 266.0f, ink}}, 0.4f, 300},
+        {loop(80.0f), {{204.0f, 210.0f, ink}, {210.0f, 290.0f, fill}, {290.0f, 296.0f, ink}}, 0.4f, 1000},
+    };
+    std::string children = R"({name: ground, Image: {color: "#ffffff"}})";
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        children += fmt::format(", {{name: case_{}, active: false, children: [{}]}}", index, kCases[index].Shape);
+    }
+    Show(children);
+    Display display("test");
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const auto& [shape, rings, edgeTolerance, mostTriangles] = kCases[index];
+        FindObject(fmt::format("case_{}", index), Search::IncludeInactive)->SetActive(true);
+        const Pixels screen = display.GetRenderer().Capture(1920, 1080);
+        FindObject(fmt::format("case_{}", index))->SetActive(false);
+        EXPECT_LE(display.GetRenderer().Triangles(), mostTriangles) << shape;
+
+        int wrong = 0;
+        for (int y = 190; y < 890; ++y) {
+            for (int x = 610; x < 1310; ++x) {
+                const float radius = glm::distance(Vec2(x + 0.5f, 1080 - y - 0.5f), kMiddle);
+                Vec3 expected = ground;
+                bool isNearEdge = false;
+                for (const Ring& ring : rings) {
+                    const float covered = Clamp01(ring.Outer - radius + 0.5f) - Clamp01(ring.Inner - radius + 0.5f);
+                    expected += (ring.Color - ground) * covered;
+                    isNearEdge =
+                        isNearEdge || std::abs(radius - ring.Inner) < 1.0f || std::abs(radius - ring.Outer) < 1.0f;
+                }
+                const Color seen = screen.At(x, y);
+                const Vec3 gap = glm::abs(Vec3(seen.r, seen.g, seen.b) - expected);
+                const float off = std::max({gap.r, gap.g, gap.b});
+                wrong += off > (isNearEdge ? edgeTolerance : 0.05f) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << shape;
+    }
+}
+
 TEST_F(CanvasTest, AnOutlineAndItsShadowInOneCoatLookAsInTwo) {
     // Above, each text's shadow has its outline's colour, so that the two may be one coat; below, a colour a step away
     // keeps them apart, as three coats blended in turn. The rows are a whole number of pixels apart. A faded outline
