@@ -288,6 +288,9 @@ void Renderer::Frame::Rehearse(const Area& p_screen) {
         batch.InstanceCount = 1;
         DrawBatch(batch, false);
         rehearsed.insert(batch.Shape);
+        // A software rasteriser holds every call until a flush: all of a race's meshes at once would take it some
+        // 15 MB, which the heap then keeps, in holes, for the rest of the session.
+        glFlush();
     }
     // What the scenes of an earlier race drew, such as another campaign's cars, would otherwise stay built for good
     // in the templates that hold it.
