@@ -2,8 +2,11 @@
 #include <set>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "road/camera/CameraMovementController.h"
 #include "road/camera/PixelCamera.h"
@@ -138,6 +141,26 @@ TEST_F(SkyTest, WhatTheSkyAndTheWeatherThinOutIsLaidLastInTheirMeshes) {
         EXPECT_TRUE(std::ranges::is_sorted(numbers)) << path;
         EXPECT_LT(numbers.front(), 0.1f) << path;
         EXPECT_GT(numbers.back(), 0.9f) << path;
+    }
+}
+
+TEST_F(SkyTest, TheRaceCamerasSkyFillsEveryPixelThatTheWorldLeavesOpen) {
+    // The race camera asks for no wipe under its picture, so with no world at all the sky alone must paint it, level
+    // and looking steeply down alike.
+    engine::Display display("test");
+    engine::Object& camera = *LoadScene("- use: road/camera_rig").Root().Find("camera_prefab/camera");
+    ASSERT_TRUE(camera.Get<engine::Camera>()->CoversView);
+    for (const float pitch : {5.5f, 45.0f}) {
+        camera.SetLocalEuler({pitch, 0.0f, 0.0f});
+        const engine::Pixels picture = display.GetRenderer().Capture(48, 27);
+        int unpainted = 0;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                const engine::Color seen = picture.At(x, y);
+                unpainted += seen.r + seen.g + seen.b < 0.3f ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unpainted, 0) << "looking " << pitch << " degrees down";
     }
 }
 

@@ -13,6 +13,7 @@ void Camera::Describe(Schema<Camera>& p_schema) {
     p_schema.Field("layers", &Camera::Layers);
     p_schema.Field("clear", &Camera::Clear);
     p_schema.Field("background", &Camera::Background);
+    p_schema.Field("covers_view", &Camera::CoversView);
     p_schema.Field("field_of_view", &Camera::FieldOfView).Positive();
     p_schema.Field("orthographic", &Camera::Orthographic);
     p_schema.Field("orthographic_size", &Camera::OrthographicSize).Positive();

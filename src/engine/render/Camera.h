@@ -27,6 +27,9 @@ public:
     LayerMask Layers;
     ClearMode Clear = ClearMode::Color;
     Color Background = kBlack;
+    /// What it sees paints every pixel that it shows, as a sky behind everything does, so that the screen needs no
+    /// wipe under a camera that clears only the depth: a wipe costs about as much as painting the pixels again.
+    bool CoversView = false;
     float FieldOfView = 60.0f;  // vertical, in degrees
     bool Orthographic = false;
     float OrthographicSize = 5.0f;  // half the height

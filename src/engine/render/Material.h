@@ -50,9 +50,7 @@ public:
     static constexpr AssetKind kKind{"materials", ".yaml"};
 
     /// Lower queues are drawn first. Below `kTransparentQueue` near things go first and equal ones are instanced;
-    /// from it on, far things go first. Up to `kBackgroundQueue` come things that cover the view behind everything
-    /// else, such as a sky drawn without a depth test.
-    static constexpr int kBackgroundQueue = 1000;
+    /// from it on, far things go first.
     static constexpr int kOpaqueQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 

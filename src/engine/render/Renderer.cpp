@@ -260,7 +260,8 @@ void Renderer::Frame::DrawEverything(GLuint p_framebuffer, Vec2 p_size) {
             DrawCamera(*camera, {m_resources.FramebufferOf(*target).Name(), target->Size(), pixels, true});
             continue;
         }
-        isScreenWiped = isScreenWiped || (camera->Clear == ClearMode::Color && pixels == screen.PixelRect);
+        const bool isScreenCovered = camera->Clear == ClearMode::Color || camera->CoversView;
+        isScreenWiped = isScreenWiped || (isScreenCovered && pixels == screen.PixelRect);
         wipeScreenOnce();
         DrawCamera(*camera, {p_framebuffer, p_size, pixels});
     }
@@ -287,6 +288,9 @@ void Renderer::Frame::Rehearse(const Area& p_screen) {
         batch.InstanceCount = 1;
         DrawBatch(batch, false);
         rehearsed.insert(batch.Shape);
+        // A software rasteriser holds every call until a flush: all of a race's meshes at once would take it some
+        // 15 MB, which the heap then keeps, in holes, for the rest of the session.
+        glFlush();
     }
     // What the scenes of an earlier race drew, such as another campaign's cars, would otherwise stay built for good
     // in the templates that hold it.
@@ -323,18 +327,16 @@ void Renderer::Frame::DrawCamera(const Camera& p_camera, const Area& p_area) {
         drawBatchesWhile(
             [&](const DrawList::Batch& p_batch) { return p_batch.Surface->DepthWrite || p_batch.Depth > p_distance; });
     };
-    for (const int lastQueue : {Material::kBackgroundQueue, Material::kOpaqueQueue - 1, Material::kOpaqueQueue}) {
+    for (const int lastQueue : {Material::kOpaqueQueue - 1, Material::kOpaqueQueue}) {
         const int trianglesBefore = Triangles;
         drawBatchesWhile([&](const DrawList::Batch& p_batch) {
-            const int queue = p_batch.Surface->Queue;
-            return (p_batch.Surface->DepthWrite || queue <= Material::kBackgroundQueue) && queue <= lastQueue;
+            return p_batch.Surface->DepthWrite && p_batch.Surface->Queue <= lastQueue;
         });
         // A software rasteriser sets triangles up on this thread, and fills them on others only after a flush. These
-        // three let both work at once: a background has few triangles but many pixels, which the others paint while
-        // this thread sets the ground up. More would cost more than they gain, as each takes the picture through the
-        // caches.
-        const bool isBackground = lastQueue == Material::kBackgroundQueue && Triangles > trianglesBefore;
-        if (IsSoftware && (isBackground || Triangles - trianglesBefore >= kTrianglesWorthAFlush)) {
+        // two let both work at once: the road and the ground have few triangles but many pixels, which the others
+        // paint while this thread sets the cars up. More would cost more than they gain, as each takes the picture
+        // through the caches.
+        if (IsSoftware && Triangles - trianglesBefore >= kTrianglesWorthAFlush) {
             glFlush();
         }
     }

@@ -99,8 +99,9 @@ void AddRepeatedPanel(Geometry& p_geometry, engine::Rect p_place, const engine::
 }
 
 Geometry Dome() {
-    // The ground hides all that is lower, even over a crest.
-    constexpr std::array kHeights{-18.0f, 0.0f, 2.0f, 4.0f, 7.0f, 10.0f, 14.0f, 18.0f, 23.0f, 30.0f, 200.0f};
+    // It reaches far below the horizon, since nothing is painted under it: where the ground hides it, that costs only
+    // a depth test.
+    constexpr std::array kHeights{-250.0f, -18.0f, 0.0f, 2.0f, 4.0f, 7.0f, 10.0f, 14.0f, 18.0f, 23.0f, 30.0f, 200.0f};
     Geometry geometry;
     for (std::size_t row = 0; row + 1 < kHeights.size(); ++row) {
         AddPanel(geometry, {-kSkyHalfWidth, kHeights[row], 2.0f * kSkyHalfWidth, kHeights[row + 1] - kHeights[row]},
