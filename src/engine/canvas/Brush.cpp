@@ -105,11 +105,7 @@ void Brush::AddPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
     }
     FindMiters(p_corners);
     const float halfPixel = Pixel() / 2.0f;
-    m_polygon.clear();
-    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), 0, m_polygon);
-    for (const std::uint32_t corner : m_polygon) {
-        m_triangles.push_back({p_corners[corner] + m_miters[corner] * halfPixel, {}, p_color});
-    }
+    AddFill(p_corners, halfPixel, p_color);
     AddBand(p_corners, {-halfPixel, p_color.WithAlpha(0.0f)}, {halfPixel, p_color});
 }
 
@@ -131,11 +127,28 @@ void Brush::AddRibbon(std::span<const Vec2> p_points, float p_width, const Color
 
 void Brush::AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends) {
     const float solid = std::max(p_width - Pixel(), 0.0f) / 2.0f;
+    AddFadedBand(p_corners, -solid - Pixel(), 2.0f * solid, p_color, Vec2(0.0f), p_ends);
+}
+
+void Brush::AddFadedBand(std::span<const Vec2> p_corners, float p_outer, float p_solidWidth, const Color& p_color,
+                         Vec2 p_uv, Ends p_ends) {
+    const float solidEnd = p_outer + Pixel() + p_solidWidth;
     const Color clear = p_color.WithAlpha(0.0f);
-    const std::array<Ring, 4> rings{
-        {{-solid - Pixel(), clear}, {-solid, p_color}, {solid, p_color}, {solid + Pixel(), clear}}};
+    const std::array<Ring, 4> rings{{{p_outer, clear, p_uv},
+                                     {p_outer + Pixel(), p_color, p_uv},
+                                     {solidEnd, p_color, p_uv},
+                                     {solidEnd + Pixel(), clear, p_uv}}};
     for (std::size_t ring = 1; ring < rings.size(); ++ring) {
         AddBand(p_corners, rings[ring - 1], rings[ring], p_ends);
+    }
+}
+
+void Brush::AddFill(std::span<const Vec2> p_corners, float p_inset, const Color& p_color) {
+    m_polygon.clear();
+    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), 0, m_polygon);
+    for (const std::uint32_t corner : m_polygon) {
+        const Vec2 inset = p_inset == 0.0f ? Vec2(0.0f) : m_miters[corner] * p_inset;
+        m_triangles.push_back({p_corners[corner] + inset, {}, p_color});
     }
 }
 
@@ -155,11 +168,7 @@ void Brush::AddStripe(std::span<const Vec2> p_corners, float p_outer, float p_so
         AddBand(p_corners, {p_outer, p_color, {edgeU, v}}, {solidEnd + Pixel(), p_color, {1.0f - edgeU, v}});
         return;
     }
-    const Vec2 solid(0.5f, StripeRowV(kSolidRow));
-    const Color clear = p_color.WithAlpha(0.0f);
-    AddBand(p_corners, {p_outer, clear, solid}, {p_outer + Pixel(), p_color, solid});
-    AddBand(p_corners, {p_outer + Pixel(), p_color, solid}, {solidEnd, p_color, solid});
-    AddBand(p_corners, {solidEnd, p_color, solid}, {solidEnd + Pixel(), clear, solid});
+    AddFadedBand(p_corners, p_outer, p_solidWidth, p_color, Vec2(0.5f, StripeRowV(kSolidRow)), Ends::Joined);
 }
 
 void Brush::AddBorder(std::span<const Vec2> p_corners, float p_width, const Color& p_color) {
@@ -177,11 +186,7 @@ void Brush::AddLoop(std::span<const Vec2> p_corners, float p_width, const Color&
 }
 
 void Brush::AddCoveredPolygon(std::span<const Vec2> p_corners, const Color& p_color) {
-    m_polygon.clear();
-    AddConvexTriangles(static_cast<std::uint32_t>(p_corners.size()), 0, m_polygon);
-    for (const std::uint32_t corner : m_polygon) {
-        m_triangles.push_back({p_corners[corner], {}, p_color});
-    }
+    AddFill(p_corners, 0.0f, p_color);
 }
 
 /// A small shape between texts borrows the atlas's white corner, which saves two draw calls. A large one is cheaper

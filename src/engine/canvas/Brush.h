@@ -63,6 +63,12 @@ private:
     void AddBand(std::span<const Vec2> p_corners, const Ring& p_outer, const Ring& p_inner, Ends p_ends = Ends::Joined);
     /// A line along the corners and the miters found for them.
     void AddLine(std::span<const Vec2> p_corners, float p_width, const Color& p_color, Ends p_ends);
+    /// Three bands from an inset along the miters: a fade in over a pixel, a solid width, and a fade out over a pixel.
+    void AddFadedBand(std::span<const Vec2> p_corners, float p_outer, float p_solidWidth, const Color& p_color,
+                      Vec2 p_uv, Ends p_ends);
+    /// The triangles inside a convex polygon, its corners moved in along the miters found for them by `p_inset`, or
+    /// left where they are at 0, where no miters need be found.
+    void AddFill(std::span<const Vec2> p_corners, float p_inset, const Color& p_color);
     /// A band from an inset that shows the stripe of that solid width, or three plain bands where no stripe has it.
     void AddStripe(std::span<const Vec2> p_corners, float p_outer, float p_solidWidth, const Color& p_color);
     bool CanJoinGlyphBatch() const;
