@@ -140,6 +140,37 @@ TEST_F(CareerScreensTest, StripScrollsOnlyLeftOfItsStart) {
                                                   Case{7, 9, -636}, Case{8, 9, -636}, Case{4, 5, 0}, Case{4, 6, 0}}) {
         EXPECT_EQ(RaceStrip::Offset(button, buttons), offset) << "button " << button << " of " << buttons;
     }
+    // A wider view scrolls later, and never leaves room after the last button.
+    struct WideCase {
+        int button, buttons, inView;
+        float offset;
+    };
+    for (const auto& [button, buttons, inView, offset] :
+         {WideCase{9, 14, 11, 0}, WideCase{10, 14, 11, -212}, WideCase{13, 14, 11, -636}, WideCase{13, 8, 11, 0}}) {
+        EXPECT_EQ(RaceStrip::Offset(button, buttons, inView), offset)
+            << "button " << button << " of " << buttons << " with " << inView << " in view";
+    }
+}
+
+TEST_F(CareerScreensTest, TheStripSpansItsViewOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair(1920, 1440), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+        engine::Screen::Resize(width, height);
+        OpenChapter(0);
+        const engine::Object& strip = Find("marvek_tracks/stage/viewport/strip");
+        std::vector<engine::Rect> buttons;
+        for (const engine::Handle<engine::Object>& button : strip.Children()) {
+            if (button->IsActiveSelf()) {
+                buttons.push_back(button->Get<engine::Box>()->ScreenArea());
+            }
+        }
+        const engine::Rect view = Find("marvek_tracks/stage/viewport").Get<engine::Box>()->ScreenArea();
+        ASSERT_LE(buttons.size() * static_cast<std::size_t>(RaceStrip::BUTTON_SIZE_PLUS_SCROLL_SPACING),
+                  static_cast<std::size_t>(view.width))
+            << "the chapter's buttons all fit at " << width << "x" << height;
+        // The row keeps its padding of 32 units at either end; a pixel is a unit at these sizes.
+        EXPECT_NEAR(buttons.front().x - view.x, 32.0f, 4.0f) << width << "x" << height;
+        EXPECT_NEAR(view.Max().x - buttons.back().Max().x, 32.0f, 4.0f) << width << "x" << height;
+    }
 }
 
 TEST_F(CareerScreensTest, MarkRowsThatARaceDoesNotUseAreHidden) {

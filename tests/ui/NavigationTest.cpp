@@ -69,6 +69,50 @@ TEST_F(NavigationTest, ATableStaysInItsRowAndSkipsGaps) {
     EXPECT_EQ(Walk({"Left", "Up", "Right", "Right", "Down", "Down", "Left", "Up"}), "aabbeedc");
 }
 
+TEST_F(NavigationTest, SpatialControlsLeadToTheNearestOneThatWayAndUpOrDownToTheOthers) {
+    // a and b above, c below b, d far right; e and f are buttons along the bottom, in the rows alone.
+    Launch();
+    WriteContent("scenes/stage.yaml", R"(
+- name: root
+  Canvas: {}
+  GxScene: {}
+  UINavContextManager: {initial_context: screen}
+  children:
+    - name: screen
+      UINavContext: {id: options, rows: [[e, f], [a, b, c, d]], spatial: [a, b, c, d]}
+      children:
+        - each: [{name: a, at: [-600, 200]}, {name: b, at: [0, 250]}, {name: c, at: [100, -100]},
+                 {name: d, at: [700, -150]}, {name: e, at: [-700, -400]}, {name: f, at: [600, -400]}]
+          name: $name
+          use: widgets/button
+          Box: {at: $at, size: 100}
+          UINavControlButton: {}
+    - {use: dialogs/modal_queue, ModalManager: {activate_on_start: true}})");
+    engine::Scenes::LoadNow("stage");
+    StepSeconds(0.5f);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // The nearest of the spatial controls that way, or none.
+        {"a", "Right", "b"},
+        {"b", "Right", "d"},
+        {"b", "Down", "c"},
+        {"c", "Left", "a"},
+        {"c", "Up", "b"},
+        {"d", "Left", "c"},
+        {"a", "Left", "a"},
+        {"d", "Right", "d"},
+        // Up and down reach the other controls, and follow the rows when none lies that way.
+        {"a", "Down", "e"},
+        {"c", "Down", "f"},
+        {"b", "Up", "f"},
+        {"e", "Right", "f"},
+    };
+    for (const auto& [from, key, to] : cases) {
+        Manager().ActiveContext()->SetActiveControl(Find(from).Get<UINavControl>());
+        Press(key);
+        EXPECT_EQ(Focus(), to) << key << " from " << from;
+    }
+}
+
 TEST_F(NavigationTest, RowsWithoutSlotsTakeNoFocus) {
     Load("UINavContext: {id: options, rows: [[], []]}");
     EXPECT_EQ(Walk({"Down", "Right", "Up", "Left", "Return"}), "");

@@ -97,6 +97,8 @@ public:
 
     /// Where a child goes when the layout's own box has this size.
     Rect SlotOf(const Box& p_child, Vec2 p_size) const;
+    Vec2 Spacing() const { return m_spacing; }
+    void SetSpacing(Vec2 p_spacing) { m_spacing = p_spacing; }
     Vec2 Measure(std::optional<float> p_width) const override;
 
 private:

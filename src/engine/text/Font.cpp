@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,8 @@ FaceId Font::FaceFor(char32_t p_character) const {
 std::string Font::MissingCharacters(std::string_view p_text) const {
     std::u32string missing;
     for (const char32_t character : DecodeUtf8(p_text)) {
-        if (character >= U' ' && !FontLibrary::Instance().HasGlyph(FaceFor(character), character) &&
+        if (character >= U' ' && character != kWordJoiner &&
+            !FontLibrary::Instance().HasGlyph(FaceFor(character), character) &&
             missing.find(character) == std::u32string::npos) {
             missing += character;
         }

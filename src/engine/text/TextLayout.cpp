@@ -18,10 +18,25 @@ constexpr std::u32string_view kNeverStartALine =
     U"、。，．・：；？！ー…）」』】〉》”’ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)%";
 constexpr std::u32string_view kNeverEndALine = U"（「『【〈《“‘(";
 
-/// Characters, each with the colour that a tag gave it.
+/// Characters, each with the colour that a tag gave it and whether a word joiner ties it to the one before.
 struct RichText {
     std::u32string Characters;
     std::vector<std::optional<Color>> Tints;
+    std::vector<bool> Joined;
+    bool JoinsNext = false;
+
+    /// Word joiners are left out: they only tie their neighbours together.
+    void Append(std::u32string_view p_run, std::optional<Color> p_tint) {
+        for (const char32_t character : p_run) {
+            if (character == kWordJoiner) {
+                JoinsNext = !Characters.empty();
+                continue;
+            }
+            Characters += character;
+            Tints.push_back(p_tint);
+            Joined.push_back(std::exchange(JoinsNext, false));
+        }
+    }
 };
 
 struct Line {
@@ -54,8 +69,7 @@ RichText ParseMarkup(std::string_view p_markup, bool p_capitals) {
             p_markup.remove_prefix(tag.size());
         } else {
             const std::string_view run = p_markup.substr(0, p_markup.find('<', 1));
-            text.Characters += p_capitals ? DecodeUtf8(ToUpper(run)) : DecodeUtf8(run);
-            text.Tints.resize(text.Characters.size(), tint);
+            text.Append(p_capitals ? DecodeUtf8(ToUpper(run)) : DecodeUtf8(run), tint);
             p_markup.remove_prefix(run.size());
         }
     }
@@ -75,12 +89,60 @@ bool IsIdeographic(char32_t p_character) {
     return (p_character >= 0x3000 && p_character <= 0x9FFF) || (p_character >= 0xFF00 && p_character <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t p_before, char32_t p_after) {
+/// What a Japanese phrase is made of: a word in kanji or katakana, then the kana that bend it and its particles.
+enum class Script { Other, Punctuation, Hiragana, Katakana, Kanji };
+
+Script ScriptOf(char32_t p_character) {
+    if ((p_character >= 0x3000 && p_character <= 0x303F && p_character != U'々') ||
+        (p_character >= 0xFF01 && p_character <= 0xFF0F) || (p_character >= 0xFF1A && p_character <= 0xFF20)) {
+        return Script::Punctuation;
+    }
+    if (p_character >= 0x3040 && p_character <= 0x309F) {
+        return Script::Hiragana;
+    }
+    if ((p_character >= 0x30A0 && p_character <= 0x30FF) || (p_character >= 0xFF66 && p_character <= 0xFF9F)) {
+        return Script::Katakana;
+    }
+    if (p_character == U'々' || (p_character >= 0x3400 && p_character <= 0x9FFF)) {
+        return Script::Kanji;
+    }
+    return Script::Other;
+}
+
+/// Japanese is the text that has kana. It breaks between phrases, as Chinese, whose words only a dictionary would
+/// know, cannot: a word joiner keeps a Chinese word whole.
+bool IsJapanese(std::u32string_view p_text) {
+    return std::ranges::any_of(p_text, [](char32_t p_character) {
+        const Script script = ScriptOf(p_character);
+        return script == Script::Hiragana || script == Script::Katakana;
+    });
+}
+
+/// A phrase starts after punctuation, or where a word in kanji or katakana follows something else than itself.
+bool StartsAPhrase(char32_t p_before, char32_t p_after) {
+    const Script before = ScriptOf(p_before);
+    const Script after = ScriptOf(p_after);
+    if (before == Script::Punctuation) {
+        return true;
+    }
+    return (after == Script::Kanji || after == Script::Katakana) && before != after && before != Script::Other;
+}
+
+bool MayBreakBetween(char32_t p_before, char32_t p_after, bool p_inPhrases) {
     if (IsBlank(p_after) || kNeverStartALine.find(p_after) != kNeverStartALine.npos ||
         kNeverEndALine.find(p_before) != kNeverEndALine.npos) {
         return false;
     }
-    return IsBlank(p_before) || p_before == U'-' || IsIdeographic(p_before) || IsIdeographic(p_after);
+    if (IsBlank(p_before) || p_before == U'-') {
+        return true;
+    }
+    if (IsDigit(p_before) && IsIdeographic(p_after)) {
+        return false;  // a number keeps its counter: 5名, 4場
+    }
+    if (p_inPhrases && (IsIdeographic(p_before) || IsIdeographic(p_after))) {
+        return StartsAPhrase(p_before, p_after);
+    }
+    return IsIdeographic(p_before) || IsIdeographic(p_after);
 }
 
 std::vector<ShapedGlyph> Shape(std::u32string_view p_text, const Font& p_font, const TextStyle& p_style) {
@@ -105,15 +167,20 @@ std::vector<ShapedGlyph> Shape(std::u32string_view p_text, const Font& p_font, c
 }
 
 /// A word that is wider than the limit is never split; the text shrinks instead.
-std::vector<Line> BreakLines(std::u32string_view p_text, std::span<const ShapedGlyph> p_glyphs, float p_limitEms) {
-    const auto characterOf = [&](std::size_t p_glyph) { return p_text.at(p_glyphs[p_glyph].Cluster); };
+std::vector<Line> BreakLines(const RichText& p_text, std::span<const ShapedGlyph> p_glyphs, float p_limitEms) {
+    const auto characterOf = [&](std::size_t p_glyph) { return p_text.Characters.at(p_glyphs[p_glyph].Cluster); };
+    const bool inPhrases = IsJapanese(p_text.Characters);
+    const auto mayBreakBefore = [&](std::size_t p_glyph) {
+        return !p_text.Joined.at(p_glyphs[p_glyph].Cluster) &&
+               MayBreakBetween(characterOf(p_glyph - 1), characterOf(p_glyph), inPhrases);
+    };
     std::vector<Line> lines;
     for (std::size_t next = 0; next < p_glyphs.size();) {
         Line line{next, next, 0.0f};
         std::optional<std::pair<Line, std::size_t>> lastBreak;
         for (float pen = 0.0f; next < p_glyphs.size();) {
             const char32_t character = characterOf(next);
-            if (next > line.First && MayBreakBetween(characterOf(next - 1), character)) {
+            if (next > line.First && mayBreakBefore(next)) {
                 lastBreak = {line, next};
             }
             pen += p_glyphs[next++].Advance;
@@ -170,7 +237,7 @@ TextLayout TextLayout::Of(std::string_view p_markup, const TextStyle& p_style, c
     TextLayout layout;
     std::vector<Line> lines;
     for (layout.FontSize = std::max(p_limits.FontSize, 1.0f);; layout.FontSize *= kShrinkStep) {
-        lines = BreakLines(text.Characters, glyphs, p_limits.Wrap ? room.x / layout.FontSize : kNoLimit);
+        lines = BreakLines(text, glyphs, p_limits.Wrap ? room.x / layout.FontSize : kNoLimit);
         layout.Size = BlockEms(lines, capEms, p_style.LineHeight) * layout.FontSize;
         layout.Overflows = layout.Size.x > room.x || layout.Size.y > room.y;
         const bool mayShrink = p_limits.Shrink && layout.FontSize > std::max(p_limits.FontSize * kSmallestShrink, 1.0f);

@@ -15,6 +15,10 @@ class Font;
 template <class T>
 class Schema;
 
+/// Ties the characters on either side of it to one line, for words that have no spaces around them, as in Chinese and
+/// Japanese. It is never drawn.
+constexpr char32_t kWordJoiner = U'\u2060';
+
 /// How text looks, apart from its colour. Lengths other than the size are in ems, so a style serves every size.
 struct TextStyle {
     std::shared_ptr<Font> Typeface;  ///< Null for the default font.

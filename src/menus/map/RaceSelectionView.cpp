@@ -96,6 +96,8 @@ void RaceSelectionComponent::ShowTracks(const Races& p_races) {
     }
     // Laid afresh for each city, since the context drops the cards that are locked when it takes the focus.
     m_navContext->SetControls({cardRow, m_bottomNavControls});
+    // Sideways the focus keeps to the cards, even when the next one is locked; down leads to the buttons.
+    m_navContext->SetSpatialControls(cardRow);
     GetObject().SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "core/roots/GxMap.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
@@ -242,31 +243,39 @@ void WorldMapView::SetupCityButtons(const Cup& p_cup, const engine::Object& p_pa
 
 void WorldMapView::SetupNavigation(const Cup& p_cup, const engine::Object& p_page, const CityButtons& p_buttons) {
     CityRows rows;
+    NavControls cities;
     for (const engine::Handle<CityButtonComponent>& button : p_buttons) {
         if (const engine::Handle<UINavControl> control = button->ActiveControl()) {
             control->OverrideActionGroup(button->ActionGroupOverride());
             rows.Add(*button->GetCity(), control);
+            cities.push_back(control);
         }
     }
 
-    // The ends of the route turn the page. The special city lies off the route, although it is in this row.
+    // The page is entered at the end of the route that faces the way the player came. The special city lies off the
+    // route, although it is in this row.
     NavControls route = rows.ordinary;
     std::erase(route, nullptr);
     if (p_cup.ItemId == PlayerItemValidator::kSpecialCityCupId && route.size() > 1) {
         route.pop_back();
-    }
-    if (!route.empty()) {
-        route.front()->ActionGroup().LeftAction = m_prevCupAction;
-        route.back()->ActionGroup().RightAction = m_nextCupAction;
     }
 
     const auto cupComponent = p_page.Get<CupComponent>();
     const bool hasOwnTable = cupComponent && !cupComponent->CityButtonTable().empty();
     const bool hadFocus = RestartNavigation(
         hasOwnTable ? cupComponent->CityButtonTable() : std::vector{rows.special, rows.ordinary}, false);
+    // The arrows go from city to city as they lie on the map; past the last city on either side they turn the page.
+    UINavActionGroup pastTheLastCity;
+    pastTheLastCity.LeftAction = m_prevCupAction;
+    pastTheLastCity.RightAction = m_nextCupAction;
+    m_mapNavContext->SetSpatialControls(cities, pastTheLastCity);
     if (!route.empty()) {
         const bool cameFromTheRight = hadFocus && m_currentCupIndex < m_lastCupIndex;
-        m_mapNavContext->SetActiveControl(cameFromTheRight ? route.back() : route.front());
+        const auto xOf = [](const engine::Handle<UINavControl>& p_control) {
+            return p_control->Get<engine::Box>()->ScreenArea().Center().x;
+        };
+        m_mapNavContext->SetActiveControl(cameFromTheRight ? *std::ranges::max_element(route, {}, xOf)
+                                                           : *std::ranges::min_element(route, {}, xOf));
     }
 }
 
@@ -282,6 +291,7 @@ bool WorldMapView::RestartNavigation(const std::vector<NavControls>& p_cityRows,
     std::vector<NavControls> table = m_menuControlTable;
     table.insert(table.end(), p_cityRows.begin(), p_cityRows.end());
     m_mapNavContext->SetControls(table);
+    m_mapNavContext->SetSpatialControls({});
 
     UINavActionGroup& defaults = m_mapNavContext->DefaultActions();
     defaults.LeftAction = p_turnsPages ? m_prevCupAction : nullptr;

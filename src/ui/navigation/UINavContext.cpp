@@ -1,5 +1,7 @@
 #include "ui/navigation/UINavContext.h"
 
+#include <limits>
+
 #include "audio/library/Sonvale.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/ScrollView.h"
@@ -7,6 +9,57 @@
 #include "ui/navigation/UINavContextManager.h"
 
 namespace velmora {
+namespace {
+
+/// How far off the pressed way a control may lie: two units aside for each unit ahead, about 63 degrees.
+constexpr float kMostAsideForAhead = 2.0f;
+/// Standing aside counts this many times as much as lying ahead, so that a control in line wins over a nearer one
+/// off to the side.
+constexpr float kAsideWeight = 2.0f;
+
+std::optional<engine::Vec2> WayOf(NavButton p_direction) {
+    switch (p_direction) {
+        case NavButton::Left:
+            return engine::Vec2{-1.0f, 0.0f};
+        case NavButton::Right:
+            return engine::Vec2{1.0f, 0.0f};
+        case NavButton::Up:
+            return engine::Vec2{0.0f, 1.0f};
+        case NavButton::Down:
+            return engine::Vec2{0.0f, -1.0f};
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::Vec2 MiddleOf(const UINavControl& p_control) {
+    const engine::Handle<engine::Box> box = p_control.Get<engine::Box>();
+    return box ? box->ScreenArea().Center() : engine::Vec2{0.0f};
+}
+
+/// The available control nearest to `p_from` that lies that way, by the middles of their boxes; null when none does.
+engine::Handle<UINavControl> NearestTowards(const UINavControl& p_from, engine::Vec2 p_way,
+                                            const NavControls& p_controls) {
+    const engine::Vec2 from = MiddleOf(p_from);
+    engine::Handle<UINavControl> nearest;
+    float nearestScore = std::numeric_limits<float>::max();
+    for (const engine::Handle<UINavControl>& control : p_controls) {
+        if (!control || control.Get() == &p_from || !control->IsAvailable()) {
+            continue;
+        }
+        const engine::Vec2 offset = MiddleOf(*control) - from;
+        const float ahead = glm::dot(offset, p_way);
+        const float aside = std::abs(offset.x * p_way.y - offset.y * p_way.x);
+        const float score = ahead + kAsideWeight * aside;
+        if (ahead > 0.0f && aside <= kMostAsideForAhead * ahead && score < nearestScore) {
+            nearest = control;
+            nearestScore = score;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
 
 void UINavContext::Describe(engine::Schema<UINavContext>& p_schema) {
     p_schema.Field("id", &UINavContext::m_id).Required();
@@ -17,6 +70,7 @@ void UINavContext::Describe(engine::Schema<UINavContext>& p_schema) {
     p_schema.Field("initial_control", &UINavContext::m_initialControl);
     p_schema.Field("actions", &UINavContext::m_defaultNavActions);
     p_schema.Field("rows", &UINavContext::m_rows);
+    p_schema.Field("spatial", &UINavContext::m_spatialControls);
     p_schema.Method("Activate", &UINavContext::Activate);
     p_schema.Method("Deactivate", &UINavContext::Deactivate);
     p_schema.Method("RequestContextChange", &UINavContext::RequestContextChange);
@@ -41,6 +95,11 @@ void UINavContext::SetControls(const std::vector<NavControls>& p_rows) {
     for (const NavControls& row : p_rows) {
         ControlGrid().AddRow(row);
     }
+}
+
+void UINavContext::SetSpatialControls(NavControls p_controls, UINavActionGroup p_fallBack) {
+    m_spatialControls = std::move(p_controls);
+    m_spatialFallBack = std::move(p_fallBack);
 }
 
 void UINavContext::OnEnable() {
@@ -132,14 +191,45 @@ void UINavContext::OnNavButton(NavButton p_button) {
         return;
     }
     const engine::Handle<UINavControl> focused = ActiveControl();
-    if ((focused && focused->ExecuteNavButton(p_button, *this)) || m_defaultNavActions.For(p_button).Execute(*this)) {
+    if (focused && focused->ExecuteNavButton(p_button, *this)) {
         return;
     }
     const engine::Handle<UINavControl> before = ActiveControl();
-    MoveFocus(p_button);
+    if (!focused || !MoveAmongSpatialControls(*focused, p_button)) {
+        if (m_defaultNavActions.For(p_button).Execute(*this)) {
+            return;
+        }
+        MoveFocus(p_button);
+    }
     if (m_highlightsActive && ActiveControl() != before) {
         Sonvale::Play("sfx_ui_buttonselect");
     }
+}
+
+bool UINavContext::MoveAmongSpatialControls(UINavControl& p_focused, NavButton p_direction) {
+    const std::optional<engine::Vec2> way = WayOf(p_direction);
+    const bool isSpatial = std::ranges::any_of(m_spatialControls, [&](const engine::Handle<UINavControl>& p_control) {
+        return p_control.Get() == &p_focused;
+    });
+    if (!way || !isSpatial) {
+        return false;
+    }
+    if (const engine::Handle<UINavControl> nearest = NearestTowards(p_focused, *way, m_spatialControls)) {
+        SetActiveControl(nearest);
+        return true;
+    }
+    if (m_spatialFallBack.For(p_direction).Execute(*this)) {
+        return true;
+    }
+    if (p_direction == NavButton::Left || p_direction == NavButton::Right) {
+        return true;
+    }
+    // Up and down may leave these controls for the others of the screen, and follow the rows when none lies that way.
+    if (const engine::Handle<UINavControl> nearest = NearestTowards(p_focused, *way, ControlGrid().GetAllControls())) {
+        SetActiveControl(nearest);
+        return true;
+    }
+    return false;
 }
 
 void UINavContext::MoveFocus(NavButton p_direction) {

@@ -36,6 +36,10 @@ public:
     void SetControls(const std::vector<NavControls>& p_rows);
     /// The rows that the content gave.
     const std::vector<NavControls>& AuthoredRows() const { return m_rows; }
+    /// The arrows move between these controls by where they stand, to the nearest that lies the way pressed. When none
+    /// does, the fall-back's action for that arrow runs. Without one, left and right keep the focus, and up and down go
+    /// to the nearest of the other controls that way, or else follow the rows.
+    void SetSpatialControls(NavControls p_controls, UINavActionGroup p_fallBack = {});
     /// Whether code lays the rows, so that the content's rows say nothing about what can be reached.
     bool IsFilledByCode() const { return m_filledByCode; }
     engine::Handle<UINavControl> ActiveControl() { return ControlGrid().ActiveControl(); }
@@ -64,6 +68,8 @@ protected:
 
 private:
     void MoveFocus(NavButton p_direction);
+    /// Answers whether the button was used up.
+    bool MoveAmongSpatialControls(UINavControl& p_focused, NavButton p_direction);
 
     UINavContextId m_id = UINavContextId::None;
     bool m_activateOnEnable = true;
@@ -73,6 +79,8 @@ private:
     engine::Handle<UINavControl> m_initialControl;
     UINavActionGroup m_defaultNavActions;
     std::vector<NavControls> m_rows;
+    NavControls m_spatialControls;
+    UINavActionGroup m_spatialFallBack;
 
     engine::Handle<UINavContextManager> m_manager;
     std::unique_ptr<UINavControlGrid> m_controlGrid;

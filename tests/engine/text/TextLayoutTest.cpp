@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Strings.h"
 #include "engine/text/Font.h"
 #include "support/EngineTest.h"
 
@@ -22,6 +23,57 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
     for (const auto& [text, width, lines] : cases) {
         EXPECT_EQ(Wrapped(text, width).LineCount, lines) << text;
     }
+}
+
+/// The drawn characters of each line, from the top.
+std::vector<std::u32string> Lines(std::string_view p_text, float p_width) {
+    const std::u32string characters = DecodeUtf8(StripMarkup(p_text));
+    std::vector<std::u32string> lines;
+    std::optional<float> baseline;
+    std::size_t next = 0;
+    for (const PlacedGlyph& glyph : Wrapped(p_text, p_width).Glyphs) {
+        if (glyph.Pen.y != baseline) {
+            lines.emplace_back();
+            baseline = glyph.Pen.y;
+        }
+        lines.back() += characters.at(next++);
+    }
+    return lines;
+}
+
+using LineCases = std::vector<std::tuple<const char*, float, std::vector<std::u32string>>>;
+
+void ExpectLines(const LineCases& p_cases) {
+    for (const auto& [text, width, lines] : p_cases) {
+        EXPECT_EQ(Lines(text, width), lines) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, AWordJoinerKeepsAWordOnOneLineAndIsNeverDrawn) {
+    // Three ideographs fit in 130 units; the joiner is U+2060.
+    ExpectLines({
+        {"一二三四五六", 130, {U"一二三", U"四五六"}},
+        {"一二三\u2060四五六", 130, {U"一二", U"三四五", U"六"}},
+        {"一二\u2060三\u2060四五六", 130, {U"一", U"二三四", U"五六"}},
+        {"一二三<color=#ff0000>\u2060四</color>五六", 130, {U"一二", U"三四五", U"六"}},
+        {"一二三\u2060<b>四</b>五六", 130, {U"一二", U"三四五", U"六"}},
+        {"\u2060一二三\u2060", 130, {U"一二三"}},
+        {"一\u2060二\u2060三\u2060四", 130, {U"一二三四"}},  // a word wider than the line is kept whole
+        {"跑进5名", 130, {U"跑进", U"5名"}},                 // a number keeps its counter
+    });
+    EXPECT_EQ(StripMarkup("火\u2060山"), "火山");
+    EXPECT_EQ(Font::Default()->MissingCharacters("火\u2060山"), "");
+}
+
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
+    // Six characters fit in 260 units.
+    ExpectLines({
+        {"海に浮かぶ火山。", 130, {U"海に", U"浮かぶ", U"火山。"}},
+        {"スタンドは彼の名を歌っていた。", 260, {U"スタンドは", U"彼の名を", U"歌っていた。"}},
+        {"ワールドツアー最後のカップ", 260, {U"ワールドツアー", U"最後のカップ"}},
+        {"評価していただけますか？", 260, {U"評価していただけますか？"}},
+        {"3位以内で、優勝で獲得。", 260, {U"3位以内で、", U"優勝で獲得。"}},
+    });
 }
 
 TEST_F(TextLayoutTest, TextShrinksToFitButOnlySoFar) {

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/UiEvents.h"
 #include "menus/map/CityButtonComponent.h"
 #include "menus/map/RaceSelectionView.h"
 #include "menus/map/SpecialEventsManager.h"
@@ -132,6 +133,51 @@ TEST_F(WorldMapTest, EveryCityOfEveryCupCanBeReachedByKeys) {
     for (const auto& cup : GameItemContainer::Instance().GetValidCups()) {
         EXPECT_THAT(visited, testing::IsSupersetOf(cup->CityIds));
     }
+}
+
+TEST_F(WorldMapTest, TheArrowsLeadToTheNearestCityThatWayAndPastTheLastOneTurnThePage) {
+    OpenTheWorld();
+    OpenMap();
+    WorldMapView& map = *GxMap::Instance()->WorldMap();
+    struct Case {
+        const char *cup, *from, *key, *to;
+    };
+    const Case cases[] = {
+        {"10_hawaii", "01_molokoni", "Right", "03_kilauea"},
+        {"10_hawaii", "01_molokoni", "Left", "02_honolulu"},
+        {"10_hawaii", "02_honolulu", "Left", "04_kauai_napali_coast"},
+        {"10_hawaii", "04_kauai_napali_coast", "Right", "02_honolulu"},
+        {"10_hawaii", "03_kilauea", "Down", "achievements"},
+        {"10_hawaii", "03_kilauea", "Right", "03_kilauea"},           // the last page
+        {"10_hawaii", "04_kauai_napali_coast", "Left", "03_sydney"},  // the east end of the page before
+        {"01_california", "03_los_angeles", "Right", "01_atacama"},   // the west end of the page after
+        {"01_california", "01_san_francisco", "Left", "01_san_francisco"},
+        {"01_california", "01_san_francisco", "Down", "main_menu"},
+        {"01_california", "02_sequoia_national_park", "Up", "00_tutorial"},
+    };
+    for (const auto& [cup, from, key, to] : cases) {
+        map.Snapper()->InstantSnapTo(cup);
+        Drive("wait 1");
+        engine::FindInScenes<UINavContextManager>()->ActiveContext()->SetActiveControl(
+            engine::FindObject(from)->Get<UINavControl>());
+        Press(key);
+        EXPECT_EQ(Focus(), to) << key << " from " << from;
+    }
+}
+
+TEST_F(WorldMapTest, SidewaysTheFocusKeepsToTheOpenCardsAndDownLeadsToTheButtons) {
+    Finish("san_francisco_01", 1, 10);
+    OpenMap();
+    Drive("click 01_san_francisco\nwait 0.5");
+    const auto focusedCard = [] { return engine::UiEvents::Selected()->Parent()->Name(); };
+    ASSERT_EQ(focusedCard(), "card_1");
+    for (const auto& [key, card] : {std::pair("Right", "card_2"), std::pair("Right", "card_2"),
+                                    std::pair("Left", "card_1"), std::pair("Left", "card_1")}) {
+        Press(key);
+        EXPECT_EQ(focusedCard(), card) << "after " << key << "; the third race is locked";
+    }
+    Press("Down");
+    EXPECT_EQ(Focus(), "leave_races");
 }
 
 TEST_F(WorldMapTest, DraggingTurnsThePage) {
@@ -267,6 +313,8 @@ TEST_F(WorldMapTest, TheEventOpensItsRaceOnlyBetweenItsDates) {
     EXPECT_EQ(StaticData::GetRace()->ItemId, "ev_chinese_new_year");
     Press("Escape");
     Press("Down");
+    EXPECT_EQ(Focus(), "main_menu") << "the menu button lies below San Francisco";
+    Press("Right");
     EXPECT_EQ(Focus(), "event");
 
     event.EventCityId = "atlantis";

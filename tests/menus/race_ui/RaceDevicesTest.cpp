@@ -113,7 +113,7 @@ TEST_P(RaceDevicesTest, WorksTheNewCarAndTheUpgrade) {
     Use("new_car/back");
     Use("to_car");
     Use("new_car/to_upgrade");
-    Use("upgrade/back");
+    Use("upgrade/back", GetParam().Up);  // sideways the focus keeps to the offers
     Use("to_car");
     Use("new_car/to_upgrade");
     Use("offer_2");

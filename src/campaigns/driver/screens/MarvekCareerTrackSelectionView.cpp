@@ -116,7 +116,8 @@ void MarvekCareerTrackSelectionView::OnEnable() {
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
     m_titleBg->SetColor(CareerScreens::ChapterColor(chapter));
-    m_contentParent->SetSize({RaceStrip::Width(static_cast<int>(m_strip.size())), m_contentParent->Size().y});
+    m_stripViewWidth = 0.0f;
+    FitStripToView();
     m_minimap->SetActive(false);
     Start(WaitAndSelect());
 }
@@ -138,7 +139,8 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
     m_minimap->SetActive(true);
     if (m_selectedButtonIndex < std::ssize(m_strip)) {
         OnButtonSelect(m_selectedButtonIndex);
-        m_contentParent->SetAt({RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size())), 0.0f});
+        m_contentParent->SetAt(
+            {RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size()), m_buttonsInView), 0.0f});
     }
 }
 
@@ -396,14 +398,39 @@ void MarvekCareerTrackSelectionView::Leave(std::string_view p_state) {
     UIStateManager::ChangeState(p_state);
 }
 
+/// A strip whose buttons all fit spreads them over the whole view, as wide as the screen is; a longer one scrolls with
+/// as many in view as fit.
+void MarvekCareerTrackSelectionView::FitStripToView() {
+    const engine::Handle<engine::Box> view = m_contentParent->GetObject().Parent()->Get<engine::Box>();
+    const auto row = m_contentParent->Get<engine::Layout>();
+    if (!view || !row || view->Size().x == m_stripViewWidth) {
+        return;
+    }
+    m_stripViewWidth = view->Size().x;
+    const int count = static_cast<int>(m_strip.size());
+    m_buttonsInView = RaceStrip::ButtonsIn(m_stripViewWidth);
+    if (!m_stripSpacing) {
+        m_stripSpacing = row->Spacing().x;
+    }
+    const engine::Vec2 spacing{*m_stripSpacing, 0.0f};
+    row->SetSpacing(spacing);
+    if (count > 1 && count <= m_buttonsInView) {
+        const float spare = std::max(m_stripViewWidth - row->Measure(std::nullopt).x, 0.0f);
+        row->SetSpacing(spacing + engine::Vec2{spare / static_cast<float>(count - 1), 0.0f});
+    }
+    m_contentParent->SetSize({std::max(RaceStrip::Width(count), m_stripViewWidth), m_contentParent->Size().y});
+    m_contentParent->SetAt({RaceStrip::Offset(m_selectedButtonIndex, count, m_buttonsInView), 0.0f});
+}
+
 void MarvekCareerTrackSelectionView::UpdateParentPosition(int p_index) {
-    const engine::Vec2 target(RaceStrip::Offset(p_index, static_cast<int>(m_strip.size())), 0.0f);
+    const engine::Vec2 target(RaceStrip::Offset(p_index, static_cast<int>(m_strip.size()), m_buttonsInView), 0.0f);
     m_stripMove.Stop();
     m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, kTweenMovementDuration,
                                      [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });
 }
 
 void MarvekCareerTrackSelectionView::Update() {
+    FitStripToView();
     if (m_tweenMovementCounter < kTweenMovementDuration) {
         UpdateParentPosition(m_selectedButtonIndex);
         m_tweenMovementCounter = std::min(m_tweenMovementCounter + engine::Time::Delta(), kTweenMovementDuration);

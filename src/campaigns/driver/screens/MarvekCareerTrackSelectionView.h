@@ -2,9 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "campaigns/driver/screens/RaceStrip.h"
 #include "engine/animation/Tween.h"
 #include "ui/screens/ViewController.h"
 
@@ -71,6 +73,7 @@ private:
     void SetupPradellsMarks(const RaceTimelineEvent& p_race);
     void OnConfirmationAction();
     void UpdateParentPosition(int p_index);
+    void FitStripToView();
     void HideRaceScenery();
     void Leave(std::string_view p_state);
 
@@ -107,6 +110,9 @@ private:
     /// Counts the selections, so that a sky that arrives late for an earlier one is dropped.
     int m_selectionNumber = 0;
     engine::Operation m_stripMove;
+    float m_stripViewWidth = 0.0f;        // canvas units, as the strip was last fitted to
+    std::optional<float> m_stripSpacing;  // as the content has it
+    int m_buttonsInView = RaceStrip::kButtonsInView;
 };
 
 }  // namespace velmora
