@@ -7,9 +7,12 @@
 #include <dlfcn.h>
 #include <sndfile.hh>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <future>
@@ -132,23 +135,33 @@ private:
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> m_context{nullptr, &alcDestroyContext};
 };
 
-/// A short clip's sound, as the file holds it.
+/// A short clip's sound in 16 bits, which is all that a mix needs and half the memory of the decoder's floats.
 struct Decoded {
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
     int channels = 1;
     int rate = Audio::kSampleRate;
 };
 
 Decoded Decode(const std::filesystem::path& p_path) {
+    constexpr std::size_t kPieceSamples = 8192;
+    constexpr float kFullScale = 32767.0f;
     SndfileHandle file(p_path.string());
-    Decoded decoded{std::vector<float>(static_cast<std::size_t>(file.frames() * file.channels())), file.channels(),
-                    file.samplerate()};
-    file.read(decoded.samples.data(), std::ssize(decoded.samples));
+    Decoded decoded{{}, file.channels(), file.samplerate()};
+    decoded.samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(file.frames() * file.channels(), 0)));
+    std::vector<float> piece(kPieceSamples * static_cast<std::size_t>(std::max(file.channels(), 1)));
+    sf_count_t count = 0;
+    while ((count = file.read(piece.data(), std::ssize(piece))) > 0) {
+        for (const float sample : std::span(piece).first(static_cast<std::size_t>(count))) {
+            decoded.samples.push_back(static_cast<std::int16_t>(std::lrint(Clamp(sample, -1.0f, 1.0f) * kFullScale)));
+        }
+    }
     return decoded;
 }
 
 /// Decodes on a thread of its own, one job after the other, so that the main loop does not wait for the decoder while
 /// it has other work. Nothing here touches OpenAL.
+///
+/// A stream's next stretch goes ahead of the clips that wait, so that music never waits behind a long one.
 class Decoder {
 public:
     Decoder() : m_thread([this](const std::stop_token& p_stop) { Run(p_stop); }) {}
@@ -157,13 +170,19 @@ public:
     /// Drops the files that it has not begun; the thread is joined as it goes.
     ~Decoder() { m_thread.request_stop(); }
 
+    enum class Turn { Last, Next };
+
     template <class Work>
-    std::future<std::invoke_result_t<Work&>> Add(Work p_work) {
+    std::future<std::invoke_result_t<Work&>> Add(Work p_work, Turn p_turn = Turn::Last) {
         std::packaged_task<std::invoke_result_t<Work&>()> job(std::move(p_work));
         auto result = job.get_future();
         {
             const std::scoped_lock lock(m_mutex);
-            m_jobs.emplace_back(std::move(job));
+            if (p_turn == Turn::Next) {
+                m_jobs.emplace_front(std::move(job));
+            } else {
+                m_jobs.emplace_back(std::move(job));
+            }
         }
         m_wake.notify_one();
         return result;
@@ -196,7 +215,9 @@ class Sample {
 public:
     explicit Sample(const Decoded& p_decoded) {
         alGenBuffers(1, &m_buffer);
-        FillBuffer(m_buffer, p_decoded.channels, p_decoded.rate, p_decoded.samples);
+        alBufferData(m_buffer, p_decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     p_decoded.samples.data(), static_cast<ALsizei>(std::span(p_decoded.samples).size_bytes()),
+                     p_decoded.rate);
     }
     Sample(const Sample&) = delete;
     Sample& operator=(const Sample&) = delete;
@@ -248,7 +269,7 @@ public:
             Queue(p_source, m_next.valid() ? m_next.get() : ReadStretch(*m_file, p_loop));
         } while (IsLow() && !m_isOver);
         if (!m_isOver) {
-            m_next = m_decoder.Add([file = m_file, p_loop] { return ReadStretch(*file, p_loop); });
+            m_next = m_decoder.Add([file = m_file, p_loop] { return ReadStretch(*file, p_loop); }, Decoder::Turn::Next);
         }
     }
 
@@ -384,8 +405,6 @@ struct AudioOutput::Parts {
     std::map<std::shared_ptr<AudioClip>, std::future<Decoded>> preloading;
     std::array<Voice, kVoiceCount> voices;
     Decoder decoder;
-    /// Of its own, so that a long sample never keeps music waiting.
-    Decoder streamDecoder;
 };
 
 AudioOutput::AudioOutput(bool p_loopback) : m_parts(std::make_unique<Parts>(p_loopback)) {}
@@ -398,7 +417,7 @@ std::optional<VoiceId> AudioOutput::Start(const std::shared_ptr<AudioClip>& p_cl
         return std::nullopt;
     }
     if (p_clip->IsStreamed()) {
-        voice->StartStream(*p_clip, m_parts->streamDecoder, p_settings);
+        voice->StartStream(*p_clip, m_parts->decoder, p_settings);
     } else {
         voice->StartSample(m_parts->SampleOf(p_clip), p_settings);
     }
