@@ -196,7 +196,9 @@ TEST_P(RaceStartSoundTest, TheLoopsThatARaceStartsWithAreDecodedWhileItLoads) {
     Launch();
     UseRivals(1);
     Drive(GetParam().line);
+    // Its own scene has started, and its sky is still far from fading any weather in.
     while (!engine::FindInScenes<WeatherSoundPlayer>()) {
+        ASSERT_LT(engine::Time::Now(), 60.0f);
         Drive("wait 0.016");
     }
     Drive("wait 0.016");
