@@ -8,6 +8,7 @@
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/CheckReport.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
@@ -158,6 +159,10 @@ void AudioManager::SetResultsSnapshot() {
 
 void AudioManager::OnLoadStart() {
     m_fadeOutSnapshot.TransitionTo(m_fadeOutDuration);
+    // Every race rumbles on its curbs as soon as it is ready; decoded once, behind the first loading screen.
+    for (const Clip& clip : m_curbSounds) {
+        engine::Audio::Preload(clip);
+    }
 }
 
 void AudioManager::OnLoadFinish() {

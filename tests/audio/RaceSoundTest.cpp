@@ -5,6 +5,7 @@
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
 #include "race/GameManager.h"
@@ -21,6 +22,17 @@ namespace {
 
 using engine::Recording;
 
+/// The names of the clips that are playing above silence.
+std::set<std::string> Sounding() {
+    std::set<std::string> names;
+    for (const auto& source : engine::FindAllInScenes<engine::AudioSource>()) {
+        if (source->IsPlaying() && source->Volume() > 0.0f) {
+            names.insert(source->Clip()->Name());
+        }
+    }
+    return names;
+}
+
 /// A real race on its grid, heard through the real mixer.
 class RaceSoundTest : public RaceTest {
 protected:
@@ -29,17 +41,6 @@ protected:
         Launch();
         UseRivals(1);
         LoadRace();
-    }
-
-    /// The names of the clips that are playing above silence.
-    static std::set<std::string> Sounding() {
-        std::set<std::string> names;
-        for (const auto& source : engine::FindAllInScenes<engine::AudioSource>()) {
-            if (source->IsPlaying() && source->Volume() > 0.0f) {
-                names.insert(source->Clip()->Name());
-            }
-        }
-        return names;
     }
 
     Recording m_recording;
@@ -168,6 +169,53 @@ TEST_F(RaceSoundTest, TheFinishStopsTheLoopsAndTheNextSceneBringsItsOwnMusic) {
     EXPECT_THAT(Sounding(), testing::ElementsAre("Menu_Groove"));
     EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Sonvale"))));
 }
+
+/// A race as it loads, and the clips that it must have decoded by the time its own scene starts.
+struct RaceStart {
+    const char* name;
+    const char* line;  // of a drive script
+    std::vector<std::string_view> decoded;
+    std::vector<std::string_view> notDecoded;
+};
+
+const RaceStart kRaceStarts[]{
+    {"ASunnyDay",
+     "race san_francisco_01",
+     {"curb_slow", "curb_medium", "curb_fast"},
+     {"sfx_environment_rain", "sfx_environment_snowsand", "crowd"}},
+    {"RainInTheSky", "race madagascar", {"sfx_environment_rain"}, {"sfx_environment_snowsand", "crowd"}},
+    {"SnowInTheSky", "race brighton_beach_03", {"sfx_environment_snowsand"}, {"sfx_environment_rain"}},
+};
+
+class RaceStartSoundTest : public RaceTest, public testing::WithParamInterface<RaceStart> {
+protected:
+    Recording m_recording;
+};
+
+TEST_P(RaceStartSoundTest, TheLoopsThatARaceStartsWithAreDecodedWhileItLoads) {
+    Launch();
+    UseRivals(1);
+    Drive(GetParam().line);
+    // Its own scene has started, and its sky is still far from fading any weather in.
+    while (!engine::FindInScenes<WeatherSoundPlayer>()) {
+        ASSERT_LT(engine::Time::Now(), 60.0f);
+        Drive("wait 0.016");
+    }
+    Drive("wait 0.016");
+    const auto isDecoding = [](std::string_view p_clip) {
+        return engine::Audio::IsDecoding(engine::Assets::Load<engine::AudioClip>(p_clip));
+    };
+    for (const std::string_view clip : GetParam().decoded) {
+        EXPECT_TRUE(isDecoding(clip)) << clip;
+        EXPECT_THAT(Sounding(), testing::Not(testing::Contains(clip))) << "decoded ahead of its first play";
+    }
+    for (const std::string_view clip : GetParam().notDecoded) {
+        EXPECT_FALSE(isDecoding(clip)) << clip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaceStartSoundTest, testing::ValuesIn(kRaceStarts),
+                         [](const auto& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -8,16 +8,19 @@
 #include "progression/items/GameItems.h"
 #include "race/GameManager.h"
 #include "race/modes/GameMode.h"
+#include "road/spline/RaceDataManager.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kCampaignCrowdFadeSeconds = 0.01f;
+constexpr std::string_view kRain = "sfx_environment_rain";
+constexpr std::string_view kSnow = "sfx_environment_snowsand";
 
 }  // namespace
 
 void WeatherSoundPlayer::StartRain(float p_time) {
-    StartLoop(m_rainSound, "sfx_environment_rain", p_time);
+    StartLoop(m_rainSound, kRain, p_time);
 }
 
 void WeatherSoundPlayer::StopRain(float p_time) {
@@ -25,7 +28,7 @@ void WeatherSoundPlayer::StopRain(float p_time) {
 }
 
 void WeatherSoundPlayer::StartSnow(float p_time) {
-    StartLoop(m_snowSound, "sfx_environment_snowsand", p_time);
+    StartLoop(m_snowSound, kSnow, p_time);
 }
 
 void WeatherSoundPlayer::StopSnow(float p_time) {
@@ -42,7 +45,16 @@ void WeatherSoundPlayer::StopCrowd(float p_time) {
 
 void WeatherSoundPlayer::OnStart() {
     const auto application = GxApplication::Instance();
-    if (application && !application->Game()->HasGameFinished() && IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (!application) {
+        return;
+    }
+    // The sky fades its rain or snow in soon after the start; decoded while the race loads, the loop is ready then.
+    const auto data = application->GetRaceDataManager();
+    const EWeather weather = data ? data->SkyConditions().Weather : EWeather::None;
+    if (weather == EWeather::Rain || weather == EWeather::Snow) {
+        Sonvale::Preload(weather == EWeather::Rain ? kRain : kSnow);
+    }
+    if (!application->Game()->HasGameFinished() && IsDriverCampaign(StaticData::SelectedGameMode())) {
         Start(StartCampaignCrowd());
     }
 }

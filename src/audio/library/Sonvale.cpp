@@ -60,6 +60,12 @@ std::optional<PlayingSound> Sonvale::Play(std::string_view p_name, engine::Objec
     return group ? group->Play({.Parent = p_parent, .Looped = p_looped}) : std::nullopt;
 }
 
+void Sonvale::Preload(std::string_view p_name) {
+    if (const auto group = FindGroup(p_name, false)) {
+        group->Preload();
+    }
+}
+
 void Sonvale::Stop(std::string_view p_name) {
     if (const auto group = FindGroup(p_name, true)) {
         g_instance->m_pool->StopGroup(*group);

@@ -53,6 +53,8 @@ public:
     static std::optional<PlayingSound> Play(std::string_view p_name, engine::Object& p_parent, bool p_looped = false,
                                             bool p_allowFail = false);
 
+    /// Has the sound decoded in the background ahead of its first play, which then does not wait for the decoder.
+    static void Preload(std::string_view p_name);
     /// Stops every playing copy of a sound.
     static void Stop(std::string_view p_name);
     static void StopAllSounds();

@@ -4,6 +4,7 @@
 
 #include "core/bundles/AssetBundleManager.h"
 #include "engine/assets/CheckReport.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Schema.h"
@@ -73,6 +74,10 @@ engine::Routine SoundVariation::TakeClipFromBundle() {
     }
 }
 
+void SoundVariation::Preload() const {
+    engine::Audio::Preload(m_audio->Clip());
+}
+
 std::optional<PlayingSound> SoundVariation::Play(SoundGroup& p_group, const Placement& p_placement) {
     if (!m_counter.TryCount(m_maxCountPerFrame)) {
         return std::nullopt;
@@ -115,6 +120,14 @@ PlayingSound SoundGroup::Play2D() {
         return {};
     }
     return PlayOneVariation({}).value_or(PlayingSound());
+}
+
+void SoundGroup::Preload() const {
+    for (const auto& variation : m_variations) {
+        if (variation) {
+            variation->Preload();
+        }
+    }
 }
 
 std::optional<PlayingSound> SoundGroup::Play(const Placement& p_placement) {

@@ -26,6 +26,7 @@ public:
 
     float SelectionWeight() const { return m_selectionWeight; }
     std::optional<PlayingSound> Play(SoundGroup& p_group, const Placement& p_placement);
+    void Preload() const;
 
 private:
     void OnCreate() override;
@@ -50,6 +51,8 @@ public:
 
     /// One variation, once; empty when nothing was played.
     PlayingSound Play2D();
+    /// Every variation, since any of them may be the one that plays.
+    void Preload() const;
     /// One variation, or all of them at once if the group is set so, in which case this answers the first.
     std::optional<PlayingSound> Play(const Placement& p_placement);
 

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kUsualPlaybackCount = 64;
+/// By how much the first play of a clip is late: time for its decoder to work alongside the game, too short to be
+/// heard as late. It is the same however fast the decoder is, so that one race always sounds the same.
+constexpr int kDecodingSteps = 2;
 static_assert(Audio::kSampleRate % kStepsPerSecond == 0, "a step must be a whole number of frames");
 
 /// One play of one source.
@@ -17,6 +20,8 @@ struct Playback {
     Handle<AudioSource> source;
     std::uint32_t playCount = 0;
     std::optional<VoiceId> voice;
+    /// While its clip is being decoded: the steps until its voice starts from the beginning.
+    int stepsLate = 0;
 };
 
 struct AudioState {
@@ -59,6 +64,16 @@ void Audio::SetMode(AudioMode p_mode) {
     }
 }
 
+void Audio::Preload(const std::shared_ptr<AudioClip>& p_clip) {
+    if (State().output && p_clip && p_clip->Length() > 0.0) {
+        State().output->Prepare(p_clip);
+    }
+}
+
+bool Audio::IsDecoding(const std::shared_ptr<AudioClip>& p_clip) {
+    return State().output && State().output->IsDecoding(p_clip);
+}
+
 void Audio::Begin(AudioSource& p_source) {
     State().playbacks.reserve(kUsualPlaybackCount);
     State().playbacks.push_back({p_source, p_source.m_playCount, std::nullopt});
@@ -97,10 +112,13 @@ void Audio::Step() {
             continue;
         }
 
-        // A voice starts only now, so that it has whatever its source was given after `Play`.
+        // A voice starts only now, so that it has whatever its source was given after `Play`. A clip that is heard
+        // for the first time is decoded alongside the game rather than holding it up, and is heard a little late.
         if (playback.voice) {
             output->Change(*playback.voice, SettingsOf(*source));
-        } else if (output && source->m_position == 0.0) {
+        } else if (output && source->m_position == 0.0 && !output->Prepare(source->m_clip)) {
+            playback.stepsLate = kDecodingSteps;
+        } else if (output && (source->m_position == 0.0 || (playback.stepsLate > 0 && --playback.stepsLate == 0))) {
             playback.voice = output->Start(source->m_clip, SettingsOf(*source));
         }
 

@@ -10,6 +10,7 @@ class SndfileHandle;
 
 namespace engine {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
 class Registry;
@@ -32,6 +33,11 @@ public:
 
     /// Call it before anything plays.
     static void SetMode(AudioMode p_mode);
+    /// Has a short clip decoded in the background ahead of its first play, which then neither holds up the game nor
+    /// waits for the decoder. In silence it does nothing.
+    static void Preload(const std::shared_ptr<AudioClip>& p_clip);
+    /// Whether the output holds the clip decoded, or is decoding it.
+    static bool IsDecoding(const std::shared_ptr<AudioClip>& p_clip);
     /// For the main loop, at the end of each step.
     static void Step();
 

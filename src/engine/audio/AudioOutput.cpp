@@ -7,9 +7,18 @@
 #include <dlfcn.h>
 #include <sndfile.hh>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -24,15 +33,17 @@ constexpr std::size_t kVoiceCount = 64;
 constexpr int kFramesPerStep = Audio::kSampleRate / kStepsPerSecond;
 /// Streams are fed by the main loop, so their queue must outlast the longest load: about three seconds.
 constexpr std::size_t kStreamBufferCount = 16;
+/// Below this many a stream waits for its decoder, since the one that is playing may end within the step.
+constexpr std::size_t kFewestQueuedBuffers = 2;
 constexpr sf_count_t kStreamBufferFrames = 8192;
 /// Longer than a device takes to mix one block, over which it smooths a change of gain.
 constexpr int kCutSteps = 4;
 /// The bearing from which OpenAL plays a sound on one side only.
 constexpr float kFullPanAngle = 60.0f * kDegreesToRadians;
 
-void FillBuffer(ALuint p_buffer, const SndfileHandle& p_file, std::span<const float> p_samples) {
-    alBufferData(p_buffer, p_file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, p_samples.data(),
-                 static_cast<ALsizei>(p_samples.size_bytes()), p_file.samplerate());
+void FillBuffer(ALuint p_buffer, int p_channels, int p_rate, std::span<const float> p_samples) {
+    alBufferData(p_buffer, p_channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, p_samples.data(),
+                 static_cast<ALsizei>(p_samples.size_bytes()), p_rate);
 }
 
 ALint SourceValue(ALuint p_source, ALenum p_name) {
@@ -124,15 +135,89 @@ private:
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> m_context{nullptr, &alcDestroyContext};
 };
 
+/// A short clip's sound in 16 bits, which is all that a mix needs and half the memory of the decoder's floats.
+struct Decoded {
+    std::vector<std::int16_t> samples;
+    int channels = 1;
+    int rate = Audio::kSampleRate;
+};
+
+Decoded Decode(const std::filesystem::path& p_path) {
+    constexpr std::size_t kPieceSamples = 8192;
+    constexpr float kFullScale = 32767.0f;
+    SndfileHandle file(p_path.string());
+    Decoded decoded{{}, file.channels(), file.samplerate()};
+    decoded.samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(file.frames() * file.channels(), 0)));
+    std::vector<float> piece(kPieceSamples * static_cast<std::size_t>(std::max(file.channels(), 1)));
+    sf_count_t count = 0;
+    while ((count = file.read(piece.data(), std::ssize(piece))) > 0) {
+        for (const float sample : std::span(piece).first(static_cast<std::size_t>(count))) {
+            decoded.samples.push_back(static_cast<std::int16_t>(std::lrint(Clamp(sample, -1.0f, 1.0f) * kFullScale)));
+        }
+    }
+    return decoded;
+}
+
+/// Decodes on a thread of its own, one job after the other, so that the main loop does not wait for the decoder while
+/// it has other work. Nothing here touches OpenAL.
+///
+/// A stream's next stretch goes ahead of the clips that wait, so that music never waits behind a long one.
+class Decoder {
+public:
+    Decoder() : m_thread([this](const std::stop_token& p_stop) { Run(p_stop); }) {}
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    /// Drops the files that it has not begun; the thread is joined as it goes.
+    ~Decoder() { m_thread.request_stop(); }
+
+    enum class Turn { Last, Next };
+
+    template <class Work>
+    std::future<std::invoke_result_t<Work&>> Add(Work p_work, Turn p_turn = Turn::Last) {
+        std::packaged_task<std::invoke_result_t<Work&>()> job(std::move(p_work));
+        auto result = job.get_future();
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (p_turn == Turn::Next) {
+                m_jobs.emplace_front(std::move(job));
+            } else {
+                m_jobs.emplace_back(std::move(job));
+            }
+        }
+        m_wake.notify_one();
+        return result;
+    }
+
+private:
+    void Run(const std::stop_token& p_stop) {
+        while (true) {
+            std::packaged_task<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                if (!m_wake.wait(lock, p_stop, [this] { return !m_jobs.empty(); })) {
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::packaged_task<void()>> m_jobs;
+    std::jthread m_thread;  // last, so that it is joined before the queue goes
+};
+
 /// A short clip, decoded as a whole.
 class Sample {
 public:
-    explicit Sample(const AudioClip& p_clip) {
-        SndfileHandle file(p_clip.Path().string());
-        std::vector<float> samples(static_cast<std::size_t>(file.frames() * file.channels()));
-        file.read(samples.data(), std::ssize(samples));
+    explicit Sample(const Decoded& p_decoded) {
         alGenBuffers(1, &m_buffer);
-        FillBuffer(m_buffer, file, samples);
+        alBufferData(m_buffer, p_decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     p_decoded.samples.data(), static_cast<ALsizei>(std::span(p_decoded.samples).size_bytes()),
+                     p_decoded.rate);
     }
     Sample(const Sample&) = delete;
     Sample& operator=(const Sample&) = delete;
@@ -144,11 +229,25 @@ private:
     ALuint m_buffer = 0;
 };
 
+/// The next stretch of a stream, which starts again from the top at the end of a loop. Empty at the end of the rest.
+std::vector<float> ReadStretch(SndfileHandle& p_file, bool p_loop) {
+    std::vector<float> samples(static_cast<std::size_t>(kStreamBufferFrames * p_file.channels()));
+    sf_count_t count = p_file.read(samples.data(), std::ssize(samples));
+    if (count < std::ssize(samples) && p_loop && p_file.seek(0, SEEK_SET) == 0) {
+        count += p_file.read(samples.data() + count, std::ssize(samples) - count);
+    }
+    samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(count, 0)));
+    return samples;
+}
+
 /// A long clip, decoded a little ahead of its voice. A loop's start is queued straight behind its end.
 class Stream {
 public:
-    explicit Stream(const AudioClip& p_clip)
-        : m_file(p_clip.Path().string()), m_samples(static_cast<std::size_t>(kStreamBufferFrames * m_file.channels())) {
+    Stream(const AudioClip& p_clip, Decoder& p_decoder)
+        : m_file(std::make_shared<SndfileHandle>(p_clip.Path().string())),
+          m_channels(m_file->channels()),
+          m_rate(m_file->samplerate()),
+          m_decoder(p_decoder) {
         alGenBuffers(kStreamBufferCount, m_buffers.data());
         m_freeBuffers.assign(m_buffers.begin(), m_buffers.end());
     }
@@ -156,32 +255,51 @@ public:
     Stream& operator=(const Stream&) = delete;
     ~Stream() { alDeleteBuffers(kStreamBufferCount, m_buffers.data()); }
 
-    /// Decodes one buffer at most, so that no step takes long.
+    /// Queues the buffer that the decoder has ready, one in a step, and has it decode the next. While fewer than
+    /// `kFewestQueuedBuffers` are queued, as at the start, it decodes or waits instead, so that the sound never runs
+    /// dry.
     void Feed(ALuint p_source, bool p_loop) {
         for (ALint played = SourceValue(p_source, AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(p_source, 1, &m_freeBuffers.emplace_back());
         }
-        if (m_freeBuffers.empty()) {
+        if (m_isOver || m_freeBuffers.empty() || (!IsLow() && !IsReady(m_next))) {
             return;
         }
-        sf_count_t count = m_file.read(m_samples.data(), std::ssize(m_samples));
-        if (count < std::ssize(m_samples) && p_loop && m_file.seek(0, SEEK_SET) == 0) {
-            count += m_file.read(m_samples.data() + count, std::ssize(m_samples) - count);
-        }
-        if (count > 0) {
-            FillBuffer(m_freeBuffers.back(), m_file, std::span(m_samples).first(static_cast<std::size_t>(count)));
-            alSourceQueueBuffers(p_source, 1, &m_freeBuffers.back());
-            m_freeBuffers.pop_back();
+        do {
+            Queue(p_source, m_next.valid() ? m_next.get() : ReadStretch(*m_file, p_loop));
+        } while (IsLow() && !m_isOver);
+        if (!m_isOver) {
+            m_next = m_decoder.Add([file = m_file, p_loop] { return ReadStretch(*file, p_loop); }, Decoder::Turn::Next);
         }
     }
 
     bool HasQueuedSound() const { return m_freeBuffers.size() < kStreamBufferCount; }
 
 private:
-    SndfileHandle m_file;
-    std::vector<float> m_samples;
+    bool IsLow() const { return kStreamBufferCount - m_freeBuffers.size() < kFewestQueuedBuffers; }
+
+    static bool IsReady(const std::future<std::vector<float>>& p_next) {
+        return p_next.valid() && p_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    void Queue(ALuint p_source, std::span<const float> p_samples) {
+        m_isOver = p_samples.empty();
+        if (!m_isOver) {
+            FillBuffer(m_freeBuffers.back(), m_channels, m_rate, p_samples);
+            alSourceQueueBuffers(p_source, 1, &m_freeBuffers.back());
+            m_freeBuffers.pop_back();
+        }
+    }
+
+    /// Shared with the stretch that the decoder is reading, which may outlive the stream. Only one is read at a time.
+    std::shared_ptr<SndfileHandle> m_file;
+    int m_channels;
+    int m_rate;
+    Decoder& m_decoder;
+    std::future<std::vector<float>> m_next;
     std::array<ALuint, kStreamBufferCount> m_buffers{};
     std::vector<ALuint> m_freeBuffers;
+    bool m_isOver = false;
 };
 
 /// One OpenAL source.
@@ -203,8 +321,8 @@ public:
         Start(p_settings);
     }
 
-    void StartStream(const AudioClip& p_clip, const VoiceSettings& p_settings) {
-        m_stream.emplace(p_clip).Feed(m_source, p_settings.loop);
+    void StartStream(const AudioClip& p_clip, Decoder& p_decoder, const VoiceSettings& p_settings) {
+        m_stream.emplace(p_clip, p_decoder).Feed(m_source, p_settings.loop);
         Start(p_settings);
     }
 
@@ -268,14 +386,25 @@ private:
 
 }  // namespace
 
-/// In this order, because voices let go of samples before samples let go of the device.
+/// In this order, because voices let go of samples before samples let go of the device, and the decoder stops first.
 struct AudioOutput::Parts {
     explicit Parts(bool p_loopback) : device(p_loopback), isLoopback(p_loopback) {}
+
+    /// Decoded once and kept for as long as the device, like every sample.
+    const Sample& SampleOf(const std::shared_ptr<AudioClip>& p_clip) {
+        if (const auto found = samples.find(p_clip); found != samples.end()) {
+            return found->second;
+        }
+        auto preloaded = preloading.extract(p_clip);
+        return samples.try_emplace(p_clip, preloaded ? preloaded.mapped().get() : Decode(p_clip->Path())).first->second;
+    }
 
     Device device;
     bool isLoopback;
     std::map<std::shared_ptr<AudioClip>, Sample> samples;
+    std::map<std::shared_ptr<AudioClip>, std::future<Decoded>> preloading;
     std::array<Voice, kVoiceCount> voices;
+    Decoder decoder;
 };
 
 AudioOutput::AudioOutput(bool p_loopback) : m_parts(std::make_unique<Parts>(p_loopback)) {}
@@ -288,11 +417,25 @@ std::optional<VoiceId> AudioOutput::Start(const std::shared_ptr<AudioClip>& p_cl
         return std::nullopt;
     }
     if (p_clip->IsStreamed()) {
-        voice->StartStream(*p_clip, p_settings);
+        voice->StartStream(*p_clip, m_parts->decoder, p_settings);
     } else {
-        voice->StartSample(m_parts->samples.try_emplace(p_clip, *p_clip).first->second, p_settings);
+        voice->StartSample(m_parts->SampleOf(p_clip), p_settings);
     }
     return static_cast<VoiceId>(voice - m_parts->voices.begin());
+}
+
+bool AudioOutput::Prepare(const std::shared_ptr<AudioClip>& p_clip) {
+    if (p_clip->IsStreamed() || m_parts->samples.contains(p_clip)) {
+        return true;
+    }
+    if (!m_parts->preloading.contains(p_clip)) {
+        m_parts->preloading.emplace(p_clip, m_parts->decoder.Add([path = p_clip->Path()] { return Decode(path); }));
+    }
+    return false;
+}
+
+bool AudioOutput::IsDecoding(const std::shared_ptr<AudioClip>& p_clip) const {
+    return m_parts->samples.contains(p_clip) || m_parts->preloading.contains(p_clip);
 }
 
 void AudioOutput::Change(VoiceId p_voice, const VoiceSettings& p_settings) {

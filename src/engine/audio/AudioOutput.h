@@ -25,6 +25,12 @@ public:
     explicit AudioOutput(bool p_loopback);
     ~AudioOutput();
 
+    /// Whether the clip is streamed, or decoded and kept since an earlier `Start`. If not, its decoding begins in the
+    /// background, if it has not already, and goes on while the game runs; a `Start` before it is over waits for the
+    /// rest. The answer never depends on how far the decoder has got.
+    bool Prepare(const std::shared_ptr<AudioClip>& p_clip);
+    /// Whether a short clip is decoded, or being decoded.
+    bool IsDecoding(const std::shared_ptr<AudioClip>& p_clip) const;
     /// None when every voice is taken.
     std::optional<VoiceId> Start(const std::shared_ptr<AudioClip>& p_clip, const VoiceSettings& p_settings);
     void Change(VoiceId p_voice, const VoiceSettings& p_settings);

@@ -16,6 +16,7 @@
 #include "road/sky/EnvironmentManager.h"
 #include "road/sky/TrackAssetRequests.h"
 #include "road/spline/SplineEnemies.h"
+#include "road/tracks/TrackAssets.h"
 
 namespace velmora {
 
@@ -61,6 +62,17 @@ std::string RaceDataManager::GetRaceNameByLevelName() {
         }
     }
     return {};
+}
+
+RaceConditions RaceDataManager::SkyConditions() const {
+    if (!m_useAssetsFromSplineBackground || IsChallenge()) {
+        const std::string key = CurrentBackdropKeys().animation;
+        return key.empty() ? RaceConditions{} : RaceConditionsMapping::iGetWeather(SkyClipName(key));
+    }
+    const auto background = engine::FindInScenes<SplineBackground>();
+    return background && background->EnvironmentAnimation
+               ? RaceConditionsMapping::GetWeather(background->EnvironmentAnimation)
+               : RaceConditions{};
 }
 
 void RaceDataManager::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "road/spline/RaceData.h"
+#include "road/weather/RaceConditions.h"
 
 namespace engine {
 class AnimationClip;
@@ -25,6 +26,8 @@ public:
     static void Describe(engine::Schema<RaceDataManager>& p_schema);
     /// The name of the loaded scene that is a race, or empty.
     static std::string GetRaceNameByLevelName();
+    /// The time of day and the weather of the sky that the race is given, known before its clip arrives.
+    RaceConditions SkyConditions() const;
 
     /// The first segment, and each later one that enters the window, with the taper that leads into it.
     SegmentEvent OnInitializeTexture;

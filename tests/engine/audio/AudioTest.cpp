@@ -128,6 +128,25 @@ TEST_F(AudioTest, ADestroyedSourceFallsSilentWithoutAClickAndFreesItsVoice) {
     EXPECT_LT(Listen().Peak(), kSilence);
 }
 
+TEST_F(AudioTest, AClipIsHeardTwoStepsLateTheFirstTimeAndAtOnceAfterwards) {
+    // The same steps however fast its decoder is, so that one game always makes the same sound.
+    const auto levelsOfEachStep = [this] {
+        std::vector<bool> audible;
+        for (int step = 0; step < 4; ++step) {
+            m_recording.Clear();
+            Step();
+            audible.push_back(m_recording.Level() > 0.1f);
+        }
+        return audible;
+    };
+    AudioSource& source = Play("clip: short, loop: true");
+    EXPECT_THAT(levelsOfEachStep(), ElementsAre(false, false, true, true));
+    source.Stop();
+    EXPECT_LT(Listen().Peak(), kSilence);
+    source.Play();
+    EXPECT_THAT(levelsOfEachStep(), ElementsAre(true, true, true, true));
+}
+
 TEST_F(AudioTest, GroupsMultiplyAndAParameterOverridesSnapshotsUntilCleared) {
     Play("clip: short, loop: true, group: Effects");
     const float fullLevel = Listen().Level();
