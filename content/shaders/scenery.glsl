@@ -1,10 +1,10 @@
 // Props beside the road: lit like any recipe mesh, but bent with the road, and rising out of the fog at its far end.
 #include "include/scene.glsl"
 #include "include/bones.glsl"
-#include "include/vertex_color.glsl"
+#include "include/opaque_vertex_color.glsl"
 
 #ifdef VERTEX
-out vec4 v_color;
+out vec3 v_color;
 
 // Night drains colours; otherwise its blue light turns yellow walls olive.
 vec3 Moonlit(vec3 color) {
@@ -20,7 +20,7 @@ void main() {
 
     vec3 color = a_extra.w < 0.0 ? a_color.rgb : Moonlit(a_color.rgb) * Light(normalize(mat3(a_model) * a_normal));
     color = WithGlow(color, a_extra.rgb);
-    v_color = vec4(mix(color, u_fogColor, FogAmount(vec3(u_cameraPosition.xy, world.z))), 1.0);
+    v_color = mix(color, u_fogColor, FogAmount(vec3(u_cameraPosition.xy, world.z)));
     gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 #endif

@@ -8,7 +8,7 @@ uniform float _Amount;  // the share of the drops that falls
 uniform float _Speed;   // metres towards the camera, in one fall
 uniform float _Turn;    // metres to the right, in one fall
 uniform vec4 _Drop;     // its width, its length as a share of the fall, and the fall in metres
-out vec4 v_color;
+flat out vec4 v_color;  // the same at every corner of a drop
 out vec2 v_corner;
 
 void main() {
@@ -31,7 +31,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-in vec4 v_color;
+flat in vec4 v_color;
 in vec2 v_corner;
 
 void main() {
