@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "framework/util/RandomUtils.h"
 #include "menus/map/WorldMapView.h"
@@ -126,6 +127,8 @@ engine::Routine LoadScenes(std::vector<std::string> p_sceneNames) {
 engine::Routine LoadRace(std::shared_ptr<Race> p_race) {
     const std::string raceScene = SceneOf(p_race);
     co_await EmptyTheStage();
+    // The menus' pictures, championship screens' included, are rasterised again once they are back.
+    engine::Texture::ForgetRenditions();
     co_await Load(raceScene, LoadMode::Additive);
     Scenes::SetActive(*Scenes::Find(raceScene));
     co_await Load(GetSceneName(EProjectScene::Game), LoadMode::Additive);

@@ -225,6 +225,12 @@ void Assets::ReleaseUnused() {
     }
 }
 
+void Assets::ForEachLoaded(const std::function<void(Asset&)>& p_visit) {
+    for (const auto& [path, cached] : TheLibrary().assets) {
+        p_visit(*cached.asset);
+    }
+}
+
 void Assets::FailWrongType(const Asset& p_asset, const std::type_info& p_wanted, const Location& p_askedFrom) {
     throw ContentError(p_askedFrom.file.empty() ? p_asset.Where() : p_askedFrom,
                        fmt::format("expected a {}, but \"{}\" is a {}", ShortTypeName(p_wanted), p_asset.Name(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,16 @@ public:
 
     /// Drops the releasable assets that only the cache still holds.
     static void ReleaseUnused();
+    /// Each asset of the kind in the cache.
+    template <class T>
+    static void ForEachLoaded(const std::function<void(T&)>& p_visit) {
+        ForEachLoaded([&](Asset& p_asset) {
+            if (auto* typed = dynamic_cast<T*>(&p_asset)) {
+                p_visit(*typed);
+            }
+        });
+    }
+    static void ForEachLoaded(const std::function<void(Asset&)>& p_visit);
 
     template <class T>
     static std::shared_ptr<T> Cast(const std::shared_ptr<Asset>& p_asset, const Location& p_askedFrom) {

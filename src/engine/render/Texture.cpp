@@ -110,6 +110,10 @@ const Texture& Texture::AtSize(Vec2 p_pixels) const {
     return *rendition;
 }
 
+void Texture::ForgetRenditions() {
+    Assets::ForEachLoaded<Texture>([](Texture& p_texture) { p_texture.m_renditions.clear(); });
+}
+
 void Texture::Paste(const Pixels& p_source, int p_x, int p_y) {
     m_pixels.Paste(p_source, p_x, p_y);
     m_pastedRows.emplace_back(p_y, p_y + p_source.Height);

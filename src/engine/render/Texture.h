@@ -43,8 +43,12 @@ public:
     void SetFilter(Filter p_filter) { m_filter = p_filter; }
 
     /// For an SVG, a rendition that is sharp when it covers that many pixels; otherwise the texture itself.
-    /// It stays valid as long as this texture does.
+    /// It stays valid as long as this texture does, or until `ForgetRenditions`.
     const Texture& AtSize(Vec2 p_pixels) const;
+    /// Lets go of the renditions of every SVG that is loaded, for when none of what was shown is shown any more: the
+    /// templates keep their pictures for good, and with them the sizes at which screens long gone showed them. Each
+    /// is rasterised again when it is next drawn.
+    static void ForgetRenditions();
 
     /// Changes a texture that was made from pixels, as a glyph atlas does.
     void Paste(const Pixels& p_source, int p_x, int p_y);

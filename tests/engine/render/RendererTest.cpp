@@ -245,6 +245,22 @@ TEST_F(RendererTest, AGlyphTextureIsTintedAndFollowsItsChanges) {
     EXPECT_THAT(SeenAt(0, -0.75f), LooksLike(kGreen));
 }
 
+TEST_F(RendererTest, AForgottenRenditionIsRasterisedAgainWhenNextShown) {
+    WriteContent("images/banner.svg", kRedOverBlue);
+    const auto banner = Assets::Load<Texture>("banner.svg");
+    const TestSheet sheet({}, [&](Painter& p_painter) {
+        p_painter.SetTexture(&banner->AtSize(Vec2(kSide)));
+        p_painter.AddRect({0, 0, kSide, kSide}, kWhite);
+    });
+    EXPECT_THAT(SeenAt(0, 0.6f), LooksLike(kRed));
+    const Lifetime shown = banner->AtSize(Vec2(kSide)).GetLifetime();
+
+    Texture::ForgetRenditions();
+    EXPECT_FALSE(shown.IsAlive());
+    EXPECT_THAT(SeenAt(0, 0.6f), LooksLike(kRed));
+    EXPECT_THAT(SeenAt(0, -0.6f), LooksLike(kBlue));
+}
+
 TEST_F(RendererTest, ALineIsDrawnWhereWorldToScreenSaysItIs) {
     LoadScene("- {name: line, LineRenderer: {material: unlit, width: 0.4, points: [[1, -3, 4], [1, 3, 4]]}}");
     m_camera->Orthographic = false;
