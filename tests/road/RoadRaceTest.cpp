@@ -141,6 +141,28 @@ TEST_F(RoadRaceTest, TheBoneSearchStopsAtBothEndsOfTheRoad) {
     EXPECT_EQ(rider.GetObjectPosition(-0.01f), TrackObjectPositioner::kParkingPosition);
 }
 
+TEST_F(RoadRaceTest, TheRoadSearchFromAHintFindsWhatTheFullSearchFinds) {
+    UseRivals(1);
+    StartRace("los_angeles_03");
+    Drive("key Up down");
+    StepSeconds(3.0f);  // into a corner, so that the bones no longer lie in a line
+    const TrackNodeOffsetCalculator& road = *Track().GetOffsetCalculator();
+    const std::vector<float>& bones = road.NodeDistancePercents();
+    // Each end, exactly on bones and between them, and back again from the far end, as a prop comes nearer.
+    std::vector<float> percents = {-0.1f, 0.0f, 1e-6f, bones[1], bones[1] + 1e-4f, bones[25], bones.back(), 1.5f};
+    for (int sweep = 100; sweep >= 0; --sweep) {
+        percents.push_back(static_cast<float>(sweep) / 100.0f);
+    }
+    // The last start lies beyond the list.
+    for (const std::size_t start : {std::size_t{0}, std::size_t{1}, bones.size() / 2, bones.size() - 1, bones.size()}) {
+        std::size_t hint = start;
+        for (const float percent : percents) {
+            EXPECT_EQ(road.GetPositionByPercent(percent, hint), road.GetPositionByPercent(percent))
+                << "at " << percent << ", hinted from " << start;
+        }
+    }
+}
+
 TEST_F(RoadRaceTest, PropsKeepTheirPlaceBesideTheRoadInTheTightestCorners) {
     EXPECT_LT(WorstSidewaysDrift(), 0.01f);
 }

@@ -95,7 +95,7 @@ void RoadWatcher::LookAtRivals(float p_ownDepth) {
 void RoadWatcher::LookAtPickups(float p_ownDepth) {
     if (--m_looksUntilPickupSearch < 0) {
         m_looksUntilPickupSearch = kLooksBetweenPickupSearches;
-        m_pickups = engine::FindAllInScenes<RaceCollectible>(engine::Search::IncludeInactive);
+        m_pickups = m_pickupSearch.FindAll();
     }
     m_sight.pickups.clear();
     for (const engine::Handle<RaceCollectible>& pickup : m_pickups) {
@@ -108,6 +108,34 @@ void RoadWatcher::LookAtPickups(float p_ownDepth) {
                 {depth, pickup->Get<PropAutoMover>()->LateralOffset(), pickup->ThisCollectibleType()});
         }
     }
+}
+
+std::vector<engine::Handle<RaceCollectible>> PickupSearch::FindAll() {
+    std::vector<engine::Handle<RaceCollectible>> found;
+    for (const engine::Handle<engine::Scene>& scene : engine::Scenes::All()) {
+        FindBelow(scene->Root(), found);
+    }
+    return found;
+}
+
+void PickupSearch::FindBelow(const engine::Object& p_object, std::vector<engine::Handle<RaceCollectible>>& p_found) {
+    for (const std::unique_ptr<engine::Component>& component : p_object.Components()) {
+        if (RaceCollectible* pickup = AsPickup(*component)) {
+            p_found.emplace_back(pickup);
+        }
+    }
+    for (int child = 0; child < p_object.ChildCount(); ++child) {
+        FindBelow(p_object.Child(child), p_found);
+    }
+}
+
+RaceCollectible* PickupSearch::AsPickup(engine::Component& p_component) {
+    const std::type_info* type = &typeid(p_component);
+    auto known = std::ranges::find(m_classes, type, &PickupClass::type);
+    if (known == m_classes.end()) {
+        known = m_classes.insert(known, {type, dynamic_cast<RaceCollectible*>(&p_component) != nullptr});
+    }
+    return known->isPickup ? dynamic_cast<RaceCollectible*>(&p_component) : nullptr;
 }
 
 }  // namespace velmora::drive

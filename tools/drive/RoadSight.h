@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Handle.h"
@@ -55,6 +56,25 @@ struct RoadSight {
     float steeringLag = 0.0f;  // seconds
 };
 
+/// Finds every pickup in the scenes, active or not, in the order of the scenes' own searches. A search meets
+/// thousands of components of a few dozen classes, and a failed cast is slow, so each class is asked once whether it
+/// is a pickup: the answer holds for every component of it.
+class PickupSearch {
+public:
+    std::vector<engine::Handle<RaceCollectible>> FindAll();
+
+private:
+    struct PickupClass {
+        const std::type_info* type;
+        bool isPickup;
+    };
+
+    void FindBelow(const engine::Object& p_object, std::vector<engine::Handle<RaceCollectible>>& p_found);
+    RaceCollectible* AsPickup(engine::Component& p_component);
+
+    std::vector<PickupClass> m_classes;
+};
+
 /// Watches the race, a step at a time, and judges movement from one look to the next.
 class RoadWatcher {
 public:
@@ -69,6 +89,7 @@ private:
     std::vector<std::optional<RoadSight::Rival>> m_lastSeen;  // by grid slot
     std::vector<engine::Handle<RaceCollectible>> m_pickups;
     int m_looksUntilPickupSearch = 0;
+    PickupSearch m_pickupSearch;
 };
 
 }  // namespace velmora::drive

@@ -182,6 +182,15 @@ void Object::SetPosition(Vec3 p_position) {
     SetLocalPosition(Parent() ? m_parent->ToLocal(p_position) : p_position);
 }
 
+Vec3 Object::StalePosition() const {
+    if (!m_parent || !m_parent->m_parent) {
+        return m_position;
+    }
+    // The last column of the product in `WorldMatrix`, term for term, so that the two agree to the bit.
+    const Mat4& above = m_parent->WorldMatrix();
+    return Vec3(above[0] * m_position.x + above[1] * m_position.y + above[2] * m_position.z + above[3] * 1.0f);
+}
+
 Quat Object::Rotation() const {
     return m_parent ? m_parent->Rotation() * m_rotation : m_rotation;
 }

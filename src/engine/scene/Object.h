@@ -84,7 +84,9 @@ public:
     Vec3 LocalScale() const { return m_scale; }
     void SetLocalScale(Vec3 p_scale);
 
-    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    /// Leaves a stale world matrix stale, since most things that move in a step are asked where they are before
+    /// they have stopped moving.
+    Vec3 Position() const { return m_matrixIsStale ? StalePosition() : Vec3(m_worldMatrix[3]); }
     void SetPosition(Vec3 p_position);
     Quat Rotation() const;
     void SetRotation(const Quat& p_rotation);
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<Object> Detach();
     void MoveToScene(Scene& p_scene);
     void InvalidateMatrix();
+    Vec3 StalePosition() const;
 
     template <class T>
     Handle<T> First(Reach p_reach, Search p_search) const {

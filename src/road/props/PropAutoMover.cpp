@@ -148,7 +148,7 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     }
     const engine::Vec2 window = Track().VisibleWindow();
     const float place = PercentageUtils::GetRelativePercentage(m_data->SplinePercentage, window.x, window.y);
-    Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place);
+    Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place, m_boneHint);
     target.x += m_originalOffsetX;
     if (!std::exchange(m_needToResetModelPosition, false) && m_easesSideways) {
         const float x = GetObject().Position().x;
@@ -161,9 +161,13 @@ bool PropAutoMover::CheckNodeConsistency(float p_depth) {
     if (!m_data) {
         return true;
     }
+    // A prop reads its place from the offset calculator, not from a bracket of bones, so it keeps none.
+    if (p_depth < 0.0f) {
+        ObjectGoneOffscreen();
+        return false;
+    }
     const engine::Vec2 window = Track().VisibleWindow();
-    return TrackObjectPositioner::CheckNodeConsistency(p_depth) &&
-           PercentageUtils::IsInBetween(m_data->SplinePercentage, window.x, window.y);
+    return PercentageUtils::IsInBetween(m_data->SplinePercentage, window.x, window.y);
 }
 
 void PropAutoMover::ReturnToPool() {

@@ -59,6 +59,7 @@ private:
     float m_scale = 0.0f;  // how far it has grown in
     engine::Vec3 m_propScale{1.0f};
     bool m_needToResetModelPosition = true;
+    std::size_t m_boneHint = 0;  // for the offset calculator's search
 };
 
 }  // namespace velmora

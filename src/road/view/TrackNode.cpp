@@ -58,16 +58,38 @@ std::vector<std::pair<engine::Handle<engine::Object>, float>> TrackNodeOffsetCal
 }
 
 Vec3 TrackNodeOffsetCalculator::GetPositionByPercent(float p_percent) const {
-    if (!(p_percent > 0.0f)) {
-        return m_nodes.front()->Position();
-    }
-    if (p_percent >= m_nodeDistancePercents.back()) {
-        return m_nodes.back()->Position();
+    if (!(p_percent > 0.0f) || p_percent >= m_nodeDistancePercents.back()) {
+        return AtEnd(p_percent);
     }
     const auto beyond = std::ranges::lower_bound(m_nodeDistancePercents, p_percent);
-    const auto index = static_cast<std::size_t>(beyond - m_nodeDistancePercents.begin());
-    const float fraction = engine::InverseLerp(*(beyond - 1), *beyond, p_percent);
-    return engine::Lerp(m_nodes[index - 1]->Position(), m_nodes[index]->Position(), fraction);
+    return Between(static_cast<std::size_t>(beyond - m_nodeDistancePercents.begin()), p_percent);
+}
+
+Vec3 TrackNodeOffsetCalculator::GetPositionByPercent(float p_percent, std::size_t& p_hint) const {
+    const std::vector<float>& percents = m_nodeDistancePercents;
+    if (!(p_percent > 0.0f) || p_percent >= percents.back()) {
+        return AtEnd(p_percent);
+    }
+    // The first bone at or beyond the percent, as the binary search finds it; never the first bone, which lies at 0.
+    std::size_t beyond = std::clamp<std::size_t>(p_hint, 1, percents.size() - 1);
+    while (beyond > 1 && percents[beyond - 1] >= p_percent) {
+        --beyond;
+    }
+    while (percents[beyond] < p_percent) {
+        ++beyond;
+    }
+    p_hint = beyond;
+    return Between(beyond, p_percent);
+}
+
+Vec3 TrackNodeOffsetCalculator::AtEnd(float p_percent) const {
+    return p_percent > 0.0f ? m_nodes.back()->Position() : m_nodes.front()->Position();
+}
+
+Vec3 TrackNodeOffsetCalculator::Between(std::size_t p_beyond, float p_percent) const {
+    const float fraction =
+        engine::InverseLerp(m_nodeDistancePercents[p_beyond - 1], m_nodeDistancePercents[p_beyond], p_percent);
+    return engine::Lerp(m_nodes[p_beyond - 1]->Position(), m_nodes[p_beyond]->Position(), fraction);
 }
 
 void TrackBones::CreateBones() {

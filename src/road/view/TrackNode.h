@@ -47,11 +47,18 @@ public:
     float GetPercentByNode(const engine::Object& p_node) const;
     /// The world position of the bent road's centre line.
     engine::Vec3 GetPositionByPercent(float p_percent) const;
+    /// The same, searching from the pair of bones found last time, which the hint keeps. It suits a caller that asks
+    /// about a place that moves a little at a time.
+    engine::Vec3 GetPositionByPercent(float p_percent, std::size_t& p_hint) const;
     const std::vector<float>& NodeDistancePercents() const { return m_nodeDistancePercents; }
     std::vector<std::pair<engine::Handle<engine::Object>, float>> NodesAndPercents() const;
 
 private:
     void OnCreate() override;
+    /// At or beyond an end of the road.
+    engine::Vec3 AtEnd(float p_percent) const;
+    /// Between the bone at this index, which lies at or beyond the percent, and the one before it.
+    engine::Vec3 Between(std::size_t p_beyond, float p_percent) const;
 
     engine::Handle<engine::Object> m_nodeParent;
     std::vector<engine::Handle<engine::Object>> m_nodes;

@@ -181,6 +181,16 @@ TEST_F(AudioTest, AnOverloadedMixIsTurnedDownNotClipped) {
     EXPECT_NEAR(Recording::Level(m_recording.Left), peak / std::sqrt(2.0f), 0.02f) << "no longer a sine";
 }
 
+TEST_F(AudioTest, EveryClipOfTheGameIsAsLongAsItsDecoderSays) {
+    const std::vector<std::string> clips = Assets::List(AudioClip::kKind);
+    ASSERT_GT(clips.size(), 100u);
+    for (const std::string& name : clips) {
+        const std::shared_ptr<AudioClip> clip = AudioClip::Load(*Assets::Find(AudioClip::kKind, name));
+        const SndfileHandle decoder(clip->Path().string());
+        EXPECT_EQ(clip->Length(), static_cast<double>(decoder.frames()) / decoder.samplerate()) << name;
+    }
+}
+
 TEST_F(AudioTest, AMissingOrBrokenClipIsAnErrorButTheSceneRuns) {
     WriteContent("audio/broken.ogg", "not a sound");
     EXPECT_FALSE(Play("clip: broken").IsPlaying());

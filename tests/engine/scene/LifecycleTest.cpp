@@ -119,6 +119,28 @@ TEST_F(Lifecycle, WorldPositionsFollowTheParentsAndSurviveReparenting) {
     EXPECT_LT(glm::distance(hand.Forward(), kRight), 1e-5f);
 }
 
+TEST_F(Lifecycle, APositionReadBeforeTheMatrixIsTheMatrixsOwnToTheBit) {
+    LoadScene(
+        "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: [{name: "
+        "arm, position: [1.1, 0.7, -3.3], rotation: [-41, 8, 97], scale: 0.61, children: [{name: hand}]}]}]");
+    Object& base = *FindObject("base");
+    Object& arm = *FindObject("base/arm");
+    Object& hand = *FindObject("base/arm/hand");
+    // Each move leaves a different part of the chain stale when the hand is asked where it is.
+    const std::vector<std::pair<Object*, Vec3>> moves = {{&hand, {0.37f, -2.9f, 5.3f}},
+                                                         {&arm, {-0.01f, 33.3f, 0.7f}},
+                                                         {&base, {101.7f, 0.2f, -9.9f}},
+                                                         {&hand, {-1e-3f, 4e4f, 7.77f}},
+                                                         {&base, {-0.5f, -0.25f, 1e-6f}}};
+    for (const auto& [moved, place] : moves) {
+        moved->SetLocalPosition(place);
+        const Vec3 asked = hand.Position();
+        EXPECT_EQ(asked, Vec3(hand.WorldMatrix()[3])) << moved->Name() << " moved";
+        EXPECT_EQ(hand.Position(), asked);
+        EXPECT_EQ(arm.Position(), Vec3(arm.WorldMatrix()[3]));
+    }
+}
+
 TEST_F(Lifecycle, APoolReusesACopyThatWasReturnedOnce) {
     WriteContent("templates/prop.yaml", "Diarist:");
     const Object& prop = *Assets::LoadTemplate("prop");
