@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
 #include "campaigns/driver/MarvekReferences.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "menus/race_ui/RandomTipComponent.h"
@@ -53,6 +57,43 @@ TEST_F(LoadingTipTest, DriverCampaignRacesLoadBehindATipOfTheirOwnModeInEveryLan
             EXPECT_THAT(ShownTip(), AnyOfArray(career)) << language << ", a career race";
             Drive("race chapter1_kyalami easy\nuntil race grid");
             EXPECT_THAT(ShownTip(), AnyOfArray(championship)) << language << ", a championship race";
+        }
+    }
+}
+
+class LoadingTipAtFourByThreeTest : public GameTest {
+protected:
+    LoadingTipAtFourByThreeTest() {
+        Settings().width = 1024;
+        Settings().height = 768;
+    }
+};
+
+TEST_F(LoadingTipAtFourByThreeTest, EveryDriverCampaignTipFitsTheLoadingScreenAtFullSizeInEveryLanguage) {
+    Launch();
+    const auto tips = engine::FindAllInScenes<RandomTipComponent>(engine::Search::IncludeInactive);
+    ASSERT_EQ(tips.size(), 1u);
+    engine::Text& tip = *tips.front()->Get<engine::Text>();
+    engine::Object& canvas = *tip.GetObject().Parent()->Parent();
+    ASSERT_EQ(canvas.Name(), "loading_canvas");
+    canvas.SetActive(true);
+    canvas.Get<engine::Animator>()->SetTrigger("load_in");
+    StepSeconds(1.0f);
+
+    const MarvekExtraTrackData& pools = *MarvekReferences::Instance()->ExtraTrackData;
+    for (const std::string& language : TextLocalization::AvailableLanguages()) {
+        TextLocalization::SelectLanguage(language);
+        for (const std::string& text :
+             TextsOf({{RandomTipComponent::kDriverTipsBoth, pools.TipsRangeBoth},
+                      {RandomTipComponent::kDriverTipsStory, pools.TipsRangeStory},
+                      {RandomTipComponent::kDriverTipsChampionship, pools.TipsRangeChampionship}})) {
+            tip.SetText(text);
+            Step();
+            const engine::TextLayout& layout = tip.LayOut(tip.Get<engine::Box>()->Size());
+            EXPECT_EQ(layout.FontSize, tip.FontSize()) << language << ", shrunk: " << text;
+            EXPECT_LE(layout.LineCount, 2) << language << ": " << text;
+            // The probe reads the words as drawn, without the joiners that are never drawn.
+            EXPECT_TRUE(engine::CanvasProbe::ShowsText(engine::ReplaceAll(text, "\u2060", ""))) << text;
         }
     }
 }
