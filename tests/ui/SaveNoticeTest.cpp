@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
@@ -59,6 +60,22 @@ TEST_F(SaveNoticeTest, ADiskThatFillsDuringARaceIsToldUntilTheNextSaveCatchesUp)
     Drive("click \"Next\"\nuntil text \"Fuel saved\"\nclick \"Next\"\nuntil scene map\nwait 1");
     EXPECT_EQ(StoredBestPosition("san_francisco_01"), 1);
     EXPECT_THAT(Texts(State()), Not(Contains("PROGRESS NOT SAVED")));
+    TakeWarnings();
+}
+
+TEST_F(SaveNoticeTest, TheDriverCampaignsResultsTellOfAFailedSaveToo) {
+    Launch();
+    for (const char* race : {"chapter1_jacarepagua", "chapter1_kyalami easy"}) {
+        SCOPED_TRACE(race);
+        Drive(fmt::format("race {}\nuntil race racing 40\nautopilot ace", race));
+        engine::InjectWriteFault(
+            [](engine::WriteStep p_step, const auto&) { return p_step == engine::WriteStep::Write; });
+        Drive("until race results 400\nautopilot off\nwait 1");
+        EXPECT_THAT(Texts(State()), Contains("PROGRESS NOT SAVED"));
+        EXPECT_THAT(Texts(State()), Contains("The disk is full."));
+        engine::InjectWriteFault(nullptr);
+        TakeErrors();
+    }
     TakeWarnings();
 }
 
