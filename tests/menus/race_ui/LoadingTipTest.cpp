@@ -61,6 +61,16 @@ TEST_F(LoadingTipTest, DriverCampaignRacesLoadBehindATipOfTheirOwnModeInEveryLan
     }
 }
 
+TEST_F(LoadingTipTest, ADriverModeWithoutTipsOfItsOwnOrSharedShowsTheToursTips) {
+    Launch();
+    MarvekExtraTrackData& pools = *MarvekReferences::Instance()->ExtraTrackData;
+    pools.TipsRangeBoth = 0;
+    pools.TipsRangeStory = 0;
+    const std::vector<std::string> tour = TextsOf({{RandomTipComponent::kTourTips, 10}});
+    Drive("race chapter1_jacarepagua\nuntil race grid");
+    EXPECT_THAT(ShownTip(), AnyOfArray(tour));
+}
+
 class LoadingTipAtFourByThreeTest : public GameTest {
 protected:
     LoadingTipAtFourByThreeTest() {
