@@ -4,6 +4,7 @@
 
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "core/flow/LoadingManager.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -108,18 +109,11 @@ void SetGameMode::Describe(engine::Schema<SetGameMode>& p_schema) {
 
 engine::Routine SetGameMode::SetAfterDelay() {
     co_await engine::Seconds(kGameModeDelaySeconds);
-    switch (m_gameModeToSet) {
-        case GameModeType::WorldTour:
-            StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
-            break;
-        case GameModeType::Challenge:
-            StaticData::SetGameModeData(std::make_shared<ChallengeGameMode>());
-            break;
-        case GameModeType::None:
-            engine::LogError("No GameMode selected to Set");
-            break;
-        default:
-            throw std::out_of_range("SetGameMode can only set the world tour or the challenges");
+    if (std::shared_ptr<GameMode> mode = GameModes::Make(m_gameModeToSet)) {
+        StaticData::SetGameModeData(std::move(mode));
+    } else {
+        engine::LogError("[SetGameMode] '{}' names no mode to set: {}.", GetObject().Path(),
+                         engine::EnumName(m_gameModeToSet));
     }
 }
 

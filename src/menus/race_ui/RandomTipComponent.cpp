@@ -1,11 +1,9 @@
 #include "menus/race_ui/RandomTipComponent.h"
 
-#include "campaigns/driver/MarvekReferences.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "race/modes/GameMode.h"
 
@@ -19,17 +17,7 @@ void RandomTipComponent::Describe(engine::Schema<RandomTipComponent>& p_schema) 
 
 std::string RandomTipComponent::DrawKey() const {
     const auto drawUpTo = [this](int p_last) { return engine::Random::Shared().Range(MinRange, p_last + 1); };
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (!IsDriverCampaign(mode)) {
-        return fmt::format("tip_{}", drawUpTo(MaxRange));
-    }
-    const MarvekExtraTrackData& pools = *MarvekReferences::Instance()->ExtraTrackData;
-    const bool isCareer = mode == GameModeType::MarvekCareer;
-    const int ownCount = isCareer ? pools.TipsRangeStory : pools.TipsRangeChampionship;
-    if (drawUpTo(ownCount + pools.TipsRangeBoth) > pools.TipsRangeBoth) {
-        return fmt::format("dlc3_tip_{}_{}", isCareer ? "story" : "championship", drawUpTo(ownCount));
-    }
-    return fmt::format("dlc3_tip_both_{}", drawUpTo(pools.TipsRangeBoth));
+    return CurrentGameMode().DrawTipKey(drawUpTo, MaxRange);
 }
 
 void RandomTipComponent::ShowTip() {
