@@ -16,6 +16,7 @@
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/GameManager.h"
 #include "race/stats/UpgradeManager.h"
+#include "ui/screens/UIStates.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> UpgradesOfSelectedRace(const std::vector<UpgradesByRace
 }  // namespace
 
 void AddOnGameMode::OnRaceQuit() {
-    m_returnFlag = true;
+    StaticData::ComingBackToCampaign = MenuStateAfterRace();
     LoadingManager::LoadMainMenu();
 }
 
@@ -56,7 +57,7 @@ bool OneCarGameMode::ApplyUpgrades(UpgradeManager& p_upgrades) const {
     return true;
 }
 
-LumbraeGameModeData::LumbraeGameModeData() : OneCarGameMode(GameModeType::Lumbrae, StaticData::ComingBackToLumbrae) {}
+LumbraeGameModeData::LumbraeGameModeData() : OneCarGameMode(GameModeType::Lumbrae, UIStates::LumbraeTrackSelection) {}
 
 GameItemContainer& LumbraeGameModeData::Items() const {
     return GameItemContainer::LumbraeInstance();
@@ -72,7 +73,7 @@ const std::vector<UpgradesByRace>* LumbraeGameModeData::UpgradeLists() const {
 }
 
 QuellinDLCGameModeData::QuellinDLCGameModeData()
-    : OneCarGameMode(GameModeType::QuellinDLC, StaticData::ComingBackToQuellinDLC) {}
+    : OneCarGameMode(GameModeType::QuellinDLC, UIStates::QuellinDLCTrackSelection) {}
 
 GameItemContainer& QuellinDLCGameModeData::Items() const {
     return GameItemContainer::QuellinDLCInstance();

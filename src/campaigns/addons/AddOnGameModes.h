@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,16 @@ public:
     bool AdvancesTheWorldTour() const override { return false; }
 
 protected:
-    /// The flag is the one of `StaticData` that sends the main menu to that screen.
-    AddOnGameMode(GameModeType p_modeType, bool& p_returnFlag) : GameMode(p_modeType), m_returnFlag(p_returnFlag) {}
+    AddOnGameMode(GameModeType p_modeType, std::string_view p_menuState)
+        : GameMode(p_modeType), m_menuState(p_menuState) {}
+
+    /// Names the main menu's screen that the campaign opens on, once the main menu has loaded.
+    virtual std::function<std::string()> MenuStateAfterRace() const {
+        return [state = std::string(m_menuState)] { return state; };
+    }
 
 private:
-    bool& m_returnFlag;
+    std::string_view m_menuState;
 };
 
 /// A campaign raced in one car of its own, race by race: its record keeps each race's best, its upgrades are set for

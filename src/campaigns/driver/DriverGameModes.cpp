@@ -25,6 +25,7 @@
 #include "race/cars/PlayerCar.h"
 #include "race/stats/UpgradeManager.h"
 #include "road/spline/SplineEnemies.h"
+#include "ui/screens/UIStates.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ std::string DriverGameMode::DrawTipKey(const std::function<int(int)>& p_drawUpTo
 }
 
 MarvekCareerGameModeData::MarvekCareerGameModeData()
-    : DriverGameMode(GameModeType::MarvekCareer, StaticData::ComingBackToMarvekCareer) {
+    : DriverGameMode(GameModeType::MarvekCareer, UIStates::MarvekCareerTrackSelection) {
     s_instance = this;
 }
 
@@ -160,7 +161,7 @@ std::string MarvekCareerGameModeData::SeriesName(const Race& /*p_race*/) const {
 }
 
 MarvekChampionshipGameModeData::MarvekChampionshipGameModeData()
-    : DriverGameMode(GameModeType::MarvekChampionship, StaticData::ComingBackToMarvekChampionship) {
+    : DriverGameMode(GameModeType::MarvekChampionship, UIStates::MarvekChampionshipTrackSelection) {
     s_instance = this;
 }
 
@@ -199,6 +200,17 @@ void MarvekChampionshipGameModeData::AssignPilot(SplineEnemyInfo& p_rival, Rival
     p_group.FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
     const auto& models = GxApplication::Instance()->Resources()->CarModelList();
     p_group.FirstCarCustomModel = models->GetNamedModel(p_group.FirstCarCustomModelName)->ModelPrefab;
+}
+
+std::function<std::string()> MarvekChampionshipGameModeData::MenuStateAfterRace() const {
+    return [] {
+        if (!std::exchange(StaticData::Marvek::FinishedAChampionship, false)) {
+            return std::string(UIStates::MarvekChampionshipTrackSelection);
+        }
+        const bool isOnThePodium =
+            Profile().MarvekChampionshipSaveData->EndChampionshipPlayerPosition() <= kLastPodiumStanding;
+        return std::string(isOnThePodium ? UIStates::MarvekChampionshipPodium : UIStates::MarvekChampionshipDefeat);
+    };
 }
 
 std::string MarvekChampionshipGameModeData::SeriesName(const Race& /*p_race*/) const {

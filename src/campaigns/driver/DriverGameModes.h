@@ -63,6 +63,8 @@ public:
     void AssignPilot(SplineEnemyInfo& p_rival, RivalGroup& p_group) const override;
     std::string SeriesName(const Race& p_race) const override;
     std::string_view ResultsPage() const override { return "championship"; }
+    /// The track selection, or after the last race the podium or the defeat.
+    std::function<std::string()> MenuStateAfterRace() const override;
 
     /// The one that was made last.
     static engine::Handle<MarvekChampionshipGameModeData> Instance() { return s_instance; }
