@@ -367,7 +367,9 @@ float PlayerCar::HitProp(const PropCollidable& p_prop) {
 
 float PlayerCar::HitCar(CarCollidable& p_rival) {
     FuelTank().LoseCarCollisionFuel();
-    const float rivalShownKPH = p_rival.GetCurrentSpeedInKPH() * TheRace().Configuration()->SpeedMaskingFactor;
+    using SpeedConverterUtils::SpeedUnit;
+    const float rivalShownKPH = ShownSpeed(p_rival.GetCurrentSpeedInKPH(), SpeedUnit::KilometersPerHour,
+                                           SpeedUnit::KilometersPerHour, TheRace().Configuration());
     const float strength = std::abs(rivalShownKPH - CurrentSpeedKPHMasked());
     RestoreLateralOffset();
     BaseCar::TreatCollision(p_rival);

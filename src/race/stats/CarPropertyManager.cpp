@@ -68,7 +68,9 @@ float BaseCarPropertyManager::GetNormalizedSpeed(const CarEngine& p_engine) cons
 }
 
 float BaseCarPropertyManager::GetCurrentSpeedKPHMasked(const CarEngine& p_engine) const {
-    return p_engine.CurrentSpeedKPH() * GxApplication::Instance()->Configuration()->SpeedMaskingFactor;
+    using SpeedConverterUtils::SpeedUnit;
+    return ShownSpeed(p_engine.CurrentSpeedKPH(), SpeedUnit::KilometersPerHour, SpeedUnit::KilometersPerHour,
+                      GxApplication::Instance()->Configuration());
 }
 
 float BaseCarPropertyManager::GetCarMaxSpeed() const {

@@ -47,7 +47,7 @@ void GamepadInputNav::OnUiEvent(engine::UiEvent /*p_event*/, const engine::Point
 
 void GamepadInputNav::TakeFocus() {
     FocusHolderOn(EnableInputLayer) = this;
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
 }
 
 void GamepadInputNav::OnEnable() {
@@ -70,7 +70,7 @@ void GamepadInputNav::Update() {
         if (IsUIButtonSelected()) {
             engine::UiEvents::Select(GetObject());
         }
-    } else if (IsUIButtonSelected() && engine::Time::Now() > m_lastInputTime + INPUT_DELAY) {
+    } else if (IsUIButtonSelected() && m_inputDelay.IsOver()) {
         HandleInput();
     }
 }

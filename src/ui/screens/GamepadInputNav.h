@@ -2,6 +2,7 @@
 
 #include "core/util/Logging.h"
 #include "engine/canvas/UiEvents.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/UIStates.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ namespace velmora {
 /// target, confirming clicks the button. One button on each layer holds the focus, and acts while its layer is on top.
 class GamepadInputNav : public ComponentWithLog, public engine::UiListener {
 public:
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds from taking the focus to passing it on
-
     static void Describe(engine::Schema<GamepadInputNav>& p_schema);
 
     bool IsUIButtonSelected() const;
@@ -43,7 +42,7 @@ private:
     void HandleInput();
 
     bool m_skipNextFrame = false;
-    float m_lastInputTime = 0.0f;
+    InputDelay m_inputDelay;
 };
 
 }  // namespace velmora

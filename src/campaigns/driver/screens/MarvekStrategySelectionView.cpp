@@ -251,7 +251,7 @@ void MarvekStrategySelectionView::OnCreate() {
 void MarvekStrategySelectionView::OnEnable() {
     m_firstSetUp = true;
     m_isLeaving = false;
-    m_lastInputTime = engine::Time::PreciseNow();
+    m_inputDelay.Restart();
     const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
     const std::string team = pilot ? pilot->Team : std::string();
     const std::shared_ptr<engine::Texture> badge = MarvekTeamImageController::GetMarvekTeamSprite(team);
@@ -353,7 +353,7 @@ void MarvekStrategySelectionView::Leave() {
 void MarvekStrategySelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
     if (!input || m_isLeaving || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::PreciseNow() <= m_lastInputTime + INPUT_DELAY) {
+        !m_inputDelay.IsOver()) {
         return;
     }
     const int current = StaticData::Marvek::SelectedCardIndex;
@@ -368,7 +368,7 @@ void MarvekStrategySelectionView::Update() {
         handled = false;
     }
     if (handled) {
-        m_lastInputTime = engine::Time::PreciseNow();
+        m_inputDelay.Restart();
     }
 }
 
