@@ -367,9 +367,7 @@ float PlayerCar::HitProp(const PropCollidable& p_prop) {
 
 float PlayerCar::HitCar(CarCollidable& p_rival) {
     FuelTank().LoseCarCollisionFuel();
-    using SpeedConverterUtils::SpeedUnit;
-    const float rivalShownKPH = ShownSpeed(p_rival.GetCurrentSpeedInKPH(), SpeedUnit::KilometersPerHour,
-                                           SpeedUnit::KilometersPerHour, TheRace().Configuration());
+    const float rivalShownKPH = p_rival.GetCurrentSpeedInKPH() * TheRace().Configuration()->SpeedMaskingFactor;
     const float strength = std::abs(rivalShownKPH - CurrentSpeedKPHMasked());
     RestoreLateralOffset();
     BaseCar::TreatCollision(p_rival);

@@ -67,10 +67,9 @@ float BaseCarPropertyManager::GetNormalizedSpeed(const CarEngine& p_engine) cons
     return p_engine.NormalizedSpeed();
 }
 
+// The collisions' measure of speed is masked whether or not the HUD masks what it shows.
 float BaseCarPropertyManager::GetCurrentSpeedKPHMasked(const CarEngine& p_engine) const {
-    using SpeedConverterUtils::SpeedUnit;
-    return ShownSpeed(p_engine.CurrentSpeedKPH(), SpeedUnit::KilometersPerHour, SpeedUnit::KilometersPerHour,
-                      GxApplication::Instance()->Configuration());
+    return p_engine.CurrentSpeedKPH() * GxApplication::Instance()->Configuration()->SpeedMaskingFactor;
 }
 
 float BaseCarPropertyManager::GetCarMaxSpeed() const {
