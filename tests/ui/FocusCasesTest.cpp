@@ -7,8 +7,8 @@ namespace velmora {
 namespace {
 
 /// Where the focus must be after moves from the main menu. A move is `up`, `down`, `left`, `right`, `confirm`, `back`
-/// or `pause`, as each device sends it; `wait=S` lets a screen load, and `race=ID` loads a race and waits for the
-/// start.
+/// or `pause`, as each device sends it; `click=NAME` is the pointer on an object, `wait=S` lets a screen load,
+/// `race=ID` loads a race and waits for its start, and a name of `kWays` is the way to that screen.
 struct FocusCase {
     std::string_view Name;
     std::string_view Moves;
@@ -19,28 +19,37 @@ constexpr std::string_view kToStory = "right right confirm wait=1 confirm wait=1
 constexpr std::string_view kToStrategy =
     "right right confirm wait=1 confirm wait=1 back confirm wait=1 confirm wait=1 confirm wait=1";
 constexpr std::string_view kToOptions = "down right right confirm";
+constexpr std::string_view kToChallenges = "right confirm wait=1";
 constexpr std::string_view kRace = "race=san_francisco_01";
+/// The ways to the screens that several cases start from.
+const std::map<std::string_view, std::string_view> kWays{{"story", kToStory},
+                                                         {"strategy", kToStrategy},
+                                                         {"options", kToOptions},
+                                                         {"challenges", kToChallenges},
+                                                         {"race", kRace}};
 
 // clang-format off
 const FocusCase kCases[] = {
-    {"MainMenuDownFromWorldTourIsQuit",            "down",                                               "quit_button"},
-    {"MainMenuDownFromChallengesIsTheTrophy",      "right down",                                         "achievements_button"},
-    {"MainMenuUpFromTheTrophyIsChallenges",        "right down up",                                      "challenges_tile"},
-    {"MainMenuUpFromOptionsIsCampaigns",           "down right right up",                                "campaigns_tile"},
-    {"OptionsBackFromControlsIsControls",          "options right down down confirm back",               "to_controls"},
-    {"OptionsBackAfterAClickOnControlsIsControls", "options click=to_controls back",                     "to_controls"},
-    {"PauseBackFromControlsIsControls",            "race pause down down confirm back",                  "to_controls"},
-    {"PauseNoToRetryIsRetry",                      "race pause down confirm confirm",                    "retry"},
-    {"PauseNoToQuitIsQuit",                        "race pause up confirm confirm",                      "quit"},
-    {"EachNewPauseStartsOnResume",                 "race pause down down back wait=2 pause",             "resume"},
-    {"StoryBackFromPageOneLeadsToTheModes",        "story back down",                                    "story"},
-    {"StoryBackFromPageTwoLeadsToTheModes",        "story confirm back down",                            "story"},
-    {"StoryBackFromPageThreeLeadsToTheModes",      "story confirm confirm back down",                    "story"},
-    {"StoryCloseOnPageTwoLeadsToTheModes",         "story confirm left confirm down",                    "story"},
-    {"StoryBackFromItsButtonIsItsButton",          "story back down confirm wait=1 back",                "story"},
-    {"StrategyDownIsTheCardBelow",                 "strategy down",                                      "card_2"},
-    {"StrategyUpFromTheTopIsTheBottomCard",        "strategy up",                                        "card_3"},
-    {"StrategyLeftAndRightStillStep",              "strategy right right left",                          "card_2"},
+    {"MainMenuDownFromWorldTour",        "down",                                             "quit_button"},
+    {"MainMenuDownFromChallenges",       "right down",                                       "achievements_button"},
+    {"MainMenuUpFromTheTrophy",          "right down up",                                    "challenges_tile"},
+    {"MainMenuUpFromOptions",            "down right right up",                              "campaigns_tile"},
+    {"ChallengesBackFromTheCars",        "challenges right down confirm wait=1 back wait=1", "next_button"},
+    {"ChallengesBackFromThePrize",       "challenges right confirm wait=1 back wait=1",      "prize_button"},
+    {"OptionsBackFromControls",          "options right down down confirm back",             "to_controls"},
+    {"OptionsBackAfterClickingControls", "options click=to_controls back",                   "to_controls"},
+    {"PauseBackFromControls",            "race pause down down confirm back",                "to_controls"},
+    {"PauseNoToRetry",                   "race pause down confirm confirm",                  "retry"},
+    {"PauseNoToQuit",                    "race pause up confirm confirm",                    "quit"},
+    {"EachNewPauseStartsOnResume",       "race pause down down back wait=2 pause",           "resume"},
+    {"StoryBackFromPageOne",             "story back down",                                  "story"},
+    {"StoryBackFromPageTwo",             "story confirm back down",                          "story"},
+    {"StoryBackFromPageThree",           "story confirm confirm back down",                  "story"},
+    {"StoryCloseOnPageTwo",              "story confirm left confirm down",                  "story"},
+    {"StoryBackFromItsButton",           "story back down confirm wait=1 back",              "story"},
+    {"StrategyDown",                     "strategy down",                                    "card_2"},
+    {"StrategyUpFromTheTopCard",         "strategy up",                                      "card_3"},
+    {"StrategyLeftAndRightStillStep",    "strategy right right left",                        "card_2"},
 };
 // clang-format on
 
@@ -77,10 +86,8 @@ protected:
     static std::string Script(std::string_view p_moves) {
         std::string script;
         for (const std::string& move : engine::Split(p_moves, ' ')) {
-            if (move == "story" || move == "strategy" || move == "options") {
-                script += Script(move == "story" ? kToStory : move == "strategy" ? kToStrategy : kToOptions);
-            } else if (move == "race") {
-                script += Script(kRace);
+            if (const auto way = kWays.find(move); way != kWays.end()) {
+                script += Script(way->second);
             } else if (move.starts_with("wait=")) {
                 script += fmt::format("wait {}\n", move.substr(5));
             } else if (move.starts_with("click=")) {
