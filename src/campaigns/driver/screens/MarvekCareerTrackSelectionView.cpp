@@ -111,7 +111,7 @@ void MarvekCareerTrackSelectionView::OnCreate() {
 
 void MarvekCareerTrackSelectionView::OnEnable() {
     m_lastInputTime = engine::Time::PreciseNow();
-    m_progressButtonSelected = false;
+    m_progressButtonSelected = std::exchange(m_leftByProgressButton, false);
     InitializeTrackButtons();
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
@@ -141,6 +141,9 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
         OnButtonSelect(m_selectedButtonIndex);
         m_contentParent->SetAt(
             {RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size()), m_buttonsInView), 0.0f});
+    }
+    if (m_progressButtonSelected) {
+        m_progressButton->Select();
     }
 }
 
@@ -384,6 +387,7 @@ void MarvekCareerTrackSelectionView::OnProgressButtonClick() {
     if (!TakesInput()) {
         return;
     }
+    m_leftByProgressButton = true;
     Leave(UIStates::MarvekCareerChapterProgression);
 }
 

@@ -104,6 +104,7 @@ private:
     int m_selectedButtonIndex = 0;
     int m_narrativeSplashIndex = 0;
     bool m_progressButtonSelected = false;
+    bool m_leftByProgressButton = false;  // back from the progress screen, the focus returns to its button
     bool m_nextButtonSelected = false;
     float m_tweenMovementCounter = kTweenMovementDuration;
     double m_lastInputTime = 0.0;
