@@ -16,17 +16,15 @@ struct FocusCase {
 };
 
 constexpr std::string_view kToStory = "right right confirm wait=1 confirm wait=1";
-constexpr std::string_view kToStrategy =
-    "right right confirm wait=1 confirm wait=1 back confirm wait=1 confirm wait=1 confirm wait=1";
+constexpr std::string_view kToCareer = "right right confirm wait=1 confirm wait=1 back confirm wait=1 confirm wait=1";
+constexpr std::string_view kToStrategy = "career confirm wait=1";
 constexpr std::string_view kToOptions = "down right right confirm";
 constexpr std::string_view kToChallenges = "right confirm wait=1";
 constexpr std::string_view kRace = "race=san_francisco_01";
 /// The ways to the screens that several cases start from.
-const std::map<std::string_view, std::string_view> kWays{{"story", kToStory},
-                                                         {"strategy", kToStrategy},
-                                                         {"options", kToOptions},
-                                                         {"challenges", kToChallenges},
-                                                         {"race", kRace}};
+const std::map<std::string_view, std::string_view> kWays{{"story", kToStory},           {"career", kToCareer},
+                                                         {"strategy", kToStrategy},     {"options", kToOptions},
+                                                         {"challenges", kToChallenges}, {"race", kRace}};
 
 // clang-format off
 const FocusCase kCases[] = {
@@ -47,6 +45,8 @@ const FocusCase kCases[] = {
     {"StoryBackFromPageThree",           "story confirm confirm back down",                  "story"},
     {"StoryCloseOnPageTwo",              "story confirm left confirm down",                  "story"},
     {"StoryBackFromItsButton",           "story back down confirm wait=1 back",              "story"},
+    {"CareerBackFromTheProgress",        "career down confirm wait=1 back wait=1",           "progress_button"},
+    {"CareerBackFromTheStrategy",        "career confirm wait=1 back wait=1",                "button_1"},
     {"StrategyDown",                     "strategy down",                                    "card_2"},
     {"StrategyUpFromTheTopCard",         "strategy up",                                      "card_3"},
     {"StrategyLeftAndRightStillStep",    "strategy right right left",                        "card_2"},
