@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-/// How far off the pressed way a control may lie: two units aside for each unit ahead, about 63 degrees.
-constexpr float kMostAsideForAhead = 2.0f;
 /// Standing aside counts this many times as much as lying ahead.
 constexpr float kAsideWeight = 2.0f;
 
@@ -36,7 +34,7 @@ engine::Vec2 MiddleOnScreen(const engine::Object& p_object) {
 }
 
 std::optional<std::size_t> NearestTowards(engine::Vec2 p_from, engine::Vec2 p_way,
-                                          std::span<const engine::Vec2> p_candidates) {
+                                          std::span<const engine::Vec2> p_candidates, float p_cone) {
     std::optional<std::size_t> nearest;
     float nearestScore = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index < p_candidates.size(); ++index) {
@@ -44,7 +42,7 @@ std::optional<std::size_t> NearestTowards(engine::Vec2 p_from, engine::Vec2 p_wa
         const float ahead = glm::dot(offset, p_way);
         const float aside = std::abs(offset.x * p_way.y - offset.y * p_way.x);
         const float score = ahead + kAsideWeight * aside;
-        if (ahead > 0.0f && aside <= kMostAsideForAhead * ahead && score < nearestScore) {
+        if (ahead > 0.0f && aside <= p_cone * ahead && score < nearestScore) {
             nearest = index;
             nearestScore = score;
         }

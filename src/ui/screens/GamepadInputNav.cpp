@@ -83,7 +83,8 @@ engine::Handle<engine::Button> GamepadInputNav::NearestTowards(NavButton p_arrow
             middles.push_back(MiddleOnScreen(other->GetObject()));
         }
     }
-    const std::optional<std::size_t> nearest = velmora::NearestTowards(MiddleOnScreen(GetObject()), *way, middles);
+    const std::optional<std::size_t> nearest =
+        velmora::NearestTowards(MiddleOnScreen(GetObject()), *way, middles, kNarrowCone);
     return nearest ? buttons.at(*nearest) : nullptr;
 }
 
