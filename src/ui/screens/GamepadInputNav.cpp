@@ -43,9 +43,15 @@ std::vector<engine::Handle<engine::Button>> GamepadInputNav::Neighbours() const 
     return neighbours;
 }
 
-engine::Handle<engine::Button> GamepadInputNav::TargetOf(NavButton p_arrow) const {
+engine::Handle<engine::Button> GamepadInputNav::TargetOf(NavButton p_button) const {
     const engine::Handle<engine::Button>* named = nullptr;
-    switch (p_arrow) {
+    switch (p_button) {
+        case NavButton::Confirm:
+            return GamepadConfirmClicked;
+        case NavButton::Cancel:
+            return GamepadCancelClicked;
+        case NavButton::Extra:
+            return GamepadExtraClicked;
         case NavButton::Up:
             named = &GamepadUpClicked;
             break;
@@ -64,7 +70,7 @@ engine::Handle<engine::Button> GamepadInputNav::TargetOf(NavButton p_arrow) cons
     if (!*named || named->Get()->GetObject().IsActiveInHierarchy()) {
         return *named;
     }
-    return NearestTowards(p_arrow);
+    return NearestTowards(p_button);
 }
 
 engine::Handle<engine::Button> GamepadInputNav::NearestTowards(NavButton p_arrow) const {
@@ -131,21 +137,20 @@ void GamepadInputNav::HandleInput() {
         Get<engine::Button>()->Click();
         return;
     }
-    const std::pair<bool, engine::Handle<engine::Button>> moves[] = {
-        {input->WasConfirmButtonPressedThisFrame(), GamepadConfirmClicked},
-        {input->WasCancelButtonPressedThisFrame(), GamepadCancelClicked},
+    const std::pair<bool, NavButton> moves[] = {
+        {input->WasConfirmButtonPressedThisFrame(), NavButton::Confirm},
+        {input->WasCancelButtonPressedThisFrame(), NavButton::Cancel},
         {input->WasExtraButtonPressedThisFrame() || input->WasStartButtonPressedThisFrame() ||
              input->WasOptionButtonPressedThisFrame(),
-         GamepadExtraClicked},
-        {input->WasUpButtonPressedThisFrame(), TargetOf(NavButton::Up)},
-        {input->WasDownButtonPressedThisFrame(), TargetOf(NavButton::Down)},
-        {input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame(),
-         TargetOf(NavButton::Left)},
-        {input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame(),
-         TargetOf(NavButton::Right)},
+         NavButton::Extra},
+        {input->WasUpButtonPressedThisFrame(), NavButton::Up},
+        {input->WasDownButtonPressedThisFrame(), NavButton::Down},
+        {input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame(), NavButton::Left},
+        {input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame(), NavButton::Right},
     };
-    for (const auto& [isPressed, target] : moves) {
-        if (isPressed && target && target->GetObject().IsActiveInHierarchy()) {
+    for (const auto& [isPressed, button] : moves) {
+        const engine::Handle<engine::Button> target = isPressed ? TargetOf(button) : nullptr;
+        if (target && target->GetObject().IsActiveInHierarchy()) {
             Sonvale::Play("sfx_ui_buttonselect");
             target->Select();
         }

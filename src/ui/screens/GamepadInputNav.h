@@ -22,9 +22,9 @@ public:
     bool IsUIButtonSelected() const;
     /// Every button that the focus can go to from here.
     std::vector<engine::Handle<engine::Button>> Neighbours() const;
-    /// The button that an arrow leads to: the one named for it, or while that one is hidden, the nearest button of this
-    /// screen that lies that way. Null when there is none.
-    engine::Handle<engine::Button> TargetOf(NavButton p_arrow) const;
+    /// The button that a press leads to: the one named for it, or for an arrow while that one is hidden, the nearest
+    /// button of this screen that lies that way. Null when there is none.
+    engine::Handle<engine::Button> TargetOf(NavButton p_button) const;
     /// The nearest shown button of this screen and layer that lies that way, null when none does.
     engine::Handle<engine::Button> NearestTowards(NavButton p_arrow) const;
 
