@@ -2,6 +2,7 @@
 
 #include "core/util/Logging.h"
 #include "engine/canvas/UiEvents.h"
+#include "ui/navigation/NavActionSet.h"
 #include "ui/screens/InputDelay.h"
 #include "ui/screens/UIStates.h"
 
@@ -20,6 +21,11 @@ public:
     bool IsUIButtonSelected() const;
     /// Every button that the focus can go to from here.
     std::vector<engine::Handle<engine::Button>> Neighbours() const;
+    /// The button that a press leads to: the one named for it, or for an arrow while that one is hidden, the nearest
+    /// button of this screen that lies that way. Null when there is none.
+    engine::Handle<engine::Button> TargetOf(NavButton p_button) const;
+    /// The nearest shown button of this screen and layer that lies that way, null when none does.
+    engine::Handle<engine::Button> NearestTowards(NavButton p_arrow) const;
 
     bool Handles(engine::UiEvent p_event) const override { return p_event == engine::UiEvent::Select; }
     void OnUiEvent(engine::UiEvent p_event, const engine::Pointer& p_pointer) override;

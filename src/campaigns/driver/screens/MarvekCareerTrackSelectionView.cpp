@@ -110,7 +110,7 @@ void MarvekCareerTrackSelectionView::OnCreate() {
 
 void MarvekCareerTrackSelectionView::OnEnable() {
     m_inputDelay.Restart();
-    m_progressButtonSelected = false;
+    m_progressButtonSelected = std::exchange(m_leftByProgressButton, false);
     InitializeTrackButtons();
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
@@ -139,6 +139,9 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
     if (m_selectedButtonIndex < std::ssize(m_strip)) {
         OnButtonSelect(m_selectedButtonIndex);
         m_raceStrip.JumpTo(m_contentParent, m_selectedButtonIndex, static_cast<int>(m_strip.size()));
+    }
+    if (m_progressButtonSelected) {
+        m_progressButton->Select();
     }
 }
 
@@ -382,6 +385,7 @@ void MarvekCareerTrackSelectionView::OnProgressButtonClick() {
     if (!TakesInput()) {
         return;
     }
+    m_leftByProgressButton = true;
     Leave(UIStates::MarvekCareerChapterProgression);
 }
 

@@ -105,6 +105,7 @@ private:
     int m_selectedButtonIndex = 0;
     int m_narrativeSplashIndex = 0;
     bool m_progressButtonSelected = false;
+    bool m_leftByProgressButton = false;  // back from the progress screen, the focus returns to its button
     bool m_nextButtonSelected = false;
     InputDelay m_inputDelay;
     /// Counts the selections, so that a sky that arrives late for an earlier one is dropped.

@@ -360,9 +360,12 @@ void MarvekStrategySelectionView::Update() {
     bool handled = true;
     if (input->WasConfirmButtonPressedThisFrame()) {
         OnNextButtonClick();
-    } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
+    } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame() ||
+               input->WasUpButtonPressedThisFrame()) {
+        // The cards stand in a column, so up and down step through them as left and right do.
         SelectStrategyCard((current + kCardCount - 1) % kCardCount);
-    } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame()) {
+    } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame() ||
+               input->WasDownButtonPressedThisFrame()) {
         SelectStrategyCard((current + 1) % kCardCount);
     } else {
         handled = false;
