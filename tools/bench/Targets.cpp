@@ -8,12 +8,13 @@ namespace velmora::bench {
 
 namespace {
 
-// In yardsticks: the limits in seconds met on the machine where they were set, over the yardstick there. How these
-// were set, and from what, is in docs/testing.md under "The benchmark".
-constexpr double kRaceLoadLimit = 100;
-constexpr double kFirstFrameLimit = 100;
+// In yardsticks: the limits once set in seconds (0.5 s to load a race, 0.6 s to the first frame, 200 race seconds a
+// second), over the yardstick of the machine on which they were met. How that yardstick was found is in
+// docs/testing.md under "The benchmark".
+constexpr double kRaceLoadLimit = 137;
+constexpr double kFirstFrameLimit = 141;
 // Race seconds simulated in the time of one yardstick.
-constexpr double kSimulationLimit = 1;
+constexpr double kSimulationLimit = 0.77;
 
 }  // namespace
 
