@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -147,6 +149,22 @@ TEST_F(SaveNoticeTest, FieldsOfANewerVersionOutliveARaceInTheProfileTheExtraData
          {R"(\"NewerTop\")", R"(\"NewerRace\":\"x\")", R"(\"NewerInTheCloud\":4)", R"(\"NewerCareer\":5)"}) {
         EXPECT_THAT(slot, HasSubstr(field)) << "the merge carries the fields of both copies";
     }
+}
+
+TEST_F(SaveNoticeTest, TheDriverCampaignsResultsTellOfAFailedSaveToo) {
+    Launch();
+    for (const char* race : {"chapter1_jacarepagua", "chapter1_kyalami easy"}) {
+        SCOPED_TRACE(race);
+        Drive(fmt::format("race {}\nuntil race racing 40\nautopilot ace", race));
+        engine::InjectWriteFault(
+            [](engine::WriteStep p_step, const auto&) { return p_step == engine::WriteStep::Write; });
+        Drive("until race results 400\nautopilot off\nwait 1");
+        EXPECT_THAT(Texts(State()), Contains("PROGRESS NOT SAVED"));
+        EXPECT_THAT(Texts(State()), Contains("The disk is full."));
+        engine::InjectWriteFault(nullptr);
+        TakeErrors();
+    }
+    TakeWarnings();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "audio/library/Sonvale.h"
 #include "campaigns/RaceRecords.h"
+#include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "core/util/PlatformUtils.h"
@@ -50,13 +51,14 @@ std::shared_ptr<DLCCampaignSaveData> CarPackRecord() {
     return UserProfilePersistence::Instance().GetUserProfile()->QuellinDLCSaveData;
 }
 
-const AddOnCampaignScreens kSeasonScreens{&SeasonRecord, &GameItemContainer::LumbraeInstance,
-                                          UIStates::LumbraeCarSelection, UIStates::LumbraeCarSkinPrize,
-                                          &UpgradeManager::PopulateWithLumbraeCurrentRace};
+const AddOnCampaignScreens kSeasonScreens{
+    &SeasonRecord, &GameItemContainer::LumbraeInstance, UIStates::LumbraeCarSelection, UIStates::LumbraeCarSkinPrize,
+    [](UpgradeManager& p_upgrades) { LumbraeGameModeData().ApplyUpgrades(p_upgrades); }};
 
-const AddOnCampaignScreens kCarPackScreens{&CarPackRecord, &GameItemContainer::QuellinDLCInstance,
-                                           UIStates::QuellinDLCCarSelection, UIStates::QuellinDLCCarSkinPrize,
-                                           &UpgradeManager::PopulateWithQuellinDLCCurrentRace};
+const AddOnCampaignScreens kCarPackScreens{
+    &CarPackRecord, &GameItemContainer::QuellinDLCInstance, UIStates::QuellinDLCCarSelection,
+    UIStates::QuellinDLCCarSkinPrize,
+    [](UpgradeManager& p_upgrades) { QuellinDLCGameModeData().ApplyUpgrades(p_upgrades); }};
 
 bool HoldsSkin(std::string_view p_skinId) {
     return UserProfilePersistence::Instance().HasCarSkinUnlocked(p_skinId);
@@ -140,6 +142,8 @@ void LumbraeTrackPanelView::Describe(engine::Schema<LumbraeTrackPanelView>& p_sc
 void LumbraeTrackPanelView::SelectRace(const Race& p_race, DLCCampaignSaveData& p_saveData) {
     m_raceNameTitle->SetText(TextLocalization::Localize(p_race.ItemName));
     const bool isUnlocked = p_saveData.IsRaceUnlocked(p_race.ItemId);
+    // The road stays in sight beside the lock, so each race draws its own.
+    ShowTrackDrawing(p_race);
     // A locked race keeps the last figures shown: its lock hides them.
     if (isUnlocked) {
         const std::shared_ptr<PlayerRace> record = p_saveData.GetRaceData(p_race.ItemId);
@@ -152,7 +156,7 @@ void LumbraeTrackPanelView::SelectRace(const Race& p_race, DLCCampaignSaveData& 
     m_unlockedFacts->SetActive(isUnlocked);
 }
 
-void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
+void LumbraeTrackPanelView::ShowTrackDrawing(const Race& p_race) const {
     m_track.SetupTrackRenderer(p_race);
     if (const engine::Handle<engine::Box> line = m_track.Line->Get<engine::Box>()) {
         line->GetObject().SetLocalScale({p_race.IsRaceMirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -161,6 +165,9 @@ void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
         m_cityBadge->SetTexture(
             engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", p_race.CityId)));
     }
+}
+
+void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
     m_information.SetRaceInformation(p_race.NumberOfLaps, p_race.RaceDistance);
     m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(p_race.Animation)));
 }
@@ -480,7 +487,7 @@ void AddOnTrackSelectionView::OnNextButtonClick() {
     profile.SetLastChosenCar(m_currentCupData->CarName);
     StaticData::CarId = m_currentCupData->CarName;
     if (const engine::Handle<UpgradeManager> upgrades = UpgradeManager::Instance()) {
-        ((*upgrades).*m_campaign.PopulateUpgrades)();
+        m_campaign.PopulateUpgrades(*upgrades);
     }
     UIStateManager::ChangeState(m_campaign.CarSelectionState);
 }

@@ -75,6 +75,8 @@ public:
     void SelectRace(const Race& p_race, DLCCampaignSaveData& p_saveData);
 
 private:
+    /// The road's outline and the city's badge, shown for a locked race too.
+    void ShowTrackDrawing(const Race& p_race) const;
     void ShowTrackValues(const Race& p_race) const;
     void ShowBestResult(const PlayerRace& p_record) const;
 
@@ -152,7 +154,7 @@ struct AddOnCampaignScreens {
     std::string_view CarSelectionState;
     std::string_view PrizeState;
     /// Fits the selected race's upgrades.
-    void (UpgradeManager::*PopulateUpgrades)();
+    void (*PopulateUpgrades)(UpgradeManager&);
 };
 
 /// The races of a one-car campaign side by side, with the selected one's panel. The keys move along the races, up
