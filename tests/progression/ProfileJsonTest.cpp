@@ -93,6 +93,40 @@ TEST_F(ProfileJsonTest, ExtraDataHasTheFixedKeysInTheirOrder) {
               R"("ChallengeUnlocksSeem":[],"UnlockedCarSkins":[],"LoggedToAnalyticsFirstOpenTheGame":false})");
 }
 
+TEST_F(ProfileJsonTest, FieldsOfANewerVersionAreKeptAfterTheKnownOnesThroughAWrite) {
+    // Where a newer version may add a member, and what it holds there.
+    const std::string profile =
+        R"({"UserProfileVersion":9,"Top":{"deep":[1,2.5,"x",null]},"ClassicTuneUnlockable":{"U":1},)"
+        R"("TelemetryData":{"T":2},"Races":[{"ItemId":"r_player","BaseGameItemId":"r","R":[3]}],)"
+        R"("Cups":[{"BaseGameItemId":"c","C":4}],"LumbraeSaveData":{"L":5,"RaceDataList":[)"
+        R"({"ItemId":"lumbrae_01_harbour_lights","LR":6}]},"QuellinDLCSaveData":{"Q":7},)"
+        R"("MarvekCareerSaveData":{"K":8},"MarvekChampionshipSaveData":{"M":9,)"
+        R"("marvekChampionshipPlayerData":{"P":10,"PilotData":{"Name":"me","PD":11}},)"
+        R"("TriggerSaves":[{"Id":"t","TS":12}]},"MarvekPradellsMarkSaveDataList":[{"MarkUniqueId":"m","MK":13}],)"
+        R"("Gone":NaN})";
+    const std::shared_ptr<UserProfile> read = ProfileJson::ReadProfile(profile);
+    ASSERT_TRUE(read);
+    // A save copies the profile before it writes it, and the cloud slot holds the same text.
+    const std::string written = UserProfile::Serialize(*read->Copy());
+    for (const std::string_view field :
+         {R"(","Top":{"deep":[1,2.5,"x",null]}})", R"("SeenUnlock":false,"U":1})", R"("SessionRaceCount":0,"T":2})",
+          R"("BaseGameItemId":"r","R":[3]})", R"("BaseGameItemId":"c","C":4})", R"("LastPlayedRaceId":null,"L":5})",
+          R"("BaseGameItemId":"","LR":6})", R"("LastPlayedRaceId":null,"Q":7})",
+          R"("IsVictoryThemeEnabled":false,"K":8})", R"("CurrentChampionshipDifficulty":0,"M":9})",
+          R"("InFirstPerson":false,"PD":11})", R"("ScoreByRace":{},"P":10})", R"("HasSeenUnlock":false,"TS":12})",
+          R"("Completed":false,"MK":13})", R"("UserProfileVersion":9,)"}) {
+        EXPECT_THAT(written, HasSubstr(field));
+    }
+    EXPECT_THAT(written, testing::Not(HasSubstr("Gone"))) << "JSON can't hold it, and no version writes it";
+    EXPECT_EQ(UserProfile::Serialize(*UserProfile::Deserialize(written)), written);
+
+    const std::optional<ExtraUserData> extra =
+        ProfileJson::ReadExtraData(R"({"E":{"a":1},"ChallengeRaces":[{"RaceId":"d","CR":2}]})");
+    ASSERT_TRUE(extra);
+    EXPECT_THAT(ProfileJson::Write(*extra), HasSubstr(R"("BaseGameItemId":"","CR":2}])"));
+    EXPECT_THAT(ProfileJson::Write(*extra), HasSubstr(R"("LoggedToAnalyticsFirstOpenTheGame":false,"E":{"a":1}})"));
+}
+
 TEST_F(ProfileJsonTest, TextsAndNumbersHaveTheirFixedForms) {
     const std::string text = "\"\\u/\b\t\n\f\r\x1f\x7f é🏁";
     const std::string written = R"("\"\\u/\b\t\n\f\r\u001F\u007F \u00E9\uD83C\uDFC1")";

@@ -1,5 +1,7 @@
+#include <nlohmann/json.hpp>
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
+
 #include "support/ProfileTest.h"
 
 namespace velmora {
@@ -96,7 +98,29 @@ TEST_F(ProfileMergeTest, AddOnProgressOfBothSidesIsKept) {
     EXPECT_EQ(merged->LumbraeSaveData->LastPlayedRaceId, "lumbrae_02_old_town");
     EXPECT_EQ(merged->MarvekCareerSaveData->GetRaceData("chapter1_monaco")->BestPosition, 4);
     EXPECT_THAT(merged->MarvekPradellsMarkSaveDataList,
-                ElementsAre(testing::FieldsAre("a", true), testing::FieldsAre("b", false)));
+                ElementsAre(testing::FieldsAre("a", true, testing::_), testing::FieldsAre("b", false, testing::_)));
+}
+
+TEST_F(ProfileMergeTest, TheWinningCopysUnknownFieldsGoOnAndTheOthersFillTheGaps) {
+    const auto fields = [](const char* p_json) { return UnknownFields(nlohmann::ordered_json::parse(p_json)); };
+    m_local->Unknown = fields(R"({"shared":"local","localOnly":1})");
+    m_remote->Unknown = fields(R"({"shared":"remote","remoteOnly":2})");
+    m_local->Races = {Result("a", 3, 20)};
+    m_remote->Races = {Result("a", 1, 40)};
+    m_local->Races[0]->Unknown = fields(R"({"race":"local","slower":1})");
+    m_remote->Races[0]->Unknown = fields(R"({"race":"remote"})");
+    m_remote->MarvekCareerSaveData->Unknown = fields(R"({"career":3})");
+    m_remote->PixelCameraUnlockable.Unknown = fields(R"({"pixel":4})");
+
+    const std::shared_ptr<UserProfile> merged = Merged();
+
+    EXPECT_EQ(*merged->Unknown.Get(),
+              nlohmann::ordered_json::parse(R"({"shared":"local","localOnly":1,"remoteOnly":2})"));
+    ASSERT_EQ(merged->Races.size(), 1U);
+    EXPECT_EQ(*merged->Races[0]->Unknown.Get(), nlohmann::ordered_json::parse(R"({"race":"remote","slower":1})"))
+        << "the better result's record wins";
+    EXPECT_EQ(*merged->MarvekCareerSaveData->Unknown.Get(), nlohmann::ordered_json::parse(R"({"career":3})"));
+    EXPECT_EQ(*merged->PixelCameraUnlockable.Unknown.Get(), nlohmann::ordered_json::parse(R"({"pixel":4})"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
@@ -11,6 +12,7 @@
 #include "progression/storage/ProfileJson.h"
 #include "progression/storage/SaveStatus.h"
 #include "progression/storage/UserProfilePersistenceManager.h"
+#include "services/social/DesktopGameServices.h"
 #include "support/ProfileTest.h"
 
 namespace velmora {
@@ -425,6 +427,36 @@ TEST_F(SaveChainTest, UnreadableExtraDataIsSetAsideAndThePreviousOneIsUsed) {
 
     Overwrite(ExtraDataPath(), R"({"LastDailyChallengeNumber":9,"ChallengeRaces":[{"BestTime":Infinity.0}]})");
     EXPECT_EQ(ExtraUserData::Load().ChallengeRaces.at(0)->BestTime, 0.0);
+}
+
+TEST_F(SaveChainTest, ANumberThatJsonCantHoldCostsOnlyItselfInThePreferencesAndTheServicesRecord) {
+    Save(ProfileWith({"a"}));
+    nlohmann::ordered_json preferences = nlohmann::ordered_json::parse(*engine::ReadFile(PreferencesPath()));
+    preferences["newer"] = {{"list", {1, 2}}};
+    std::string text = preferences.dump();
+    text.insert(text.size() - 1, R"(,"broken":NaN,"huge":1E400)");
+    Overwrite(PreferencesPath(), text);
+    const std::filesystem::path services = TempFolder() / "device" / "game_services.json";
+    Overwrite(services, R"({"achievements":["won",7],"scores":{"far":1E400,"near":7,"big":1E300},)"
+                        R"("events":{"e":-1E400,"f":"x"}})");
+    Restart("device");
+
+    EXPECT_THAT(LocalRaces(), ElementsAre("a"));
+    EXPECT_FALSE(engine::Preferences::Has("broken"));
+    EXPECT_FALSE(engine::Preferences::Has("huge"));
+    engine::Preferences::SetInt("touched", 1);
+    ASSERT_TRUE(engine::Preferences::Save());
+    EXPECT_EQ(nlohmann::json::parse(*engine::ReadFile(PreferencesPath())).at("newer"),
+              nlohmann::json({{"list", {1, 2}}}))
+        << "a value that a newer version keeps there stays";
+    const DesktopPlayerRecord record = DesktopPlayerRecord::Load();
+    EXPECT_THAT(record.Achievements, ElementsAre("won"));
+    EXPECT_THAT(record.Scores, UnorderedElementsAre(std::pair<const std::string, int>("near", 7),
+                                                    std::pair<const std::string, int>("big", INT_MAX)));
+    EXPECT_THAT(record.Events, IsEmpty());
+    EXPECT_EQ(SetAsideCopyOf(PreferencesPath()), "none") << "neither file is damaged";
+    EXPECT_EQ(SetAsideCopyOf(services), "none");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("broken")));
 }
 
 TEST_F(SaveChainTest, TruncatedOrMangledFilesNeverStopALoad) {

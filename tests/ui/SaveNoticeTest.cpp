@@ -115,6 +115,42 @@ TEST_F(SaveNoticeTest, ProgressThatCouldNotBeReadIsToldOnceInTheBannerOfTheSaves
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("NumberOfTokens")));
 }
 
+TEST_F(SaveNoticeTest, FieldsOfANewerVersionOutliveARaceInTheProfileTheExtraDataAndTheCloudSlot) {
+    namespace fs = std::filesystem;
+    const std::string newer =
+        R"({"UserProfileVersion":9,"NewerTop":{"a":[1,2.5]},"Races":[{"ItemId":"san_francisco_01_player",)"
+        R"("BaseGameItemId":"san_francisco_01","BestPosition":5,"NewerRace":"x"}],)"
+        R"("MarvekChampionshipSaveData":{"NewerChampionship":true}})";
+    const fs::path data = engine::Platform::DataFolder();
+    ASSERT_TRUE(engine::WriteFileAtomically(data / "preferences.json",
+                                            nlohmann::json{{"user_profile", newer}, {"newer_key", {1, 2}}}.dump()));
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(data / "VELMORA_EXTRA_DATA" / "extrauserdata.json", R"({"NewerExtra":[3]})"));
+    const std::string slotProfile = R"({"NewerInTheCloud":4,"MarvekCareerSaveData":{"NewerCareer":5}})";
+    ASSERT_TRUE(engine::WriteFileAtomically(engine::Platform::CloudFolder() / "velmora_cloud_save",
+                                            nlohmann::json{{"description", ""}, {"data", slotProfile}}.dump()));
+    Launch();
+    dynamic_cast<DesktopGameServices&>(GameServices::Instance()).SignIn(nullptr);
+    Drive(
+        "wait 1\nrace san_francisco_01\nuntil race grid\nautopilot ace\nuntil race results 400\nautopilot off\nwait 2");
+    ASSERT_EQ(StoredBestPosition("san_francisco_01"), 1);
+
+    const nlohmann::json preferences = nlohmann::json::parse(engine::ReadFile(data / "preferences.json").value());
+    EXPECT_EQ(preferences.value("newer_key", nlohmann::json()), nlohmann::json({1, 2}));
+    const std::string profile = preferences.value("user_profile", "");
+    for (const std::string_view field : {R"("NewerTop":{"a":[1,2.5]})", R"("NewerRace":"x")",
+                                         R"("NewerChampionship":true)", R"("UserProfileVersion":9,)"}) {
+        EXPECT_THAT(profile, HasSubstr(field));
+    }
+    EXPECT_THAT(engine::ReadFile(data / "VELMORA_EXTRA_DATA" / "extrauserdata.json").value_or(""),
+                HasSubstr(R"("NewerExtra":[3])"));
+    const std::string slot = engine::ReadFile(engine::Platform::CloudFolder() / "velmora_cloud_save").value_or("");
+    for (const std::string_view field :
+         {R"(\"NewerTop\")", R"(\"NewerRace\":\"x\")", R"(\"NewerInTheCloud\":4)", R"(\"NewerCareer\":5)"}) {
+        EXPECT_THAT(slot, HasSubstr(field)) << "the merge carries the fields of both copies";
+    }
+}
+
 TEST_F(SaveNoticeTest, TheDriverCampaignsResultsTellOfAFailedSaveToo) {
     Launch();
     for (const char* race : {"chapter1_jacarepagua", "chapter1_kyalami easy"}) {

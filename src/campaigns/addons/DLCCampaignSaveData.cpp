@@ -55,9 +55,11 @@ void DLCCampaignSaveData::CreateNewSaveData() {
 void DLCCampaignSaveData::UpdateSaveData(const DLCCampaignSaveData& p_other) {
     CreateNewSaveData();
     for (const std::shared_ptr<PlayerRace>& other : p_other.RaceDataList) {
-        SetRaceData(other->ItemId, other->BestPosition, other->CoinsCollected, other->HasProScore, other->BestTime);
+        SetRaceData(other->ItemId, other->BestPosition, other->CoinsCollected, other->HasProScore, other->BestTime)
+            ->Unknown.TakeMissing(other->Unknown);
     }
     LastPlayedRaceId = p_other.LastPlayedRaceId;
+    Unknown.TakeMissing(p_other.Unknown);
 }
 
 int DLCCampaignSaveData::GetTotalCoinsCollected() const {

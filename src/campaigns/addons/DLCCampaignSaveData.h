@@ -19,6 +19,9 @@ struct DLCCampaignSaveData {
     /// Empty until a race was started.
     std::string LastPlayedRaceId;
 
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
+
     /// This campaign's record in the working profile; null before that is loaded.
     virtual std::shared_ptr<DLCCampaignSaveData> UserProfileSaveData() const = 0;
     virtual const GameItemContainer& DLCGameItemContainer() const = 0;

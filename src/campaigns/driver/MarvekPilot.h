@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "progression/items/UnknownFields.h"
+
 namespace engine {
 template <class T>
 class Schema;
@@ -42,6 +44,9 @@ struct MarvekPilot {
     int CarNumberIndex = 1;
     int ColorIndex = -1;
     bool InFirstPerson = false;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 
     /// The same driver, with the default view and colour.
     MarvekPilot Copy() const;

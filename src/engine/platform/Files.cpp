@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -12,8 +13,10 @@
 #include <mutex>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -81,11 +84,65 @@ void WriteAndSync(const fs::path& p_temporary, const fs::path& p_target, std::st
     Require(::fsync(file.Number()) == 0);
 }
 
+bool Exists(const fs::path& p_path) {
+    std::error_code unknown;
+    return fs::exists(p_path, unknown);
+}
+
+/// The first free name for a copy of the file that is set aside.
+fs::path AsideName(const fs::path& p_path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || Exists(aside) || IsLink(aside); ++number) {
+        aside = WithSuffix(p_path, fmt::format(".damaged-{}", number));
+    }
+    return aside;
+}
+
+/// The data and cloud folders are where the player wants them, links or not. A folder that the game makes inside one
+/// of them is never a link, which would lead its writes elsewhere: one is set aside, and the game's own made in its
+/// place. Answers false when one can't be set aside.
+bool SetAsideLinkedFolders(const fs::path& p_file) {
+    std::vector<fs::path> roots;
+    for (const fs::path& root : {Platform::DataFolder(), Platform::CloudFolder()}) {
+        if (!root.empty()) {
+            roots.push_back(fs::absolute(root).lexically_normal());
+        }
+    }
+    const fs::path folder = fs::absolute(p_file).parent_path().lexically_normal();
+    for (const fs::path& root : roots) {
+        const fs::path relative = folder.lexically_relative(root);
+        if (relative.empty() || *relative.begin() == "..") {
+            continue;
+        }
+        fs::path step = root;
+        for (const fs::path& name : relative) {
+            step /= name;
+            if (name == "." || std::ranges::find(roots, step) != roots.end() || !IsLink(step)) {
+                continue;
+            }
+            const fs::path aside = AsideName(step);
+            std::error_code error;
+            fs::rename(step, aside, error);
+            LogWarning(
+                "the folder {} is a link, which a save never follows; {}", step.string(),
+                error ? "it can't be set aside: " + error.message() : "it is kept as " + aside.filename().string());
+            if (error) {
+                return false;
+            }
+            ++g_damagedSavesRead;
+        }
+    }
+    return true;
+}
+
 /// `p_beforeRename` runs once the new content is safely on the disk.
 bool Replace(const fs::path& p_path, std::string_view p_content, const std::function<void()>& p_beforeRename) {
     const fs::path temporary = WithSuffix(p_path, ".new");
     try {
         const fs::path folder = fs::absolute(p_path).parent_path();
+        if (!SetAsideLinkedFolders(p_path)) {
+            throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        }
         fs::create_directories(folder);
         WriteAndSync(temporary, p_path, p_content);
         p_beforeRename();
@@ -142,11 +199,6 @@ private:
     static inline std::mutex s_mutex;
     static inline std::map<fs::path, Stamp> s_stamps;
 };
-
-bool Exists(const fs::path& p_path) {
-    std::error_code unknown;
-    return fs::exists(p_path, unknown);
-}
 
 }  // namespace
 
@@ -207,10 +259,7 @@ bool SaveFile::SetAside(const fs::path& p_copy) const {
 }
 
 bool SaveFile::MoveAside(const fs::path& p_copy) const {
-    fs::path aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = WithSuffix(m_path, fmt::format(".damaged-{}", number));
-    }
+    const fs::path aside = AsideName(m_path);
     std::error_code error;
     fs::rename(p_copy, aside, error);
     LogWarning("{} is {}; {}", p_copy.string(), IsLink(aside) ? "a link, which a save never follows" : "damaged",
@@ -224,6 +273,9 @@ bool SaveFile::IsGood(const fs::path& p_copy) const {
 }
 
 std::optional<std::string> SaveFile::Read() const {
+    if (!SetAsideLinkedFolders(m_path)) {
+        return std::nullopt;
+    }
     for (const fs::path& copy : {m_path, PreviousPath()}) {
         if (std::optional<std::string> content = ReadFile(copy, Links::Refuse); content && m_isGood(*content)) {
             KnownGood::Remember(copy);

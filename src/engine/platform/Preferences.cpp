@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SafeJson.h"
 
 namespace engine {
 namespace {
@@ -18,15 +20,17 @@ struct Store {
 
 std::optional<Store> g_store;
 
-/// Only plain values are kept: deeply nested ones would overflow the stack when they are written again.
+/// A value that JSON can't hold, such as NaN, is left out with a warning, as is one nested too deep to be written back
+/// safely; the others are kept whatever they hold.
 Json Parse(std::string_view p_text) {
-    const auto isPlain = [](int p_depth, Json::parse_event_t p_event, const Json&) {
-        return p_depth == 0 ||
-               (p_event != Json::parse_event_t::object_start && p_event != Json::parse_event_t::array_start);
-    };
-    Json values = Json::parse(p_text, isPlain, false);
+    Json values = SafeJson::ParseDroppingDeepValues(p_text);
     for (auto value = values.begin(); values.is_object() && value != values.end();) {
-        value = value->is_discarded() ? values.erase(value) : std::next(value);
+        if (SafeJson::HoldsUnreadableNumber(*value)) {
+            LogWarning("the preferences' {} holds a number that is not finite; it is left out", value.key());
+            value = values.erase(value);
+        } else {
+            ++value;
+        }
     }
     return values;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "progression/items/UnknownFields.h"
+
 namespace velmora {
 
 struct GameItem;
@@ -18,6 +20,9 @@ struct PlayerItem {
     std::string ItemId;
     std::string ItemName;
     std::string BaseGameItemId;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 
     /// Takes the progress of another record of the same kind.
     virtual void Update(const PlayerItem& /*p_other*/) {}

@@ -21,6 +21,9 @@ struct ExtraUserData {
     std::vector<std::string> UnlockedCarSkins;
     bool LoggedToAnalyticsFirstOpenTheGame = false;
 
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
+
     /// The stored record, else its previous good copy, else a default one.
     static ExtraUserData Load();
     static bool Save(const ExtraUserData& p_record);

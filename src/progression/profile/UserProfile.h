@@ -33,8 +33,15 @@ struct ProfileUnlockable {
     bool Unlocked = false;
     bool SeenUnlock = false;
 
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
+
     static ProfileUnlockable Merge(const ProfileUnlockable& p_first, const ProfileUnlockable& p_second) {
-        return {p_first.Unlocked || p_second.Unlocked, p_first.SeenUnlock || p_second.SeenUnlock};
+        ProfileUnlockable merged = p_first;
+        merged.Unlocked |= p_second.Unlocked;
+        merged.SeenUnlock |= p_second.SeenUnlock;
+        merged.Unknown.TakeMissing(p_second.Unknown);
+        return merged;
     }
 };
 
@@ -43,12 +50,18 @@ struct ProfileTelemetryData {
     std::int64_t SessionStoppedTicks = 0;
     bool SessionRunning = false;
     int SessionRaceCount = 0;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 };
 
 /// The saved state of one of the driver career's marks.
 struct MarvekPradellsMarkSaveItem {
     std::string MarkUniqueId;
     bool Completed = false;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 };
 
 using PlayerRaces = std::vector<std::shared_ptr<PlayerRace>>;
@@ -118,6 +131,9 @@ struct UserProfile {
     std::vector<std::string> UnlockedCarSkins;
     /// The cache of `UniqueUserID`.
     mutable std::string internalUniqueUserID;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 
     static constexpr std::string_view kFirstCupId = "01_california";
 

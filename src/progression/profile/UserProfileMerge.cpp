@@ -22,7 +22,9 @@ std::vector<std::shared_ptr<Record>> MergeRecords(const std::vector<std::shared_
         if (equal == merged.end()) {
             merged.push_back(record);
         } else {
-            *equal = p_combine(*equal, record);
+            const std::shared_ptr<Record> kept = *equal;
+            *equal = p_combine(kept, record);
+            (*equal)->Unknown.TakeMissing(*equal == kept ? record->Unknown : kept->Unknown);
         }
     }
     return merged;
@@ -121,6 +123,7 @@ template <class Campaign>
 std::shared_ptr<Campaign> MergeCampaign(const Campaign& p_local, const Campaign& p_remote) {
     const auto merged = std::make_shared<Campaign>(p_local);
     merged->RaceDataList = UserProfile::MergePlayerRaces(merged->RaceDataList, p_remote.RaceDataList);
+    merged->Unknown.TakeMissing(p_remote.Unknown);
     if (merged->LastPlayedRaceId.empty()) {
         merged->LastPlayedRaceId = p_remote.LastPlayedRaceId;
     }
@@ -144,6 +147,7 @@ std::shared_ptr<MarvekCareerSaveData> MergeMarvekCareerSaveData(const MarvekCare
     merged->HasSeenMarvekCredits |= p_remote.HasSeenMarvekCredits;
     merged->HasVictoryThemeUnlocked |= p_remote.HasVictoryThemeUnlocked;
     merged->IsVictoryThemeEnabled |= p_remote.IsVictoryThemeEnabled;
+    merged->Unknown.TakeMissing(p_remote.Unknown);
     return merged;
 }
 
@@ -163,6 +167,7 @@ Marks MergeMarvekPradellsMarkSaveItems(const Marks& p_local, const Marks& p_remo
                 merged.push_back(mark);
             } else {
                 known->Completed |= mark.Completed;
+                known->Unknown.TakeMissing(mark.Unknown);
             }
         }
     }
@@ -173,6 +178,8 @@ Marks MergeMarvekPradellsMarkSaveItems(const Marks& p_local, const Marks& p_remo
 
 std::shared_ptr<UserProfile> UserProfile::Merge(const UserProfile& p_local, const UserProfile& p_remote) {
     const std::shared_ptr<UserProfile> merged = p_local.Copy();
+    merged->Unknown.TakeMissing(p_remote.Unknown);
+    merged->TelemetryData.Unknown.TakeMissing(p_remote.TelemetryData.Unknown);
     MergeCounters(*merged, p_remote);
     MergeFlags(*merged, p_remote);
     MergeLists(*merged, p_remote);

@@ -11,6 +11,7 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SafeJson.h"
 #include "progression/storage/SaveJson.h"
 #include "race/input/EInputType.h"
 
@@ -203,6 +204,22 @@ void Keys(auto& p_key, ExtraUserData& p_extraData) {
 template <class T>
 using Dictionary = std::vector<std::pair<std::string, T>>;
 
+template <class T>
+concept HasUnknownFields = requires(T& p_record) {
+    p_record.Unknown;
+};
+
+/// They follow the known keys, whose order stays as it always was.
+void AppendUnknown(Value& p_object, const UnknownFields& p_unknown) {
+    if (const Value* members = p_unknown.Get()) {
+        for (const auto& [key, value] : members->items()) {
+            if (!p_object.contains(key)) {
+                p_object[key] = value;
+            }
+        }
+    }
+}
+
 /// Turns values into JSON. It changes nothing, although the key lists take their records as the reader needs them.
 struct Writer {
     template <class T>
@@ -215,6 +232,9 @@ struct Writer {
             Value object = Value::object();
             const auto writeKey = [&](const char* p_name, const auto& p_member) { object[p_name] = ToJson(p_member); };
             Keys(writeKey, const_cast<T&>(p_value));
+            if constexpr (HasUnknownFields<T>) {
+                AppendUnknown(object, p_value.Unknown);
+            }
             return object;
         }
     }
@@ -416,6 +436,27 @@ struct Reader {
             ReadOrKeepDefault(*stored, p_member, p_name);
         };
         Keys(readKey, p_record);
+        if constexpr (HasUnknownFields<T>) {
+            KeepUnknown(p_json, p_record);
+        }
+    }
+
+    /// A member that no key names was written by a newer version of the game, and goes back into the save with the
+    /// record. One that holds a number that JSON can't, which no version writes, is left out.
+    template <class T>
+    static void KeepUnknown(const Value& p_json, T& p_record) {
+        std::set<std::string_view> known;
+        const auto nameKey = [&](const char* p_name, auto&& /*p_member*/) { known.insert(p_name); };
+        Keys(nameKey, p_record);
+        Value unknown = Value::object();
+        for (const auto& [key, value] : p_json.items()) {
+            if (!known.contains(key) && !engine::SafeJson::HoldsUnreadableNumber(value)) {
+                unknown[key] = value;
+            }
+        }
+        if (!unknown.empty()) {
+            p_record.Unknown = UnknownFields(std::move(unknown));
+        }
     }
 
     /// One value of the wrong kind must not cost the player the whole profile: it keeps its default, and is logged

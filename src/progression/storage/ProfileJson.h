@@ -17,8 +17,9 @@ enum class Times { Normalised, Exact };
 std::string Write(const UserProfile& p_profile);
 std::string Write(const ExtraUserData& p_extraData);
 
-// A missing member keeps its default, and an unknown one is skipped; so does one whose value is of the wrong kind,
-// which is logged. Text that is not JSON, or a null number or switch, gives no record.
+// A missing member keeps its default; so does one whose value is of the wrong kind, which is logged. An unknown one
+// is kept in its record's `Unknown`, and written back. Text that is not JSON, or a null number or switch, gives no
+// record.
 std::shared_ptr<UserProfile> ReadProfile(std::string_view p_text, Times p_times = Times::Normalised);
 std::optional<ExtraUserData> ReadExtraData(std::string_view p_text);
 

@@ -1,5 +1,9 @@
 #include "services/social/DesktopGameServices.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -13,17 +17,60 @@ namespace {
 
 constexpr double kCompletePercent = 100.0;
 
+/// A count is clamped to what its field holds.
+template <class Number>
+Number Clamped(const SaveJson::Value& p_number) {
+    using Limits = std::numeric_limits<Number>;
+    if (p_number.is_number_unsigned()) {
+        const auto number = p_number.get<std::uint64_t>();
+        return number > static_cast<std::uint64_t>(Limits::max()) ? Limits::max() : static_cast<Number>(number);
+    }
+    if (p_number.is_number_integer()) {
+        return static_cast<Number>(
+            std::clamp<std::int64_t>(p_number.get<std::int64_t>(), Limits::min(), Limits::max()));
+    }
+    const double real = p_number.get<double>();
+    if (real >= static_cast<double>(Limits::max()) || real <= static_cast<double>(Limits::min())) {
+        return real > 0.0 ? Limits::max() : Limits::min();
+    }
+    return static_cast<Number>(real);
+}
+
+/// An entry whose value is of another kind, or a number that JSON can't hold, is left out with a warning, as a value of
+/// the profile keeps its default: the rest of the record stays.
+template <class Number>
+std::map<std::string, Number> ReadNumbers(const SaveJson::Value& p_json, std::string_view p_what) {
+    std::map<std::string, Number> numbers;
+    for (const auto& [key, value] : p_json.items()) {
+        if (value.is_number()) {
+            numbers[key] = Clamped<Number>(value);
+        } else {
+            engine::LogWarning("game_services.json's {} of {} is not a number; it is left out", p_what, key);
+        }
+    }
+    return numbers;
+}
+
 std::optional<DesktopPlayerRecord> ParseRecord(std::string_view p_text) {
-    try {
-        const SaveJson::Value json = SaveJson::Parse(p_text).value_or(nullptr);
-        DesktopPlayerRecord record;
-        json.at("achievements").get_to(record.Achievements);
-        json.at("scores").get_to(record.Scores);
-        json.at("events").get_to(record.Events);
-        return record;
-    } catch (const SaveJson::Value::exception&) {
+    const SaveJson::Value json = SaveJson::Parse(p_text).value_or(nullptr);
+    const auto member = [&](const char* p_key) {
+        return json.is_object() ? json.value(p_key, SaveJson::Value()) : nullptr;
+    };
+    const SaveJson::Value achievements = member("achievements");
+    const SaveJson::Value scores = member("scores");
+    const SaveJson::Value events = member("events");
+    if (!achievements.is_array() || !scores.is_object() || !events.is_object()) {
         return std::nullopt;
     }
+    DesktopPlayerRecord record;
+    for (const SaveJson::Value& achievement : achievements) {
+        if (achievement.is_string() && !SaveJson::IsUnreadableNumber(achievement)) {
+            record.Achievements.push_back(achievement.get<std::string>());
+        }
+    }
+    record.Scores = ReadNumbers<int>(scores, "score");
+    record.Events = ReadNumbers<long long>(events, "count");
+    return record;
 }
 
 engine::SaveFile RecordFile() {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -105,6 +106,36 @@ TEST_F(Saving, ALinkAtTheFileOrItsTemporaryNameIsNeverFollowed) {
     EXPECT_EQ(ReadFile(File().Path(), Links::Refuse), "later.");
     EXPECT_TRUE(IsLink(File().Path().string() + ".damaged-2"));
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("a link, which a save never follows")));
+}
+
+TEST_F(Saving, AFolderThatTheGameMakesIsNeverALinkButTheDataAndCloudFoldersMayBe) {
+    const fs::path outside = TempFolder() / "outside";
+    fs::create_directories(outside);
+    const fs::path data = TempFolder() / "linked_data";
+    fs::create_symlink(outside, data);
+    PlatformSettings settings = Platform::Settings();
+    settings.dataFolder = data;
+    settings.cloudFolder = data / "cloud";
+    Platform::Configure(settings);
+    fs::create_symlink(outside, data / "cloud");
+    fs::create_symlink(outside, data / "extra");
+    std::ofstream(outside / "extra.save") << "theirs.";
+    const auto save = [](const fs::path& p_path) {
+        return SaveFile(p_path, [](std::string_view p_text) { return p_text.ends_with('.'); });
+    };
+
+    EXPECT_EQ(save(data / "extra" / "extra.save").Read(), std::nullopt) << "nothing is read through the link";
+    ASSERT_TRUE(save(data / "extra" / "extra.save").Write("mine."));
+    ASSERT_TRUE(WriteFileAtomically(data / "extra" / "deeper" / "download", "bytes"));
+    ASSERT_TRUE(save(data / "cloud" / "slot").Write("slot."));
+
+    EXPECT_EQ(ReadFile(outside / "extra.save"), "theirs.");
+    EXPECT_FALSE(IsLink(data / "extra"));
+    EXPECT_TRUE(IsLink(data / "extra.damaged-1"));
+    EXPECT_EQ(ReadFile(data / "extra" / "extra.save", Links::Refuse), "mine.");
+    EXPECT_EQ(ReadFile(outside / "slot"), "slot.") << "the cloud folder is the player's choice";
+    EXPECT_EQ(ReadFile(outside / "extra.save"), "theirs.");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("is a link, which a save never follows")));
 }
 
 TEST_F(Saving, AWriteChecksTheOldFileOnlyWhenSomeoneElseHasChangedIt) {

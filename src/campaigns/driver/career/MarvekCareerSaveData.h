@@ -26,6 +26,9 @@ struct MarvekCareerSaveData {
     bool HasVictoryThemeUnlocked = false;
     bool IsVictoryThemeEnabled = false;
 
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
+
     /// Pads the lists of an older save to what the career has now.
     void AddMissingEntries();
 

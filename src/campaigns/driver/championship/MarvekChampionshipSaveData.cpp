@@ -53,7 +53,9 @@ MarvekChampionshipSaveData::MarvekChampionshipSaveData()
 
 MarvekChampionshipSaveData::MarvekChampionshipSaveData(const MarvekChampionshipSaveData& p_other) {
     *this = p_other;
-    marvekChampionshipPlayerData.PilotData = std::make_shared<MarvekPilot>(GetMarvekChampionshipPlayerData()->Copy());
+    const std::shared_ptr<MarvekPilot> player = GetMarvekChampionshipPlayerData();
+    marvekChampionshipPlayerData.PilotData = std::make_shared<MarvekPilot>(player->Copy());
+    marvekChampionshipPlayerData.PilotData->Unknown = player->Unknown;
     marvekChampionshipPlayerData.RecountTotal();
 }
 
@@ -65,6 +67,7 @@ MarvekChampionshipSaveData::MarvekChampionshipSaveData(const MarvekChampionshipS
     IsHardUnlocked |= p_remote.IsHardUnlocked;
     UnlockedCars = MergeUnlockedCarsLists(p_local.UnlockedCars, p_remote.UnlockedCars);
     TriggerSaves = MergeTriggerSaves(p_local.TriggerSaves, p_remote.TriggerSaves);
+    Unknown.TakeMissing(p_remote.Unknown);
 }
 
 std::vector<MarvekCarModelsEnum> MarvekChampionshipSaveData::MergeUnlockedCarsLists(
@@ -79,6 +82,7 @@ std::vector<MarvekUnlockTriggerSave> MarvekChampionshipSaveData::MergeTriggerSav
         for (std::size_t index = 0; index < std::min(merged.size(), records->size()); ++index) {
             merged[index].HasUnlocked |= (*records)[index].HasUnlocked;
             merged[index].HasSeenUnlock |= (*records)[index].HasSeenUnlock;
+            merged[index].Unknown.TakeMissing((*records)[index].Unknown);
         }
     }
     return merged;

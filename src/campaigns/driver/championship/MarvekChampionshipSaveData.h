@@ -22,6 +22,9 @@ struct MarvekUnlockTriggerSave {
     std::string Id;
     bool HasUnlocked = false;
     bool HasSeenUnlock = false;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 };
 
 /// The championship's save: the season in progress, and what earlier ones have won.
@@ -33,6 +36,8 @@ struct MarvekChampionshipSaveData {
         float TotalScore = 0.0f;
         /// Points by race id, in the order in which they were scored.
         std::vector<std::pair<std::string, float>> ScoreByRace{};
+        /// What a newer version of the game stored here.
+        UnknownFields Unknown;
 
         /// Replaces the race's earlier points, if it has any.
         void SetScore(const std::string& p_raceId, float p_score);
@@ -63,6 +68,9 @@ struct MarvekChampionshipSaveData {
     /// One weather draw for each race slot.
     std::vector<int> RandomWeatherIndexes;
     ChampionshipDifficulty CurrentChampionshipDifficulty = ChampionshipDifficulty::None;
+
+    /// What a newer version of the game stored here.
+    UnknownFields Unknown;
 
     /// The working profile's record; null before that is loaded.
     static std::shared_ptr<MarvekChampionshipSaveData> Current();
