@@ -48,7 +48,8 @@ void RegisterEverything() {
 }
 
 std::vector<std::filesystem::path> ContentRoots() {
-    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    // Read once: a process that has since moved into a mount namespace of its own may be told another path.
+    static const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return {(programFolder / VELMORA_CONTENT_FROM_BUILD).lexically_normal(), programFolder / "content"};
 }
 

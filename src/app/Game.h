@@ -10,7 +10,8 @@ namespace velmora {
 /// Registers every type of the engine and the game. Calling it again does nothing.
 void RegisterEverything();
 
-/// The folder of written content, then the folder of what the build makes from it.
+/// The folder of written content, then the folder of what the build makes from it. The program's own path is read at
+/// the first call, which must come before the process enters a mount namespace of its own.
 std::vector<std::filesystem::path> ContentRoots();
 
 /// Runs the start-up hooks around loading the first scene. Needs an `engine::Application`.
