@@ -83,12 +83,7 @@ TEST_F(TwoCopiesTest, TheRefusedCopySaysWhyOnScreenAndEachWayOnQuits) {
     Drive("wait 0.5");
     EXPECT_TRUE(engine::CanvasProbe::ShowsText("LÄUFT BEREITS"));
     EXPECT_TRUE(engine::CanvasProbe::ShowsText(TextLocalization::Localize("saves_already_running")));
-    for (const char* way : {"key Return", "key Escape", "pad a", "click \"BEENDEN\""}) {
-        engine::Platform::CancelQuit();
-        Drive(way);
-        Step(12);
-        EXPECT_TRUE(engine::Platform::IsQuitRequested()) << way;
-    }
+    ExpectEachQuits({"key Return", "key Escape", "pad a", "click \"BEENDEN\""});
 }
 
 }  // namespace

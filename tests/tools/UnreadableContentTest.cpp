@@ -95,12 +95,7 @@ TEST_F(UnreadableContentTest, TheScreenSaysWhichFileAndWhatToDoAndEachWayOnQuits
     EXPECT_TRUE(engine::CanvasProbe::ShowsText(fmt::format("{}, line {}", kTrack, BrokenTrack().second)));
     EXPECT_TRUE(engine::CanvasProbe::ShowsText(kUnreadableContentAdvice));
     EXPECT_THAT(engine::CanvasProbe::OverflowingTexts(), testing::IsEmpty());
-    for (const char* way : {"key Escape", "pad b", "click \"Quit\""}) {
-        engine::Platform::CancelQuit();
-        Drive(way);
-        Step(12);
-        EXPECT_TRUE(engine::Platform::IsQuitRequested()) << way;
-    }
+    ExpectEachQuits({"key Escape", "pad b", "click \"Quit\""});
 }
 
 }  // namespace
