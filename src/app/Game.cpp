@@ -7,7 +7,6 @@
 
 #include "audio/Register.h"
 #include "campaigns/Register.h"
-#include "campaigns/addons/AddOnUpgrades.h"
 #include "core/Register.h"
 #include "engine/Register.h"
 #include "engine/assets/Assets.h"
@@ -66,8 +65,6 @@ void ReadProgressContent() {
          {"GameItemContainer", "LumbraeItemContainer", "QuellinDLCItemContainer", "MarvekItemContainer"}) {
         engine::Assets::Load<GameItemContainer>(container);
     }
-    engine::Assets::Load<LumbraeUpgrades>("LumbraeUpgradeContainer");
-    engine::Assets::Load<QuellinDLCUpgrades>("QuellinDLCUpgradeContainer");
 }
 
 /// Runs a screen in a window until the player quits, from a temporary folder: nothing in the data folder of
