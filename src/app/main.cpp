@@ -28,6 +28,10 @@ int main(int p_count, char** p_arguments) {
         fmt::print(stderr, "velmora: {}\n", error.what());
         velmora::ShowDataFolderInUse(settings);
         return EXIT_FAILURE;
+    } catch (const engine::ContentError& error) {
+        fmt::print(stderr, "velmora: {}\n", velmora::DescribeUnreadableContent(error));
+        velmora::ShowUnreadableContent(settings, error);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora: {}\n", error.what());
         return EXIT_FAILURE;

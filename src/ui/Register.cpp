@@ -4,7 +4,7 @@
 #include "ui/bus/PointerEvents.h"
 #include "ui/bus/ToggleEvents.h"
 #include "ui/debugger/StateDebugger.h"
-#include "ui/modals/AlreadyRunningNotice.h"
+#include "ui/modals/ClosingNotice.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/modals/SaveNotice.h"
@@ -82,7 +82,7 @@ void RegisterUI(engine::Registry& p_registry) {
     RegisterNavigation(p_registry);
     RegisterWidgets(p_registry);
     p_registry.Add<ViewController, PopUpViewController, GamepadInputNav, LoadUIScene>();
-    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, AlreadyRunningNotice>();
+    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, ClosingNotice>();
 }
 
 }  // namespace velmora

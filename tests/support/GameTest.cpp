@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "drive/GameProbe.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 
 namespace velmora {
 
@@ -23,6 +24,15 @@ void GameTest::Drive(std::string_view p_script) {
     }
     for (const std::string& line : engine::Split(p_script, '\n')) {
         m_driver->RunLine(line);
+    }
+}
+
+void GameTest::ExpectEachQuits(std::initializer_list<std::string_view> p_lines) {
+    for (const std::string_view line : p_lines) {
+        engine::Platform::CancelQuit();
+        Drive(line);
+        Step(12);
+        EXPECT_TRUE(engine::Platform::IsQuitRequested()) << line;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
@@ -17,6 +18,8 @@ protected:
     void Launch();
     /// Runs lines of a drive script; a failed line throws, which fails the test.
     void Drive(std::string_view p_script);
+    /// Runs each script line in turn on a screen whose one way on is to quit, and expects each to ask for that.
+    void ExpectEachQuits(std::initializer_list<std::string_view> p_lines);
     /// What the script line `state` prints.
     nlohmann::ordered_json State();
     void Quit() override;

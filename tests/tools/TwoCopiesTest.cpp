@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "progression/localization/TextLocalization.h"
 #include "support/GameTest.h"
+#include "support/OtherCopy.h"
 
 namespace velmora {
 namespace {
@@ -19,32 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::HasSubstr;
-
-/// Another copy of the game, as a player would start it: a process of its own on a folder that the test chooses.
-class OtherCopy {
-public:
-    OtherCopy(const fs::path& p_dataFolder, const fs::path& p_script, const fs::path& p_errors) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "velmora-drive";
-        m_id = ::fork();
-        if (m_id == 0) {
-            std::freopen(p_errors.c_str(), "w", stderr);
-            ::execl(program.c_str(), program.c_str(), "--data-dir", p_dataFolder.c_str(), p_script.c_str(), nullptr);
-            ::_exit(127);
-        }
-    }
-
-    pid_t Id() const { return m_id; }
-
-    /// The exit code, or the signal's number plus 128.
-    int Wait() {
-        int status = 0;
-        ::waitpid(m_id, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    pid_t m_id = -1;
-};
 
 /// Whether the system lists a lock of this process.
 bool HoldsALock(pid_t p_id) {
@@ -56,17 +29,6 @@ bool HoldsALock(pid_t p_id) {
         }
     }
     return false;
-}
-
-/// Every file of the folder with its content.
-std::map<std::string, std::string> FilesIn(const fs::path& p_folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(p_folder)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), p_folder).string()] = engine::ReadFile(entry.path()).value_or("?");
-        }
-    }
-    return files;
 }
 
 class TwoCopiesTest : public GameTest {
@@ -121,12 +83,7 @@ TEST_F(TwoCopiesTest, TheRefusedCopySaysWhyOnScreenAndEachWayOnQuits) {
     Drive("wait 0.5");
     EXPECT_TRUE(engine::CanvasProbe::ShowsText("LÄUFT BEREITS"));
     EXPECT_TRUE(engine::CanvasProbe::ShowsText(TextLocalization::Localize("saves_already_running")));
-    for (const char* way : {"key Return", "key Escape", "pad a", "click \"BEENDEN\""}) {
-        engine::Platform::CancelQuit();
-        Drive(way);
-        Step(12);
-        EXPECT_TRUE(engine::Platform::IsQuitRequested()) << way;
-    }
+    ExpectEachQuits({"key Return", "key Escape", "pad a", "click \"BEENDEN\""});
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ int main(int p_count, char** p_arguments) {
     });
     try {
         velmora::drive::Play(options);
+    } catch (const engine::ContentError& error) {
+        fmt::print(stderr, "velmora-drive: {}\n", velmora::DescribeUnreadableContent(error));
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-drive: {}\n", error.what());
         return EXIT_FAILURE;

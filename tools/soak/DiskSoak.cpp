@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "app/Game.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/base/Strings.h"
 #include "soak/ChildProcess.h"
@@ -38,6 +39,8 @@ struct DiskFault {
 bool MountSmallDisk(const fs::path& p_folder) {
     const uid_t user = ::getuid();
     const gid_t group = ::getgid();
+    // In a new namespace, a program in a chroot reads its own path as the host's, and so would find no content.
+    ContentRoots();
     if (::unshare(CLONE_NEWNS) != 0) {
         if (::unshare(CLONE_NEWNS | CLONE_NEWUSER) != 0) {
             return false;

@@ -178,7 +178,9 @@ std::string Location::ToString() const {
 
 ContentError::ContentError(const Location& p_where, std::string_view p_message)
     : std::runtime_error(p_where.file.empty() ? std::string(p_message)
-                                              : fmt::format("{}: {}", p_where.ToString(), p_message)) {}
+                                              : fmt::format("{}: {}", p_where.ToString(), p_message)),
+      m_where(p_where),
+      m_message(p_message) {}
 
 Node Node::Null(Location p_where) {
     Node node;

@@ -27,6 +27,14 @@ struct Location {
 class ContentError : public std::runtime_error {
 public:
     ContentError(const Location& p_where, std::string_view p_message);
+
+    const Location& Where() const { return m_where; }
+    /// What was expected, without the place.
+    const std::string& Message() const { return m_message; }
+
+private:
+    Location m_where;
+    std::string m_message;
 };
 
 /// A value of a YAML file that knows where it was written. It is immutable and cheap to copy.

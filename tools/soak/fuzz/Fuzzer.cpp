@@ -71,8 +71,9 @@ public:
                 (isAccepted ? kept : keptRefused).push_back(input);
             }
         }
-        fmt::print("{}: {} inputs, {} accepted, {} branches\n", m_reader.name, tried, accepted,
-                   Coverage::BranchesSeen());
+        const std::string guidance =
+            Coverage::kIsGuided ? fmt::format("{} branches", Coverage::BranchesSeen()) : std::string("unguided");
+        fmt::print("{}: {} inputs, {} accepted, {}\n", m_reader.name, tried, accepted, guidance);
     }
 
 private:
@@ -97,6 +98,12 @@ void FuzzReader(const Reader& p_reader, std::chrono::seconds p_duration, std::ui
 }  // namespace
 
 void RunFuzzer(std::chrono::seconds p_duration, std::uint64_t p_seed, std::string_view p_readerName) {
+    // The fewest inputs of each reader, which the tests try, are worth trying blind; minutes of them are not.
+    if (!Coverage::kIsGuided && p_duration.count() > 0) {
+        throw std::invalid_argument(
+            "this build does not see which branches the readers take, so it would fuzz blindly; the sanitizer "
+            "build does (cmake --preset sanitize, then build-sanitize/velmora-soak), and ./run soak fuzz uses it");
+    }
     for (const Reader& reader : p_readerName.empty() ? AllReaders() : std::span(&ReaderNamed(p_readerName), 1)) {
         FuzzReader(reader, p_duration, p_seed);
     }

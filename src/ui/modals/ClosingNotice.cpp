@@ -1,4 +1,4 @@
-#include "ui/modals/AlreadyRunningNotice.h"
+#include "ui/modals/ClosingNotice.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +9,15 @@
 
 namespace velmora {
 
-void AlreadyRunningNotice::Describe(engine::Schema<AlreadyRunningNotice>& p_schema) {
-    p_schema.Method("Quit", &AlreadyRunningNotice::Quit);
+void ClosingNotice::Describe(engine::Schema<ClosingNotice>& p_schema) {
+    p_schema.Method("Quit", &ClosingNotice::Quit);
 }
 
-void AlreadyRunningNotice::Quit() {
+void ClosingNotice::Quit() {
     engine::Platform::RequestQuit();
 }
 
-void AlreadyRunningNotice::Update() {
+void ClosingNotice::Update() {
     using engine::Input;
     constexpr std::array kKeys{engine::Key::Return, engine::Key::Escape, engine::Key::Space};
     constexpr std::array kButtons{engine::PadButton::South, engine::PadButton::East, engine::PadButton::Start};
