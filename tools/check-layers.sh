@@ -4,7 +4,7 @@
 #   tools/check-layers.sh [--list] [--strict] [--root DIR]
 #
 # The order of the layers is the table under "## Layers" in docs/architecture.md, lowest first, and the calls upwards
-# that a lower layer's .cpp files may make are the table under "### Where a lower layer calls up" there. A header that
+# that a lower layer's .cpp files may make are the rows of the table below it, each of which names files and layers. A header that
 # includes a header of a higher layer is an error. A .cpp file's upward include that the table does not list is counted,
 # and printed with --list; with --strict it is an error too. A row of the table that no include needs any more is an
 # error, so that the page stays true. The exit status is 1 on any error.
@@ -56,13 +56,18 @@ FILENAME == doc {
         name = substr($0, 8, RLENGTH - 11)
         rank[name] = layers++
         order[layers] = name
-    } else if (match($0, /^\| `src\/[^`]+\.cpp` \|/)) {
-        file = substr($0, 4, RLENGTH - 6)
+    } else if ($0 ~ /^\| `src\/[^`]+\.cpp`/) {
+        # A row names one or more files, and the layers that all of them may call up into.
         split($0, cells, "|")
-        rest = cells[3]
-        while (match(rest, /`[a-z_]+`/)) {
-            allowed[file SUBSEP substr(rest, RSTART + 1, RLENGTH - 2)] = FNR
-            rest = substr(rest, RSTART + RLENGTH)
+        files = cells[2]
+        while (match(files, /`src\/[^`]+\.cpp`/)) {
+            file = substr(files, RSTART + 1, RLENGTH - 2)
+            files = substr(files, RSTART + RLENGTH)
+            rest = cells[3]
+            while (match(rest, /`[a-z_]+`/)) {
+                allowed[file SUBSEP substr(rest, RSTART + 1, RLENGTH - 2)] = FNR
+                rest = substr(rest, RSTART + RLENGTH)
+            }
         }
     }
     next

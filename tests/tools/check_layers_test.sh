@@ -26,6 +26,7 @@ reset() {
 | File | Calls up into | Why |
 |---|---|---|
 | `src/low/Root.cpp` | `high` | it builds the top's objects |
+| `src/low/One.cpp`, `src/low/Two.cpp` | `mid`, `high` | they report to the middle and the top |
 
 ## Something else
 
@@ -35,6 +36,8 @@ PAGE
     printf '#pragma once\n#include "low/Low.h"\n' >"$tree/src/mid/Mid.h"
     printf '#pragma once\n#include "mid/Mid.h"\n#include <vector>\n' >"$tree/src/high/High.h"
     printf '#include "low/Low.h"\n#include "high/High.h"\n' >"$tree/src/low/Root.cpp"
+    printf '#include "mid/Mid.h"\n#include "high/High.h"\n' >"$tree/src/low/One.cpp"
+    printf '#include "mid/Mid.h"\n#include "high/High.h"\n' >"$tree/src/low/Two.cpp"
 }
 
 # expect STATUS PATTERN [OPTIONS]: the checker exits with STATUS, and its output holds PATTERN.
@@ -49,7 +52,7 @@ expect() {
 }
 
 CASE="a clean tree" && reset
-expect 0 "1 listed in docs/architecture.md, 0 not listed" --strict
+expect 0 "5 listed in docs/architecture.md, 0 not listed" --strict
 
 CASE="a header includes a higher one" && reset
 printf '#pragma once\n#include "high/High.h"\n' >"$tree/src/low/Low.h"
@@ -69,6 +72,13 @@ expect 1 'src/mid/Mid.cpp:1: error: mid calls up into high ("high/High.h"), whic
 CASE="a listed call up that is no longer made" && reset
 printf '#include "low/Low.h"\n' >"$tree/src/low/Root.cpp"
 expect 1 "docs/architecture.md:15: error: src/low/Root.cpp no longer includes a header of high; take it off the list"
+printf '#include "high/High.h"\n' >"$tree/src/low/Two.cpp"
+expect 1 "docs/architecture.md:16: error: src/low/Two.cpp no longer includes a header of mid; take it off the list"
+
+CASE="a call up into a layer that the row does not name" && reset
+printf '#include "mid/Mid.h"\n' >"$tree/src/low/Root.cpp"
+expect 1 'src/low/Root.cpp:1: error: low calls up into mid ("mid/Mid.h"), which docs/architecture.md does not list' \
+    --strict
 
 CASE="a folder that is not a layer" && reset
 mkdir "$tree/src/extra" && printf '#pragma once\n' >"$tree/src/extra/Extra.h"
