@@ -63,13 +63,12 @@ void RegisterNavigation(engine::Registry& p_registry) {
 }
 
 void RegisterWidgets(engine::Registry& p_registry) {
-    p_registry.Add<ScrollRectSnap, UIAnimationComponent, UISetMesh>();
+    p_registry.Add<ScrollRectSnap, UIAnimationComponent, UISetMesh, AspectRatioScaler>();
     p_registry.Add<OldButtonToKestrixButton, ToggleHighlightHelper, ControllerPressToStart, PressToLeaveShareFrame>();
     p_registry
         .Add<CroppedStretchHelper, ModelWindow, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
     p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject>();
-    p_registry.Add<AspectRatioScaler, ScreenOrientationRectSwitcher, ScreenOrientationToggler,
-                   ScreenOrientationScaleSwitcher>();
+    p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher>();
     p_registry.Add<EnableOnlyIfBrennix, DisableIfBrennix, BrennixScenes, BrennixUINavActionGroupOverride>();
     p_registry.Add<ConsoleManager, DisableIfDisableGamepad, DeletePreferences, GeometryForceUpdater, OnlineRemover,
                    TakeScreenshot>();
