@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "progression/items/UpgradeType.h"
+#include "race/stats/UpgradeType.h"
 
 namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 
 #include "core/util/Logging.h"
 #include "engine/platform/Platform.h"
-#include "progression/profile/EInputType.h"
+#include "race/input/EInputType.h"
 
 namespace engine {
 class ScrollView;

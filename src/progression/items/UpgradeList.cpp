@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/scene/Schema.h"
-#include "progression/items/UpgradeType.h"
+#include "race/stats/UpgradeType.h"
 
 namespace velmora {
 

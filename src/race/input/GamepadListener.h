@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
-#include "progression/profile/EInputType.h"
+#include "race/input/EInputType.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "progression/profile/EInputType.h"
+#include "race/input/EInputType.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "progression/items/UpgradeType.h"
+#include "race/stats/UpgradeType.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 #include "campaigns/driver/MarvekPilot.h"
 #include "engine/assets/Asset.h"
-#include "progression/items/UpgradeType.h"
+#include "race/stats/UpgradeType.h"
 
 namespace engine {
 class Texture;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "progression/profile/EInputType.h"
+#include "race/input/EInputType.h"
 
 namespace velmora {
 

@@ -13,9 +13,9 @@
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
-#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
+#include "race/input/EInputType.h"
 #include "race/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
 
