@@ -140,9 +140,8 @@ TEST_F(ProfileJsonTest, MissingNullAndUnknownMembersKeepTheirDefaults) {
 }
 
 TEST_F(ProfileJsonTest, TextThatIsNoProfileGivesNone) {
-    for (const std::string& text :
-         {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
-          std::string(R"({"MusicOn":null})"), std::string(R"({"Races":{}})"), std::string(100'000, '[')}) {
+    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string("{\"a\\"),
+                                    std::string(R"({"MusicOn":null})"), std::string(100'000, '[')}) {
         EXPECT_FALSE(ProfileJson::ReadProfile(text)) << text.substr(0, 40);
     }
 }

@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include "campaigns/driver/career/MarvekCareerSaveData.h"
+#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
@@ -5,6 +9,7 @@
 #include "progression/rules/PlayerItemValidator.h"
 #include "progression/storage/FilesFromDiskProvider.h"
 #include "progression/storage/ProfileJson.h"
+#include "progression/storage/SaveStatus.h"
 #include "progression/storage/UserProfilePersistenceManager.h"
 #include "support/ProfileTest.h"
 
@@ -304,6 +309,93 @@ TEST_F(SaveChainTest, AMistypedFieldCostsOnlyThatFieldAndNotTheNewerProfile) {
     EXPECT_THAT(IdsOf(Load()->Races), ElementsAre("good", "later"));
     EXPECT_FALSE(std::filesystem::exists(PreferencesPath().string() + ".damaged-1"));
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("NumberOfTokens")));
+}
+
+TEST_F(SaveChainTest, AValueOfTheWrongShapeCostsOnlyItselfAndThePlayerIsToldOnce) {
+    using Json = nlohmann::ordered_json;
+    struct Damage {
+        std::string name;
+        std::function<void(Json&)> edit;
+        std::string lost;  // the part of the progress that keeps its default; everything else must be kept
+    };
+    const std::vector<Damage> damages = {
+        {"an object for a list",
+         [](Json& p) {
+             p["Races"] = Json::object({{"a", 1}});
+         },
+         "races"},
+        {"[] for a record", [](Json& p) { p["MarvekChampionshipSaveData"] = Json::array(); }, "championship"},
+        {"a text for a list", [](Json& p) { p["MarvekCareerSaveData"]["RaceDataList"] = "c1"; }, "career"},
+        {"NaN", [](Json& p) { p["NumberOfTokens"] = "@NaN"; }, "tokens"},
+        {"Infinity", [](Json& p) { p["Races"][0]["TokensCollected"] = "@Infinity"; }, "first race's tokens"},
+        {"-Infinity in a list of numbers",
+         [](Json& p) { p["MarvekChampionshipSaveData"]["RandomWeatherIndexes"] = "@[1,-Infinity,2]"; }, "weather"},
+        {"1e308", [](Json& p) { p["TotalRaceCount"] = "@1e308"; }, ""},
+        {"1e999", [](Json& p) { p["NumberOfTokens"] = "@1e999"; }, "tokens"},
+        {"a truncated file", nullptr, "the last save"},
+        {"all copies bad", nullptr, "everything"},
+    };
+
+    UserProfile base = ProfileWith({"a", "b"});
+    base.NumberOfTokens = 42;
+    base.MarvekChampionshipSaveData->HasPlayed = true;
+    base.MarvekChampionshipSaveData->RandomWeatherIndexes = {1, 3, 2};
+    base.MarvekCareerSaveData->RaceDataList.at(0)->BestPosition = 2;
+    for (const Damage& damage : damages) {
+        Restart(damage.name);
+        SaveStatus::Reset();
+        Save(ProfileWith({"a"}));
+        Save(base);
+        ASSERT_FALSE(SaveStatus::HasUnreadProgress()) << "a whole save tells nothing";
+        Json profile = Json::parse(engine::Preferences::GetString("user_profile"));
+        if (damage.edit) {
+            damage.edit(profile);
+            std::string text = profile.dump();
+            for (std::size_t at = text.find("\"@"); at != std::string::npos; at = text.find("\"@")) {
+                const std::size_t end = text.find('"', at + 1);
+                text = text.substr(0, at) + text.substr(at + 2, end - at - 2) + text.substr(end + 1);
+            }
+            engine::Preferences::SetString("user_profile", text);
+            ASSERT_TRUE(engine::Preferences::Save());
+        } else {
+            const std::string whole = engine::ReadFile(PreferencesPath()).value();
+            Overwrite(PreferencesPath(), whole.substr(0, whole.size() / 2));
+            if (damage.lost == "everything") {
+                Overwrite(PreferencesPath().string() + ".previous", whole.substr(0, whole.size() / 3));
+            }
+        }
+        Restart(damage.name);
+
+        const std::shared_ptr<UserProfile> loaded = Load();
+        const auto kept = [&](std::string_view p_part) { return damage.lost != p_part && damage.lost != "everything"; };
+        EXPECT_EQ(IdsOf(loaded->Races).size(), kept("races") ? (kept("the last save") ? 2 : 1) : 0) << damage.name;
+        EXPECT_EQ(loaded->NumberOfTokens, kept("tokens") && kept("the last save") ? 42 : 0) << damage.name;
+        EXPECT_EQ(loaded->MarvekChampionshipSaveData->HasPlayed, kept("championship") && kept("the last save"))
+            << damage.name;
+        EXPECT_EQ(loaded->MarvekCareerSaveData->RaceDataList.at(0)->BestPosition,
+                  kept("career") && kept("the last save") ? 2 : PlayerRace::kNeverFinished)
+            << damage.name;
+        if (kept("races") && kept("championship") && kept("the last save")) {
+            EXPECT_EQ(loaded->Races.at(0)->TokensCollected, kept("first race's tokens") ? 10 : 0) << damage.name;
+            const std::vector<int> weather = kept("weather") ? std::vector{1, 3, 2} : std::vector{1, 0, 2};
+            EXPECT_EQ(loaded->MarvekChampionshipSaveData->RandomWeatherIndexes, weather) << damage.name;
+        }
+        EXPECT_EQ(SaveStatus::HasUnreadProgress(), !damage.lost.empty()) << damage.name;
+        SaveStatus::MarkUnreadProgressTold();
+        Save(*loaded);
+        EXPECT_FALSE(SaveStatus::HasUnreadProgress()) << damage.name << " is told once";
+        TakeWarnings();
+    }
+}
+
+TEST_F(SaveChainTest, ADamagedPreviousCopyOfTheProfileIsKeptAside) {
+    Save(ProfileWith({"a"}));
+    Save(ProfileWith({"a", "b"}));
+    Overwrite(PreferencesPath().string() + ".previous", "{\"user_pro");
+    Restart("device");
+    Save(*Load());
+    EXPECT_EQ(SetAsideCopyOf(PreferencesPath()), "{\"user_pro");
+    EXPECT_THAT(LocalRaces(), ElementsAre("a", "b"));
 }
 
 TEST_F(SaveChainTest, ACloudFolderOutOfReachIsLoggedAndTheLocalSaveGoesOn) {

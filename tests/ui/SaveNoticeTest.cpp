@@ -1,8 +1,11 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/storage/ProfileJson.h"
+#include "services/social/DesktopGameServices.h"
 #include "support/GameTest.h"
 
 namespace velmora {
@@ -60,6 +63,54 @@ TEST_F(SaveNoticeTest, ADiskThatFillsDuringARaceIsToldUntilTheNextSaveCatchesUp)
     EXPECT_EQ(StoredBestPosition("san_francisco_01"), 1);
     EXPECT_THAT(Texts(State()), Not(Contains("PROGRESS NOT SAVED")));
     TakeWarnings();
+}
+
+TEST_F(SaveNoticeTest, LinksAtTheSavesAreNeverFollowedAndTheRaceIsSavedInTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path outside = TempFolder() / "outside";
+    std::ofstream(outside) << "someone else's file";
+    const fs::path data = engine::Platform::DataFolder();
+    const fs::path cloud = engine::Platform::CloudFolder();
+    const std::vector<fs::path> saves = {data / "preferences.json", data / "VELMORA_EXTRA_DATA" / "extrauserdata.json",
+                                         data / "game_services.json", cloud / "velmora_cloud_save"};
+    for (const fs::path& save : saves) {
+        fs::create_directories(save.parent_path());
+        fs::create_symlink(outside, save);
+        fs::create_symlink(outside, save.string() + ".new");
+    }
+    Launch();
+    dynamic_cast<DesktopGameServices&>(GameServices::Instance()).SignIn(nullptr);
+    Drive(
+        "wait 1\nrace san_francisco_01\nuntil race grid\nautopilot ace\nuntil race results 400\nautopilot off\nwait 2");
+
+    EXPECT_EQ(engine::ReadFile(outside), "someone else's file");
+    for (const fs::path& save : saves) {
+        EXPECT_FALSE(engine::IsLink(save)) << save;
+        EXPECT_TRUE(fs::is_regular_file(save) || save.filename() == "game_services.json") << "no achievement is due";
+    }
+    EXPECT_EQ(StoredBestPosition("san_francisco_01"), 1);
+    EXPECT_THAT(engine::ReadFile(cloud / "velmora_cloud_save").value_or(""), HasSubstr("san_francisco_01"));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("a link, which a save never follows")));
+}
+
+TEST_F(SaveNoticeTest, ProgressThatCouldNotBeReadIsToldOnceInTheBannerOfTheSaves) {
+    ASSERT_TRUE(engine::WriteFileAtomically(engine::Platform::DataFolder() / "preferences.json",
+                                            R"({"user_profile":"{\"NumberOfTokens\":NaN,\"Races\":{}}"})"));
+    Launch();
+    Drive("race san_francisco_01\nuntil race grid\nautopilot ace\nuntil race results 400\nautopilot off\nwait 1");
+    EXPECT_THAT(Texts(State()), Contains("SAVE PARTLY UNREADABLE"));
+    EXPECT_THAT(Texts(State()), Contains("Part of the saved progress could not be read."));
+    TextLocalization::SelectLanguage("de");
+    Step();
+    EXPECT_THAT(Texts(State()), Contains("Der Rest ist geladen und wird weiter gespeichert."));
+    TextLocalization::SelectLanguage("en");
+
+    Drive("wait 9");
+    EXPECT_THAT(Texts(State()), Not(Contains("SAVE PARTLY UNREADABLE")));
+    Drive("click \"Next\"\nuntil text \"Fuel saved\"\nclick \"Next\"\nuntil scene map\nwait 1");
+    EXPECT_THAT(Texts(State()), Not(Contains("SAVE PARTLY UNREADABLE"))) << "the player is told once";
+    EXPECT_EQ(StoredBestPosition("san_francisco_01"), 1);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("NumberOfTokens")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 std::function<bool(WriteStep, const fs::path&)> g_shouldFail;
 thread_local std::error_code g_lastWriteFailure;
+std::atomic<std::size_t> g_damagedSavesRead = 0;
 
 class Descriptor {
 public:
@@ -56,9 +58,18 @@ void BeginStep(WriteStep p_step, const fs::path& p_path) {
     }
 }
 
+/// The temporary file is always a new one made here: whatever lies at its name, be it a half-written file or a link
+/// that someone placed there, is removed first, and a link that takes its place meanwhile makes the open fail.
+Descriptor CreateTemporary(const fs::path& p_temporary) {
+    constexpr int kNewFileOnly = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    std::error_code ignored;
+    fs::remove(p_temporary, ignored);
+    return {p_temporary, kNewFileOnly};
+}
+
 void WriteAndSync(const fs::path& p_temporary, const fs::path& p_target, std::string_view p_content) {
     BeginStep(WriteStep::Open, p_target);
-    const Descriptor file(p_temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file = CreateTemporary(p_temporary);
     Require(file.IsOpen());
     BeginStep(WriteStep::Write, p_target);
     while (!p_content.empty()) {
@@ -100,7 +111,7 @@ using Stamp = std::tuple<dev_t, ino_t, off_t, time_t, long>;
 
 std::optional<Stamp> StampOf(const fs::path& p_path) {
     struct stat status {};
-    if (::stat(p_path.c_str(), &status) != 0) {
+    if (::lstat(p_path.c_str(), &status) != 0) {
         return std::nullopt;
     }
     return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
@@ -139,8 +150,8 @@ bool Exists(const fs::path& p_path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& p_path) {
-    const Descriptor file(p_path, O_RDONLY);
+std::optional<std::string> ReadFile(const fs::path& p_path, Links p_links) {
+    const Descriptor file(p_path, O_RDONLY | (p_links == Links::Refuse ? O_NOFOLLOW : 0));
     std::string content;
     std::array<char, 1 << 16> chunk;
     while (file.IsOpen()) {
@@ -155,6 +166,15 @@ std::optional<std::string> ReadFile(const fs::path& p_path) {
         }
     }
     return std::nullopt;
+}
+
+bool IsLink(const fs::path& p_path) {
+    std::error_code unknown;
+    return fs::is_symlink(fs::symlink_status(p_path, unknown));
+}
+
+std::size_t DamagedSavesRead() {
+    return g_damagedSavesRead;
 }
 
 bool WriteFileAtomically(const fs::path& p_path, std::string_view p_content) {
@@ -182,26 +202,34 @@ fs::path SaveFile::PreviousPath() const {
 }
 
 bool SaveFile::SetAside(const fs::path& p_copy) const {
+    ++g_damagedSavesRead;
+    return MoveAside(p_copy);
+}
+
+bool SaveFile::MoveAside(const fs::path& p_copy) const {
     fs::path aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number) {
         aside = WithSuffix(m_path, fmt::format(".damaged-{}", number));
     }
     std::error_code error;
     fs::rename(p_copy, aside, error);
-    LogWarning("{} is damaged; {}", p_copy.string(),
+    LogWarning("{} is {}; {}", p_copy.string(), IsLink(aside) ? "a link, which a save never follows" : "damaged",
                error ? "it can't be set aside: " + error.message() : "it is kept as " + aside.filename().string());
     return !error;
 }
 
+bool SaveFile::IsGood(const fs::path& p_copy) const {
+    const std::optional<std::string> content = ReadFile(p_copy, Links::Refuse);
+    return content && m_isGood(*content);
+}
+
 std::optional<std::string> SaveFile::Read() const {
     for (const fs::path& copy : {m_path, PreviousPath()}) {
-        if (std::optional<std::string> content = ReadFile(copy); content && m_isGood(*content)) {
-            if (copy == m_path) {
-                KnownGood::Remember(m_path);
-            }
+        if (std::optional<std::string> content = ReadFile(copy, Links::Refuse); content && m_isGood(*content)) {
+            KnownGood::Remember(copy);
             return content;
         }
-        if (Exists(copy)) {
+        if (Exists(copy) || IsLink(copy)) {
             SetAside(copy);
         }
     }
@@ -211,12 +239,10 @@ std::optional<std::string> SaveFile::Read() const {
 bool SaveFile::Write(std::string_view p_content) const {
     const bool written = Replace(m_path, p_content, [this] {
         BeginStep(WriteStep::KeepPrevious, m_path);
-        if (KnownGood::IsUnchanged(m_path)) {
+        if (KnownGood::IsUnchanged(m_path) || IsGood(m_path)) {
             KeepAsPrevious();
-        } else if (const std::optional<std::string> old = ReadFile(m_path); old && m_isGood(*old)) {
-            KeepAsPrevious();
-        } else if (Exists(m_path)) {
-            Require(SetAside(m_path));
+        } else if (Exists(m_path) || IsLink(m_path)) {
+            Require(MoveAside(m_path));
         }
     });
     if (written) {
@@ -225,14 +251,20 @@ bool SaveFile::Write(std::string_view p_content) const {
     return written;
 }
 
-// A second name for the file leaves no moment without it. Where links can't be had, `Read` covers that moment.
+// A second name for the file leaves no moment without it. Where links can't be had, `Read` covers that moment. A
+// previous copy that is damaged is kept aside as the file itself would be, for whoever can still mend it.
 void SaveFile::KeepAsPrevious() const {
-    fs::remove(PreviousPath());
-    std::error_code noLinks;
-    fs::create_hard_link(m_path, PreviousPath(), noLinks);
-    if (noLinks) {
-        fs::rename(m_path, PreviousPath());
+    const fs::path previous = PreviousPath();
+    if ((Exists(previous) || IsLink(previous)) && !KnownGood::IsUnchanged(previous) && !IsGood(previous)) {
+        Require(MoveAside(previous));
     }
+    fs::remove(previous);
+    std::error_code noLinks;
+    fs::create_hard_link(m_path, previous, noLinks);
+    if (noLinks) {
+        fs::rename(m_path, previous);
+    }
+    KnownGood::Remember(previous);
 }
 
 void SaveFile::Delete() const {

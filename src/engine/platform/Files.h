@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,11 +10,24 @@
 
 namespace engine {
 
+/// Whether a read goes on through a symbolic link at the path's last step. A save is never read through one, since
+/// someone else can place it there.
+enum class Links { Follow, Refuse };
+
 /// The whole file, or nothing when it can't be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& p_path);
+std::optional<std::string> ReadFile(const std::filesystem::path& p_path, Links p_links = Links::Follow);
+
+/// Whether the path's last step is a symbolic link, whatever it points to.
+bool IsLink(const std::filesystem::path& p_path);
+
+/// How many damaged copies of saves this process has found on reading and set aside, so that an older copy or nothing
+/// took their place. The game tells the player when this is not zero.
+std::size_t DamagedSavesRead();
 
 /// Writes to a temporary name, syncs and renames, making folders as needed: whenever the process dies, the old or the
-/// new content is there, whole. A failure is logged as a warning and answers false.
+/// new content is there, whole. The temporary file is always made afresh, never through a link, and the rename puts a
+/// file in place of a link at the path, so nothing outside the folder is written. A failure is logged as a warning and
+/// answers false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& p_path, std::string_view p_content);
 
 /// Why the last write of this thread that failed did so; empty before any has.
@@ -28,8 +42,9 @@ enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename };
 /// While set, it is asked before each step of each write; answering true fails that step as a full disk would.
 void InjectWriteFault(std::function<bool(WriteStep, const std::filesystem::path&)> p_shouldFail);
 
-/// A file that the player would mind losing. Beside it lies the previous good copy, NAME.previous. A damaged file is
-/// set aside as NAME.damaged-N, never overwritten.
+/// A file that the player would mind losing. Beside it lies the previous good copy, NAME.previous. A damaged file or
+/// previous copy is set aside as NAME.damaged-N, never overwritten; so is a symbolic link at either name, which is
+/// never followed.
 class SaveFile {
 public:
     /// Tells whole content from damaged content.
@@ -47,10 +62,12 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path PreviousPath() const;
-    /// Renames the file or its previous copy as damaged. Answers false when it can't.
+    /// Renames the file or its previous copy, found damaged on reading, as damaged. Answers false when it can't.
     bool SetAside(const std::filesystem::path& p_copy) const;
 
 private:
+    bool MoveAside(const std::filesystem::path& p_copy) const;
+    bool IsGood(const std::filesystem::path& p_copy) const;
     void KeepAsPrevious() const;
 
     std::filesystem::path m_path;

@@ -116,7 +116,7 @@ void Preferences::RepairString(std::string_view p_key, const std::function<bool(
         return;
     }
     const SaveFile file = File();
-    const Json previous = Parse(ReadFile(file.PreviousPath()).value_or("{}"));
+    const Json previous = Parse(ReadFile(file.PreviousPath(), Links::Refuse).value_or("{}"));
     if (const Json& older = Find(previous, p_key); isGood(older)) {
         Set(p_key, older);
     } else {

@@ -1,5 +1,6 @@
 #include "progression/storage/ProfileJson.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -252,11 +253,20 @@ struct Writer {
 };
 
 struct WrongKindOfValue : std::exception {};
+/// A null where a number or a switch belongs, which has always made the whole save damaged.
+struct NullValue : std::exception {};
+
+std::atomic<int> g_valuesLeftOut = 0;
 
 void Expect(bool p_isRightKind) {
     if (!p_isRightKind) {
         throw WrongKindOfValue();
     }
+}
+
+/// What the stored value is, as the log names it.
+std::string_view KindOf(const Value& p_json) {
+    return SaveJson::IsUnreadableNumber(p_json) ? "a number that is not finite" : p_json.type_name();
 }
 
 double NormaliseTime(double p_seconds) {
@@ -288,6 +298,7 @@ struct Reader {
 
     static void Read(const Value& p_json, std::int64_t& p_value) {
         using Limits = std::numeric_limits<std::int64_t>;
+        // A huge number is clamped, where only the largest and smallest numbers of all are worth anything.
         Expect(p_json.is_number());
         const double size = p_json.get<double>();
         if (std::abs(size) >= static_cast<double>(Limits::max())) {
@@ -307,7 +318,8 @@ struct Reader {
     static void Read(const Value& p_json, float& p_value) {
         Expect(p_json.is_number());
         const double wide = p_json.get<double>();
-        p_value = std::abs(wide) <= std::numeric_limits<float>::max() ? static_cast<float>(wide) : 0.0f;
+        Expect(std::abs(wide) <= std::numeric_limits<float>::max());
+        p_value = static_cast<float>(wide);
     }
 
     /// Only best times are doubles.
@@ -319,7 +331,7 @@ struct Reader {
 
     static void Read(const Value& p_json, std::string& p_value) {
         if (!p_json.is_null()) {
-            Expect(p_json.is_string());
+            Expect(p_json.is_string() && !SaveJson::IsUnreadableNumber(p_json));
             p_value = p_json.get<std::string>();
         }
     }
@@ -348,6 +360,8 @@ struct Reader {
         Read(p_json, *p_record);
     }
 
+    /// An entry of the wrong kind keeps its default: a list of records goes without it, and a list of values keeps
+    /// the default in its place, so that the others keep theirs.
     template <class T>
     void Read(const Value& p_json, std::vector<T>& p_list) const {
         if (p_json.is_null()) {
@@ -358,8 +372,9 @@ struct Reader {
         for (const Value& json : p_json) {
             if (!json.is_null() || !std::is_class_v<T>) {
                 T item{};
-                Read(json, item);
-                p_list.push_back(std::move(item));
+                if (ReadOrKeepDefault(json, item, "entry of a list") || !std::is_class_v<T>) {
+                    p_list.push_back(std::move(item));
+                }
             }
         }
     }
@@ -372,7 +387,10 @@ struct Reader {
         Expect(p_json.is_object());
         p_dictionary.clear();
         for (const auto& entry : p_json.items()) {
-            Read(entry.value(), p_dictionary.emplace_back(entry.key(), T{}).second);
+            T value{};
+            if (ReadOrKeepDefault(entry.value(), value, entry.key())) {
+                p_dictionary.emplace_back(entry.key(), std::move(value));
+            }
         }
     }
 
@@ -388,24 +406,31 @@ struct Reader {
             if (stored == p_json.end()) {
                 return;
             }
-            if constexpr (IsPlainField<std::remove_cvref_t<decltype(p_member)>>) {
-                // One mistyped value must not cost the player the whole profile: the field keeps its default. A null
-                // keeps its own rule, by which it is nothing for a text and makes the save unreadable for a number.
-                if (!stored->is_null()) {
-                    try {
-                        Read(*stored, p_member);
-                    } catch (const WrongKindOfValue&) {
-                        engine::LogWarning(
-                            "the save's {} holds {} where another kind of value belongs; it keeps its "
-                            "default",
-                            p_name, stored->type_name());
-                    }
-                    return;
+            using Member = std::remove_cvref_t<decltype(p_member)>;
+            if constexpr (IsPlainField<Member> && !std::is_same_v<Member, std::string> &&
+                          !std::is_same_v<Member, NullWhenEmpty>) {
+                if (stored->is_null()) {
+                    throw NullValue();
                 }
             }
-            Read(*stored, p_member);
+            ReadOrKeepDefault(*stored, p_member, p_name);
         };
         Keys(readKey, p_record);
+    }
+
+    /// One value of the wrong kind must not cost the player the whole profile: it keeps its default, and is logged
+    /// and counted, so that the player is told. Answers whether the value was read.
+    template <class T>
+    bool ReadOrKeepDefault(const Value& p_json, T& p_value, std::string_view p_where) const {
+        try {
+            Read(p_json, p_value);
+            return true;
+        } catch (const WrongKindOfValue&) {
+            ++g_valuesLeftOut;
+            engine::LogWarning("the save's {} holds {} where another kind of value belongs; it keeps its default",
+                               p_where, KindOf(p_json));
+            return false;
+        }
     }
 };
 
@@ -423,11 +448,13 @@ void RestoreIds(std::vector<std::shared_ptr<Record>>& p_records) {
 template <class T>
 bool TryRead(std::string_view p_text, Times p_times, T& p_record) {
     const std::optional<Value> json = SaveJson::Parse(p_text);
+    if (!json || !json->is_object()) {
+        return false;
+    }
     try {
-        Expect(json && json->is_object());
         Reader{p_times}.Read(*json, p_record);
         return true;
-    } catch (const WrongKindOfValue&) {
+    } catch (const NullValue&) {
         return false;
     }
 }
@@ -459,6 +486,10 @@ std::shared_ptr<UserProfile> ReadProfile(std::string_view p_text, Times p_times)
     profile->MarvekCareerSaveData->AddMissingEntries();
     profile->MarvekChampionshipSaveData->AddMissingEntries();
     return profile;
+}
+
+int ValuesLeftOut() {
+    return g_valuesLeftOut;
 }
 
 std::optional<ExtraUserData> ReadExtraData(std::string_view p_text) {

@@ -17,8 +17,12 @@ enum class Times { Normalised, Exact };
 std::string Write(const UserProfile& p_profile);
 std::string Write(const ExtraUserData& p_extraData);
 
-// A missing or null member keeps its default, and an unknown one is skipped. Any other fault gives no record.
+// A missing member keeps its default, and an unknown one is skipped; so does one whose value is of the wrong kind,
+// which is logged. Text that is not JSON, or a null number or switch, gives no record.
 std::shared_ptr<UserProfile> ReadProfile(std::string_view p_text, Times p_times = Times::Normalised);
 std::optional<ExtraUserData> ReadExtraData(std::string_view p_text);
+
+/// How many stored values of the wrong kind this process has read past, so that the player can be told.
+int ValuesLeftOut();
 
 }  // namespace velmora::ProfileJson

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -78,6 +80,12 @@ void Append(std::string& p_out, const Value& p_value) {
     }
 }
 
+/// What other writers of JSON put for numbers that are not finite, and JSON itself has no word for.
+constexpr std::array<std::string_view, 3> kNonFiniteWords = {"NaN", "Infinity", "-Infinity"};
+
+// It stands in for a number that can't be read: no save holds a text that starts with this control character.
+const std::string kUnreadableNumber = "\x01unreadable number";
+
 /// The length of the string, number or other character that the text starts with.
 std::size_t TokenLength(std::string_view p_text) {
     if (p_text.front() == '"') {
@@ -87,17 +95,27 @@ std::size_t TokenLength(std::string_view p_text) {
         }
         return length + 1;
     }
-    const bool isNumber = p_text.front() >= '0' && p_text.front() <= '9';
-    return isNumber ? p_text.find_first_not_of("0123456789.eE+-") : 1;
+    for (const std::string_view word : kNonFiniteWords) {
+        if (p_text.starts_with(word)) {
+            return word.size();
+        }
+    }
+    const bool isNumber = (p_text.front() >= '0' && p_text.front() <= '9') || p_text.front() == '-';
+    return isNumber ? std::min(p_text.find_first_not_of("0123456789.eE+-", 1), p_text.size()) : 1;
 }
 
-bool IsNumberOutOfRange(std::string_view p_token) {
+bool IsUnreadable(std::string_view p_token) {
+    if (std::ranges::find(kNonFiniteWords, p_token) != kNonFiniteWords.end()) {
+        return true;
+    }
     double ignored = 0.0;
-    return std::from_chars(p_token.data(), p_token.data() + p_token.size(), ignored).ec ==
-           std::errc::result_out_of_range;
+    const bool isNumber = p_token.front() == '-' || (p_token.front() >= '0' && p_token.front() <= '9');
+    return isNumber && std::from_chars(p_token.data(), p_token.data() + p_token.size(), ignored).ec ==
+                           std::errc::result_out_of_range;
 }
 
-/// The library would refuse the whole text for one huge number, and overflow the stack on deep nesting.
+/// The library would refuse the whole text for one number that is huge or not finite, and overflow the stack on deep
+/// nesting. Such a number becomes a text that the reader knows, so that only its own field keeps its default.
 std::optional<std::string> MakeSafeToParse(std::string_view p_text) {
     std::string safe;
     int depth = 0;
@@ -108,7 +126,7 @@ std::optional<std::string> MakeSafeToParse(std::string_view p_text) {
         if (depth > kDeepestNesting) {
             return std::nullopt;
         }
-        safe += IsNumberOutOfRange(token) ? "0" : token;
+        safe += IsUnreadable(token) ? Value(kUnreadableNumber).dump() : token;
     }
     return safe;
 }
@@ -119,6 +137,10 @@ std::string Write(const Value& p_value) {
     std::string text;
     Append(text, p_value);
     return text;
+}
+
+bool IsUnreadableNumber(const Value& p_value) {
+    return p_value.is_string() && p_value.get_ref<const std::string&>() == kUnreadableNumber;
 }
 
 std::optional<Value> Parse(std::string_view p_text) {

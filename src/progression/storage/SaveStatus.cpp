@@ -3,7 +3,24 @@
 #include <cerrno>
 #include <utility>
 
+#include "engine/platform/Files.h"
+#include "progression/storage/ProfileJson.h"
+
 namespace velmora {
+
+void SaveStatus::Reset() {
+    s_problem = SaveProblem::None;
+    s_unreadTold = false;
+    s_unreadBefore = UnreadCount();
+}
+
+int SaveStatus::UnreadCount() {
+    return static_cast<int>(engine::DamagedSavesRead()) + ProfileJson::ValuesLeftOut();
+}
+
+bool SaveStatus::HasUnreadProgress() {
+    return !s_unreadTold && UnreadCount() > s_unreadBefore;
+}
 
 void SaveStatus::Report(bool p_stored, std::error_code p_why) {
     const SaveProblem problem = p_stored ? SaveProblem::None : ProblemOf(p_why);

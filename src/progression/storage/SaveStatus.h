@@ -16,8 +16,14 @@ public:
     static SaveProblem Problem() { return s_problem; }
     /// After each save of the progress. `p_why` is the failed write's error.
     static void Report(bool p_stored, std::error_code p_why);
-    /// Forgets the problem, as a new run would.
-    static void Reset() { s_problem = SaveProblem::None; }
+    /// Forgets the problem and what was read, as a new run would.
+    static void Reset();
+
+    /// Whether part of the saved progress could not be read since the start (a damaged copy gave way to an older one
+    /// or to none, or a value of the wrong kind kept its default), and the player has not been told yet.
+    static bool HasUnreadProgress();
+    /// Once the notice has told the player; it is told once for each run.
+    static void MarkUnreadProgressTold() { s_unreadTold = true; }
 
     static SaveProblem ProblemOf(std::error_code p_error);
     /// The key of the text that names the problem; empty for none.
@@ -27,7 +33,11 @@ public:
     static inline engine::Event<> onChanged;
 
 private:
+    static int UnreadCount();
+
     static inline SaveProblem s_problem = SaveProblem::None;
+    static inline bool s_unreadTold = false;
+    static inline int s_unreadBefore = 0;
 };
 
 }  // namespace velmora

@@ -52,7 +52,9 @@ void WarnThatTheSlotIsOutOfReach(const std::string& p_what, const std::error_cod
 std::optional<std::string> ReadSlot(const std::string& p_slot) {
     const engine::SaveFile file = SlotFile(p_slot);
     std::error_code error;
-    if (std::filesystem::exists(file.Path(), error) ? !engine::ReadFile(file.Path()) : static_cast<bool>(error)) {
+    // A link is never read through: `Read` sets it aside.
+    const bool isThere = !engine::IsLink(file.Path()) && std::filesystem::exists(file.Path(), error);
+    if (isThere ? !engine::ReadFile(file.Path()) : static_cast<bool>(error)) {
         WarnThatTheSlotIsOutOfReach(fmt::format("holds a slot {} that can't be read", p_slot),
                                     error ? error : std::error_code(errno, std::generic_category()));
         return std::nullopt;
@@ -72,7 +74,8 @@ std::optional<SavedGameMetadata> NewestSlot() {
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(engine::Platform::CloudFolder(), error)) {
         // Previous, damaged and half-written copies all have an extension.
-        const bool isSlot = !file.path().has_extension() && BytesInSlot(engine::ReadFile(file.path()).value_or(""));
+        const bool isSlot = !file.path().has_extension() &&
+                            BytesInSlot(engine::ReadFile(file.path(), engine::Links::Refuse).value_or(""));
         if (isSlot && file.last_write_time(error) > newestTime) {
             newestTime = file.last_write_time(error);
             newest = SavedGameMetadata{file.path().filename().string()};

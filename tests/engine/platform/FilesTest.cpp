@@ -75,6 +75,38 @@ TEST_F(Saving, ADamagedFileIsSetAsideAndThePreviousCopyIsUsed) {
     EXPECT_EQ(ReadFile(File().Path().string() + ".damaged-2"), "thi");
 }
 
+TEST_F(Saving, ADamagedPreviousCopyIsKeptAsideRatherThanOverwritten) {
+    ASSERT_TRUE(File().Write("first.") && File().Write("second."));
+    std::ofstream(File().PreviousPath()) << "fir";
+    ASSERT_TRUE(File().Write("third."));
+    EXPECT_EQ(ReadFile(File().Path().string() + ".damaged-1"), "fir");
+    EXPECT_EQ(ReadFile(File().PreviousPath()), "second.");
+}
+
+TEST_F(Saving, ALinkAtTheFileOrItsTemporaryNameIsNeverFollowed) {
+    const fs::path outside = TempFolder() / "outside";
+    std::ofstream(outside) << "theirs.";
+    for (const std::string suffix : {"", ".new", ".previous"}) {
+        fs::remove_all(File().Path().parent_path());
+        fs::create_directories(File().Path().parent_path());
+        fs::create_symlink(outside, File().Path().string() + suffix);
+        EXPECT_EQ(File().Read(), std::nullopt) << "a link at " << suffix << " reads as no save";
+        ASSERT_TRUE(File().Write("mine.")) << suffix;
+        ASSERT_TRUE(File().Write("mine again.")) << suffix;
+        EXPECT_EQ(ReadFile(outside), "theirs.") << suffix;
+        EXPECT_EQ(ReadFile(File().Path(), Links::Refuse), "mine again.") << suffix;
+        EXPECT_EQ(ReadFile(File().PreviousPath(), Links::Refuse), "mine.") << suffix;
+    }
+    // One that turns up between two saves is set aside as well, and the game's own file takes its place.
+    fs::remove(File().Path());
+    fs::create_symlink(outside, File().Path());
+    ASSERT_TRUE(File().Write("later."));
+    EXPECT_EQ(ReadFile(outside), "theirs.");
+    EXPECT_EQ(ReadFile(File().Path(), Links::Refuse), "later.");
+    EXPECT_TRUE(IsLink(File().Path().string() + ".damaged-2"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("a link, which a save never follows")));
+}
+
 TEST_F(Saving, AWriteChecksTheOldFileOnlyWhenSomeoneElseHasChangedIt) {
     int checks = 0;
     const SaveFile file(TempFolder() / "saves" / "big", [&](std::string_view p_text) {
