@@ -1,5 +1,6 @@
 #include "campaigns/Register.h"
 
+#include "campaigns/addons/AddOnCampaigns.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/AddOnTrackSelection.h"
 #include "campaigns/addons/AddOnUpgrades.h"
@@ -53,6 +54,7 @@ void RegisterCampaigns(engine::Registry& p_registry) {
                    MarvekChampionshipTrackImageManager, MarvekChampionshipTitle, MarvekChampionshipEndingView,
                    MarvekChampionshipResultsRewardsView>();
     p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
+    OfferAddOnCampaigns();
 }
 
 }  // namespace velmora

@@ -1,20 +1,18 @@
 #include "menus/main_menu/CampaignSelectionView.h"
 
-#include "audio/AudioManager.h"
-#include "campaigns/addons/AddOnGameModes.h"
-#include "campaigns/addons/DLCCampaignSaveData.h"
-#include "campaigns/driver/career/MarvekCareerSaveData.h"
-#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include <map>
+
 #include "core/util/PlatformUtils.h"
 #include "engine/animation/Tween.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
-#include "progression/profile/UserProfilePersistence.h"
 #include "race/input/GamepadListener.h"
 #include "race/input/InputSourceManager.h"
+#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {
@@ -28,16 +26,19 @@ constexpr float kAspectTolerance = 0.001f;
 constexpr float kWheelSensitivity = 75.0f;
 constexpr int kButtonsInView = 4;
 
+std::map<DLCTypeEnum, CampaignEntry>& Entries() {
+    static std::map<DLCTypeEnum, CampaignEntry> entries;
+    return entries;
+}
+
+const CampaignEntry* EntryOf(DLCTypeEnum p_type) {
+    const auto found = Entries().find(p_type);
+    return found == Entries().end() ? nullptr : &found->second;
+}
+
 bool HasPlayedFirstRace(DLCTypeEnum p_type) {
-    const UserProfile& profile = *UserProfilePersistence::Instance().GetUserProfile();
-    switch (p_type) {
-        case DLCTypeEnum::Glintmoor:
-            return MarvekCareerSaveData::HasPlayedFirstRace() || profile.MarvekChampionshipSaveData->HasPlayed;
-        case DLCTypeEnum::Lumbrae:
-            return profile.LumbraeSaveData->HasPlayedFirstRace();
-        default:
-            return profile.QuellinDLCSaveData->HasPlayedFirstRace(DLCsUsefulData::GetCupId(p_type));
-    }
+    const CampaignEntry* entry = EntryOf(p_type);
+    return !entry || entry->HasPlayedFirstRace();
 }
 
 /// The campaign that the player last went into. It outlives the main menu's scene, which a race reloads.
@@ -45,24 +46,18 @@ DLCTypeEnum s_lastEntered = DLCTypeEnum::None;
 
 void EnterCampaign(DLCTypeEnum p_type) {
     s_lastEntered = p_type;
-    if (p_type == DLCTypeEnum::Glintmoor) {
-        UserProfilePersistence::Instance().SetPixelCameraEnabled(false);
-        if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
-            audio->PlayMarvekMusic();
-        }
-        StaticData::CoinType = CoinTypeEnum::Boost;
-        UIStateManager::ChangeState(UIStates::MarvekModeSelection);
-    } else if (p_type == DLCTypeEnum::Lumbrae) {
-        StaticData::SetGameModeData(std::make_shared<LumbraeGameModeData>());
-        UIStateManager::ChangeState(UIStates::LumbraeTrackSelection);
+    if (const CampaignEntry* entry = EntryOf(p_type)) {
+        entry->Enter();
     } else {
-        StaticData::SetGameModeData(std::make_shared<QuellinDLCGameModeData>());
-        StaticData::QuellinDLCCupSelected = DLCsUsefulData::GetCupId(p_type);
-        UIStateManager::ChangeState(UIStates::QuellinDLCTrackSelection);
+        engine::LogError("No campaign is offered for the chooser's button {}", static_cast<int>(p_type));
     }
 }
 
 }  // namespace
+
+void CampaignSelectionView::Offer(DLCTypeEnum p_type, CampaignEntry p_entry) {
+    Entries().insert_or_assign(p_type, std::move(p_entry));
+}
 
 void CampaignSelectionButtonTag::Describe(engine::Schema<CampaignSelectionButtonTag>& p_schema) {
     p_schema.Field("dlc_type", &CampaignSelectionButtonTag::DLCType).Required();

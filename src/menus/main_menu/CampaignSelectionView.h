@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "progression/StaticData.h"
@@ -23,9 +24,20 @@ public:
     engine::Handle<engine::Object> NewButtonTag;
 };
 
+/// What the chooser asks of a campaign, which offers itself from its own folder.
+struct CampaignEntry {
+    /// Until this holds, the campaign's button wears the tag "new".
+    std::function<bool()> HasPlayedFirstRace;
+    /// Makes the campaign's game mode current and opens its first screen.
+    std::function<void()> Enter;
+};
+
 /// A sideways strip of the add-on campaigns, each of which leads to its own first screen.
 class CampaignSelectionView : public ViewController {
 public:
+    /// The chooser's button of that type leads into the campaign. A type that no campaign offers leads nowhere.
+    static void Offer(DLCTypeEnum p_type, CampaignEntry p_entry);
+
     static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 425.0f;
     static constexpr float INPUT_DELAY = 0.2f;  // seconds
 
