@@ -1,6 +1,5 @@
 #include "campaigns/Register.h"
 
-#include "campaigns/addons/AddOnCampaigns.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/AddOnTrackSelection.h"
 #include "campaigns/addons/AddOnUpgrades.h"

@@ -1,7 +1,6 @@
-#include "campaigns/addons/AddOnCampaigns.h"
-
 #include <memory>
 
+#include "campaigns/Register.h"
 #include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "menus/main_menu/CampaignSelectionView.h"

@@ -1,10 +1,10 @@
 #include "menus/main_menu/CampaignSelectionView.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "core/util/PlatformUtils.h"
 #include "engine/animation/Tween.h"
-#include "engine/base/Log.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/ScrollView.h"
@@ -46,11 +46,11 @@ DLCTypeEnum s_lastEntered = DLCTypeEnum::None;
 
 void EnterCampaign(DLCTypeEnum p_type) {
     s_lastEntered = p_type;
-    if (const CampaignEntry* entry = EntryOf(p_type)) {
-        entry->Enter();
-    } else {
-        engine::LogError("No campaign is offered for the chooser's button {}", static_cast<int>(p_type));
+    const CampaignEntry* entry = EntryOf(p_type);
+    if (!entry) {
+        throw std::out_of_range("No campaign is offered for this button of the chooser");
     }
+    entry->Enter();
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ class ScrollView;
 
 namespace velmora {
 
+/// What the chooser asks of a campaign, which offers itself from its own folder.
+struct CampaignEntry {
+    /// Until this holds, the campaign's button wears the tag "new".
+    std::function<bool()> HasPlayedFirstRace;
+    /// Makes the campaign's game mode current and opens its first screen.
+    std::function<void()> Enter;
+};
+
 /// One campaign in the chooser's strip. A campaign whose object is switched off is not offered.
 class CampaignSelectionButtonTag : public engine::Component {
 public:
@@ -24,20 +32,9 @@ public:
     engine::Handle<engine::Object> NewButtonTag;
 };
 
-/// What the chooser asks of a campaign, which offers itself from its own folder.
-struct CampaignEntry {
-    /// Until this holds, the campaign's button wears the tag "new".
-    std::function<bool()> HasPlayedFirstRace;
-    /// Makes the campaign's game mode current and opens its first screen.
-    std::function<void()> Enter;
-};
-
 /// A sideways strip of the add-on campaigns, each of which leads to its own first screen.
 class CampaignSelectionView : public ViewController {
 public:
-    /// The chooser's button of that type leads into the campaign. A type that no campaign offers leads nowhere.
-    static void Offer(DLCTypeEnum p_type, CampaignEntry p_entry);
-
     static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 425.0f;
     static constexpr float INPUT_DELAY = 0.2f;  // seconds
 
@@ -45,6 +42,9 @@ public:
 
     void OnDLCButtonClick(DLCTypeEnum p_type);
     void OnBackButtonClick() override;
+
+    /// The chooser's button of that type leads into the campaign.
+    static void Offer(DLCTypeEnum p_type, CampaignEntry p_entry);
 
 private:
     void OnEnable() override;
