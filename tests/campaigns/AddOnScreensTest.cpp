@@ -3,6 +3,7 @@
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Controls.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
@@ -201,6 +202,20 @@ TEST_F(AddOnScreensTest, ACupShowsOnlyItsOwnRacesAndAnUnknownCupShowsTheFirst) {
 }
 
 // A cup finished on the podium throughout, while the last race started was of another cup.
+TEST_F(AddOnScreensTest, ALockedRaceShowsItsOwnRoadBesideItsLock) {
+    OpenCup("03_brisca_cup");
+    const auto& panel = *engine::FindInScenes<QuellinDLCTrackPanelView>();
+    const auto& road = *panel.GetObject().Find("chart/track")->Get<engine::Polyline>();
+    std::vector<std::vector<engine::Vec2>> roads;
+    for (const int race : {0, 1, 2}) {
+        EXPECT_EQ(panel.GetObject().Find("locked")->IsActiveSelf(), race > 0) << "race " << race + 1;
+        EXPECT_FALSE(road.Points().empty()) << "race " << race + 1;
+        EXPECT_THAT(roads, testing::Not(testing::Contains(road.Points()))) << "race " << race + 1 << " draws another's";
+        roads.push_back(road.Points());
+        Press("Right");
+    }
+}
+
 TEST_F(AddOnScreensTest, AFinishedCupOpensOnItsLastRace) {
     for (const char* race : {"brisca_01_windmill_bay", "brisca_02_blue_domes", "brisca_03_harbour_storm"}) {
         Pack().SetRaceData(race, 2, 0, false, 100.0);

@@ -1,9 +1,13 @@
 #include "campaigns/driver/DriverGameModes.h"
+#include "campaigns/driver/HelmetColorDataList.h"
+#include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipDifficultySelectionView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
+#include "core/flow/LoadingManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
 #include "engine/canvas/Box.h"
@@ -91,12 +95,21 @@ TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNe
     Press("Down");
     EXPECT_EQ(Focus(), "back_button");
     Press("Right");
+    EXPECT_EQ(Focus(), "helmet_button") << "below, left and right move along the row";
+    Press("Right");
     EXPECT_EQ(Focus(), "next_locked") << "the last team is locked, and its next only refuses";
     Press("Return");
     EXPECT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
     EXPECT_TRUE(Season().RaceDataList.empty());
     Press("Left");
-    EXPECT_EQ(Focus(), "back_button") << "below, left and right move along the row";
+    EXPECT_EQ(Focus(), "helmet_button");
+    const std::string before = Find("championship_cars/stage/helmet_button/body/helmet").Get<engine::Text>()->GetText();
+    Press("Return");
+    EXPECT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship)) << "confirm on the helmet changes only the helmet";
+    EXPECT_NE(Find("championship_cars/stage/helmet_button/body/helmet").Get<engine::Text>()->GetText(), before);
+    EXPECT_EQ(Focus(), "helmet_button");
+    Press("Left");
+    EXPECT_EQ(Focus(), "back_button");
     EXPECT_EQ(cars.ChosenCar(), teams - 1) << "and turn nothing";
     Press("Down");
     EXPECT_EQ(Focus(), "left_arrow");
@@ -104,6 +117,60 @@ TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNe
     Drive("wait 0.5");
     EXPECT_TRUE(IsShown(UIStates::MarvekChampionshipDifficultySelection)) << "confirm on back goes back";
     EXPECT_TRUE(Season().RaceDataList.empty());
+}
+
+/// The mesh that the car wears on the driver's head.
+std::shared_ptr<engine::Mesh> DrawnHelmet(const MarvekF1CarModelComponentHandler& p_car) {
+    const engine::Handle<engine::Object> pivot = p_car.GetObject().Find("root/sub_root/helmet_pivot");
+    return pivot ? pivot->GetInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)->GetMesh() : nullptr;
+}
+
+TEST_F(ChampionshipScreensTest, EveryTeamRacesInTheHelmetThatItsCarShowedOnTheTeamScreen) {
+    const int teams = static_cast<int>(
+        MarvekReferences::Instance()->ChampionshipPilotDataList->GetOrderedMarvekCarModelTeam().size());
+    ASSERT_GT(teams, 2);
+    for (int car = 0; car < static_cast<int>(MarvekCarModelsEnum::Count); ++car) {
+        Season().UnlockedCars.push_back(static_cast<MarvekCarModelsEnum>(car));
+    }
+    for (int turns = 0; turns < teams; ++turns) {
+        SCOPED_TRACE(fmt::format("{} turns to the left", turns));
+        Press("Return");
+        ASSERT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
+        for (int turn = 0; turn < turns; ++turn) {
+            Press("Left");
+        }
+        Press("Up");
+        auto& cars = *Find("championship_cars").Get<MarvekChampionshipCarSelectionView>();
+        const int chosen = cars.ChosenCar();
+        EXPECT_EQ(chosen, (teams - turns) % teams);
+        engine::Object& turntable = Find("championship_cars/stage/window/studio/turntable");
+        const auto& shown = *turntable.Child(chosen).GetInChildren<MarvekF1CarModelComponentHandler>();
+        const std::string helmet = shown.MarvekPilotInCar()->HelmetColor;
+        const std::shared_ptr<engine::Mesh> drawn = DrawnHelmet(shown);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn, HelmetColorDataList::Instance()->GetHelmetByColor(helmet));
+        EXPECT_EQ(Find("championship_cars/stage/helmet_button/body/helmet").Get<engine::Text>()->GetText(),
+                  TextLocalization::Localize("helmet_" + helmet))
+            << "the button names the helmet that is drawn";
+
+        cars.OnNextButtonClick();
+        Drive("wait 1.5\nkey Return\nuntil text \"Soft tyres\" 5\nwait 1\nkey Return\nuntil race grid 20");
+        const std::shared_ptr<MarvekPilot> player = Season().GetMarvekChampionshipPlayerData();
+        EXPECT_EQ(player->HelmetColor, helmet);
+        const auto inRace = engine::FindAllInScenes<MarvekF1CarModelComponentHandler>();
+        const auto racer = std::ranges::find_if(inRace, [&](const auto& p_car) {
+            return p_car->MarvekPilotInCar() && p_car->MarvekPilotInCar()->CarName == player->CarName &&
+                   p_car->MarvekPilotInCar()->Name == player->Name;
+        });
+        ASSERT_NE(racer, inRace.end());
+        EXPECT_EQ(DrawnHelmet(**racer), drawn) << "the car in the race wears the helmet shown";
+
+        LoadingManager::LoadMainMenu();
+        Drive("until scene main_menu\nwait 0.5");
+        StaticData::SetGameModeData(std::make_shared<MarvekChampionshipGameModeData>());
+        UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
+        Drive("wait 0.5");
+    }
 }
 
 TEST_F(ChampionshipScreensTest, TheTeamsCarsStayOutOfSightWhileTheyAreSetOutAndAsTheScreenLeaves) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +113,22 @@ TEST_F(SaveNoticeTest, ProgressThatCouldNotBeReadIsToldOnceInTheBannerOfTheSaves
     EXPECT_THAT(Texts(State()), Not(Contains("SAVE PARTLY UNREADABLE"))) << "the player is told once";
     EXPECT_EQ(StoredBestPosition("san_francisco_01"), 1);
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("NumberOfTokens")));
+}
+
+TEST_F(SaveNoticeTest, TheDriverCampaignsResultsTellOfAFailedSaveToo) {
+    Launch();
+    for (const char* race : {"chapter1_jacarepagua", "chapter1_kyalami easy"}) {
+        SCOPED_TRACE(race);
+        Drive(fmt::format("race {}\nuntil race racing 40\nautopilot ace", race));
+        engine::InjectWriteFault(
+            [](engine::WriteStep p_step, const auto&) { return p_step == engine::WriteStep::Write; });
+        Drive("until race results 400\nautopilot off\nwait 1");
+        EXPECT_THAT(Texts(State()), Contains("PROGRESS NOT SAVED"));
+        EXPECT_THAT(Texts(State()), Contains("The disk is full."));
+        engine::InjectWriteFault(nullptr);
+        TakeErrors();
+    }
+    TakeWarnings();
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ void LumbraeTrackPanelView::Describe(engine::Schema<LumbraeTrackPanelView>& p_sc
 void LumbraeTrackPanelView::SelectRace(const Race& p_race, DLCCampaignSaveData& p_saveData) {
     m_raceNameTitle->SetText(TextLocalization::Localize(p_race.ItemName));
     const bool isUnlocked = p_saveData.IsRaceUnlocked(p_race.ItemId);
+    // The road stays in sight beside the lock, so each race draws its own.
+    ShowTrackDrawing(p_race);
     // A locked race keeps the last figures shown: its lock hides them.
     if (isUnlocked) {
         const std::shared_ptr<PlayerRace> record = p_saveData.GetRaceData(p_race.ItemId);
@@ -152,7 +154,7 @@ void LumbraeTrackPanelView::SelectRace(const Race& p_race, DLCCampaignSaveData& 
     m_unlockedFacts->SetActive(isUnlocked);
 }
 
-void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
+void LumbraeTrackPanelView::ShowTrackDrawing(const Race& p_race) const {
     m_track.SetupTrackRenderer(p_race);
     if (const engine::Handle<engine::Box> line = m_track.Line->Get<engine::Box>()) {
         line->GetObject().SetLocalScale({p_race.IsRaceMirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -161,6 +163,9 @@ void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
         m_cityBadge->SetTexture(
             engine::Assets::TryLoad<engine::Texture>(fmt::format("map/cities/{}.svg", p_race.CityId)));
     }
+}
+
+void LumbraeTrackPanelView::ShowTrackValues(const Race& p_race) const {
     m_information.SetRaceInformation(p_race.NumberOfLaps, p_race.RaceDistance);
     m_conditions.SetConditions(RaceConditionsMapping::iGetWeather(SkyClipName(p_race.Animation)));
 }

@@ -75,6 +75,8 @@ public:
     void SelectRace(const Race& p_race, DLCCampaignSaveData& p_saveData);
 
 private:
+    /// The road's outline and the city's badge, shown for a locked race too.
+    void ShowTrackDrawing(const Race& p_race) const;
     void ShowTrackValues(const Race& p_race) const;
     void ShowBestResult(const PlayerRace& p_record) const;
 

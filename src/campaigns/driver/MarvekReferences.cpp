@@ -4,6 +4,7 @@
 #include "campaigns/driver/career/CareerContentCheck.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
+#include "menus/race_ui/RandomTipComponent.h"
 #include "progression/StaticData.h"
 
 namespace velmora {
@@ -46,6 +47,13 @@ void MarvekExtraTrackData::OnLoaded(const engine::Node& p_source) {
             p_source.Fail(fmt::format("\"{}\" is listed twice", track.RaceName));
         }
     }
+}
+
+void MarvekExtraTrackData::Check(engine::CheckReport& p_report) const {
+    RandomTipComponent::CheckTipRange(RandomTipComponent::kDriverTipsBoth, 1, TipsRangeBoth, Where(), p_report);
+    RandomTipComponent::CheckTipRange(RandomTipComponent::kDriverTipsStory, 1, TipsRangeStory, Where(), p_report);
+    RandomTipComponent::CheckTipRange(RandomTipComponent::kDriverTipsChampionship, 1, TipsRangeChampionship, Where(),
+                                      p_report);
 }
 
 MarvekExtraTrackData::TrackExtraComponents MarvekExtraTrackData::GetTrackExtraComponentsByRaceName(

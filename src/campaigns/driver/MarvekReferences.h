@@ -31,6 +31,8 @@ struct MarvekExtraTrackData : engine::Asset {
     TrackExtraComponents GetTrackExtraComponentsByRaceName(std::string_view p_raceName) const;
 
     void OnLoaded(const engine::Node& p_source) override;
+    /// Each tip that the counts name must have its text in every language.
+    void Check(engine::CheckReport& p_report) const override;
 };
 
 /// All of the driver campaign's data. It is an asset, because a profile is made from it before any scene is there.

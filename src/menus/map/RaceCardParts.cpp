@@ -106,7 +106,7 @@ void BestInformation::SetBestInformation(int p_position, double p_bestTime, bool
         square.Bar->SetActive(&square == &shown);
     }
     if (p_position > 0) {
-        shown.Fields.Show(p_position);
+        shown.Fields.ShowInCapitals(p_position);
     } else {
         shown.Fields.Position->SetText("--");
         shown.Fields.Suffix->SetText("");

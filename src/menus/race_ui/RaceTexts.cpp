@@ -47,6 +47,11 @@ void PositionFields::Describe(engine::Schema<PositionFields>& p_schema) {
 
 void PositionFields::Show(int p_position) const {
     Position->SetText(std::to_string(p_position));
+    Suffix->SetText(HudController::GetOrdinal(p_position));
+}
+
+void PositionFields::ShowInCapitals(int p_position) const {
+    Position->SetText(std::to_string(p_position));
     Suffix->SetText(engine::ToUpper(HudController::GetOrdinal(p_position)));
 }
 

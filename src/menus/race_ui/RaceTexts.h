@@ -33,8 +33,10 @@ struct PositionFields {
 
     static void Describe(engine::Schema<PositionFields>& p_schema);
 
-    /// From 1; the suffix is in capitals.
+    /// From 1, with the localised suffix as the texts have it.
     void Show(int p_position) const;
+    /// From 1, with the suffix in capitals: the race's own position readouts.
+    void ShowInCapitals(int p_position) const;
 };
 
 }  // namespace velmora

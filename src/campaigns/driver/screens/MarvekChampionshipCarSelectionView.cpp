@@ -1,5 +1,8 @@
 #include "campaigns/driver/screens/MarvekChampionshipCarSelectionView.h"
 
+#include <algorithm>
+#include <array>
+
 #include "audio/library/Sonvale.h"
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -93,6 +96,8 @@ void MarvekChampionshipCarSelectionView::Describe(engine::Schema<MarvekChampions
     p_schema.Field("back_button", &Self::m_backButton).Required();
     p_schema.Field("left_arrow", &Self::m_leftArrow).Required();
     p_schema.Field("right_arrow", &Self::m_rightArrow).Required();
+    p_schema.Field("helmet_button", &Self::m_helmetButton).Required();
+    p_schema.Field("helmet_name", &Self::m_helmetName).Required();
     p_schema.Field("content_animation", &Self::m_contentAnimation);
     p_schema.Field("lock_animation", &Self::m_lockAnimation);
     p_schema.Field("turn_seconds", &Self::m_turnSeconds);
@@ -165,7 +170,8 @@ void MarvekChampionshipCarSelectionView::InitializeCarModels() {
     // Each place of the list keeps the helmet that was last chosen there.
     m_helmetIndexList.resize(std::max(m_helmetIndexList.size(), m_teams.size()), 0);
 
-    for (const MarvekCarModelTeam& team : m_teams) {
+    for (std::size_t index = 0; index < m_teams.size(); ++index) {
+        const MarvekCarModelTeam& team = m_teams[index];
         engine::Object& holder = engine::Object::Create("car", m_carsTransform);
         holder.SetLayer(m_carsTransform->Layer());
         holder.SetLocalEuler({0.0f, kShowroomTurnDegrees, 0.0f});
@@ -173,7 +179,8 @@ void MarvekChampionshipCarSelectionView::InitializeCarModels() {
         engine::Handle<engine::Object> car = engine::Instantiate(*model->ModelPrefab, holder);
         TransformUtils::ChangeLayersRecursively(*car, m_carsTransform->Layer());
         const engine::Handle<MarvekF1CarModelComponentHandler> handler = car->Get<MarvekF1CarModelComponentHandler>();
-        handler->InitializeCarSelectionPilot(std::make_shared<MarvekPilot>(m_playerPilot->Copy()));
+        // Each car carries a pilot of its own team, so that its helmets are looked up in its own model's list.
+        handler->InitializeCarSelectionPilot(MarvekChampionshipSaveData::MakePlayerPilot(team, 0));
         const bool unlocked = season.IsCarUnlocked(team.TeamCarModel);
         handler->SetCarLocker(unlocked);
         m_unlocked.push_back(unlocked);
@@ -214,6 +221,8 @@ void MarvekChampionshipCarSelectionView::Update() {
         handled();
         if (m_gamepadSelectedButton == ccUIStatus::BottomLeft) {
             OnBackButtonClick();
+        } else if (m_gamepadSelectedButton == ccUIStatus::BottomCentre) {
+            OnUpClicked();
         } else {
             OnNextButtonClick();
         }
@@ -233,9 +242,12 @@ void MarvekChampionshipCarSelectionView::Update() {
 }
 
 void MarvekChampionshipCarSelectionView::OnSideClicked(ccUIStatus p_arrow, int p_increment) {
-    if (m_gamepadSelectedButton == ccUIStatus::BottomLeft || m_gamepadSelectedButton == ccUIStatus::BottomRight) {
+    // The bottom row from left to right, round and round; an increment of 1 is a press of left.
+    static constexpr std::array kBottomRow{ccUIStatus::BottomLeft, ccUIStatus::BottomCentre, ccUIStatus::BottomRight};
+    if (const auto* at = std::ranges::find(kBottomRow, m_gamepadSelectedButton); at != kBottomRow.end()) {
+        const int place = static_cast<int>(at - kBottomRow.begin()) - p_increment;
         m_gamepadSelectedButton =
-            m_gamepadSelectedButton == ccUIStatus::BottomLeft ? ccUIStatus::BottomRight : ccUIStatus::BottomLeft;
+            kBottomRow.at(static_cast<std::size_t>(Wrapped(place, static_cast<int>(kBottomRow.size()))));
         UpdateSelectedButton();
         return;
     }
@@ -256,6 +268,7 @@ void MarvekChampionshipCarSelectionView::OnDownClicked() {
             m_gamepadSelectedButton = ccUIStatus::TopLeft;
             break;
         case ccUIStatus::BottomRight:
+        case ccUIStatus::BottomCentre:
             m_gamepadSelectedButton = ccUIStatus::TopRight;
             break;
     }
@@ -265,8 +278,8 @@ void MarvekChampionshipCarSelectionView::OnDownClicked() {
 void MarvekChampionshipCarSelectionView::UpdateSelectedButton() const {
     // An arrow shows the focus while it is the way the carousel last turned; below, back or whichever next shows.
     const engine::Handle<engine::Object> next = m_nextButton->IsActiveSelf() ? m_nextButton : m_nextButtonDisabled;
-    const std::array<engine::Handle<engine::Button>, 4> targets{m_leftArrow, m_rightArrow, m_backButton,
-                                                                next->Get<engine::Button>()};
+    const std::array<engine::Handle<engine::Button>, 5> targets{m_leftArrow, m_rightArrow, m_backButton,
+                                                                next->Get<engine::Button>(), m_helmetButton};
     if (const engine::Handle<engine::Button> target = targets.at(static_cast<std::size_t>(m_gamepadSelectedButton))) {
         target->Select();
     }
@@ -348,7 +361,12 @@ void MarvekChampionshipCarSelectionView::IncrementHelmetSelection(int p_incremen
     helmet = Wrapped(helmet + p_increment, helmets);
     if (helmets > 0) {
         m_cars[chosen]->UpdateHelmetColor(helmet);
+        ShowHelmetName(m_cars[chosen]->MarvekPilotInCar()->HelmetColor);
     }
+}
+
+void MarvekChampionshipCarSelectionView::ShowHelmetName(const std::string& p_helmetId) {
+    m_helmetName->SetText(TextLocalization::Localize("helmet_" + p_helmetId));
 }
 
 void MarvekChampionshipCarSelectionView::PlayLockedAnimation(bool p_unlocked) {

@@ -22,8 +22,8 @@ struct MarvekPilot;
 /// and confirming starts a new season in that car.
 class MarvekChampionshipCarSelectionView : public ViewController {
 public:
-    /// Where the keys' and the pad's focus is: an arrow above, or back or next below.
-    enum class ccUIStatus { TopLeft, TopRight, BottomLeft, BottomRight };
+    /// Where the keys' and the pad's focus is: an arrow above, or back, helmet or next below.
+    enum class ccUIStatus { TopLeft, TopRight, BottomLeft, BottomRight, BottomCentre };
 
     /// The carousel's spacing, in metres.
     static constexpr float CarDistance = 5.5f;
@@ -54,6 +54,8 @@ private:
     /// Left and right move along the bottom row; above, they turn the carousel.
     void OnSideClicked(ccUIStatus p_arrow, int p_increment);
     void UpdateSelectedButton() const;
+    /// The name of the helmet that the centre car wears, which is the one it will race in.
+    void ShowHelmetName(const std::string& p_helmetId);
     engine::Routine TryPlaceAllCarsAtTheView();
     /// Hides the cars at once and leaves for the state a little later, as the screen slides out.
     engine::Routine InvokeNextState(std::string p_state);
@@ -85,6 +87,8 @@ private:
     engine::Handle<engine::Button> m_backButton;
     engine::Handle<engine::Button> m_leftArrow;
     engine::Handle<engine::Button> m_rightArrow;
+    engine::Handle<engine::Button> m_helmetButton;
+    engine::Handle<engine::Text> m_helmetName;
     /// The screen's way in and out.
     engine::Handle<engine::ClipPlayer> m_contentAnimation;
     /// The locked and the open look; a player of its own, so that a turn during the way in cuts nothing short.

@@ -242,8 +242,8 @@ void HudView::SetFinalResult(int p_position, float p_seconds) {
         view->SetSuffix(suffix);
     }
     if (p_position > kPodiumPlaces) {
-        m_podiumAnyPositionFields.Show(p_position);
-        m_resultPositionFields.Show(p_position);
+        m_podiumAnyPositionFields.ShowInCapitals(p_position);
+        m_resultPositionFields.ShowInCapitals(p_position);
     }
 }
 

@@ -58,8 +58,8 @@ public:
     void SetLap(int p_lap, int p_totalLaps);
     void SetLapInfoCount(std::string_view p_count);
     void SetLapInfoMessage(std::string_view p_message);
-    void SetPosition(int p_position) { m_positionFields.Show(p_position); }
-    void SetPositionInfo(int p_position) { m_positionInfoFields.Show(p_position); }
+    void SetPosition(int p_position) { m_positionFields.ShowInCapitals(p_position); }
+    void SetPositionInfo(int p_position) { m_positionInfoFields.ShowInCapitals(p_position); }
     void SetRevCounter(float p_value);
     void SetFuelGauge(float p_value);
     void SetNitroCount(int p_count);

@@ -72,7 +72,7 @@ void ResultsComponent::SetPodium(int p_position, double p_seconds, bool p_isNewR
     place.Podium->SetActive(true);
     place.Time.Show(p_seconds);
     if (p_position > kPodiumPlaces) {
-        m_anyPosition.Show(p_position);
+        m_anyPosition.ShowInCapitals(p_position);
     }
     if (p_isNewRecord) {
         engine::CallLater(kNewRecordDelaySeconds, {this, [marker = place.NewRecord] {

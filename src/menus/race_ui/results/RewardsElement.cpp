@@ -93,7 +93,7 @@ void PositionRewardsElement::SetPosition(int p_position) {
         object->SetActive(place++ == shownPlace);
     }
     if (p_position > kPodiumPlaces) {
-        m_anyPosition.Show(p_position);
+        m_anyPosition.ShowInCapitals(p_position);
     }
     m_wasDisqualified = p_position > kLastPrizePosition;
     ShowBottomBar(false);
