@@ -200,7 +200,7 @@ void AudioManager::SetSnapshotFor(EProjectScene p_scene) {
 
 void AudioManager::StartSceneMusic() {
     std::string level = engine::Scenes::Active().Name();
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         if (level == kMainMenuMusic) {
             level = kMarvekMenuMusic;
         } else if (level != kCareerEndingScene && PlayDriverCampaignMusic()) {

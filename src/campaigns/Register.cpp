@@ -1,5 +1,6 @@
 #include "campaigns/Register.h"
 
+#include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/AddOnTrackSelection.h"
 #include "campaigns/addons/AddOnUpgrades.h"
@@ -27,8 +28,9 @@ namespace velmora {
 void RegisterCampaigns(engine::Registry& p_registry) {
     RegisterDriverRace(p_registry);
     RegisterDriverScreens(p_registry);
-    p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades, SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode,
-                   SetupSceneAsMarvekGameMode>();
+    RegisterAddOnGameModes(p_registry);
+    RegisterDriverGameModes();
+    p_registry.Add<LumbraeUpgrades, QuellinDLCUpgrades>();
     p_registry
         .Add<LumbraeTrackButtonManager, QuellinDLCTrackButtonManager, LumbraeTrackPanelView, QuellinDLCTrackPanelView,
              QuellinDLCTrackSelectionBackgroundView, LumbraeTrackSelectionView, QuellinDLCTrackSelectionView,

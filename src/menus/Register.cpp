@@ -5,6 +5,7 @@
 #include "menus/cars/CarSelectionView.h"
 #include "menus/cars/CarStatsComponent.h"
 #include "menus/cars/UpgradeView.h"
+#include "menus/challenges/ChallengeGameMode.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/ChallengeWidgets.h"
 #include "menus/challenges/DailyChallengesSkins.h"
@@ -37,6 +38,7 @@
 namespace velmora {
 
 void RegisterMenus(engine::Registry& p_registry) {
+    GameModes::Register(GameModeType::Challenge, [] { return std::make_shared<ChallengeGameMode>(); });
     p_registry.Add<MainMenuView, MainMenuPopupsView, QuitGameView, CallToActionPopUpView>();
     p_registry.Add<CampaignSelectionView, CampaignSelectionButtonTag>();
 

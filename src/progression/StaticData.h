@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,10 +57,8 @@ public:
 
     // Where the main menu opens next. It clears the flag that it obeys.
     static inline bool ComingBackToWeeklyChallenges = false;
-    static inline bool ComingBackToLumbrae = false;
-    static inline bool ComingBackToQuellinDLC = false;
-    static inline bool ComingBackToMarvekCareer = false;
-    static inline bool ComingBackToMarvekChampionship = false;
+    /// Set by a campaign's race that leads back to the main menu: the screen of the campaign to open on.
+    static inline std::function<std::string()> ComingBackToCampaign;
     static inline bool ComingBackFromPopup = false;
     static inline std::string PopupRedirect;
 

@@ -1,8 +1,6 @@
 #include "race/GameManager.h"
 
 #include "audio/library/Sonvale.h"
-#include "campaigns/driver/marks/PradellsMarkInGame.h"
-#include "campaigns/driver/race/PlayStartingMotorSounds.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/ComponentFactory.h"
 #include "core/roots/GxApplication.h"
@@ -189,15 +187,7 @@ void GameManager::Activate() {
     m_playerCar->SetIsActive(true);
     engine::LogInfo("[GameManager] The race has started");
     onGameStart.Raise();
-
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (IsDriverCampaign(mode)) {
-        PlayStartingMotorSounds::FadeOutAndStopMotorSounds();
-        Sonvale::Play("sfx_ui_countdown_motorsounds_pradell_go");
-    }
-    if (mode == GameModeType::MarvekCareer && PradellsMarkInGame::Instance()) {
-        PradellsMarkInGame::Instance()->SetPradellsMarks();
-    }
+    CurrentGameMode().OnRaceStart();
 }
 
 engine::Routine GameManager::ActivateAfterFrames(int p_frames) {
@@ -221,7 +211,7 @@ engine::Routine GameManager::RestartAfterSeconds(float p_seconds) {
 }
 
 void GameManager::HandlePlayerLapChange(int p_newLap) {
-    OnLapChangeMarvekCareer(p_newLap);
+    CurrentGameMode().OnPlayerLapChange(*this, p_newLap);
     if (p_newLap <= m_totalLaps || m_hasGameFinished) {
         return;
     }
@@ -254,7 +244,7 @@ void GameManager::HandlePlayerCoinCollect() {
         Hud().OnAllGoldenCoinsCollected.Raise();
     } else if (StaticData::CoinType == CoinTypeEnum::Boost) {
         Hud().OnAllBoostCoinsCollected.Raise();
-        OnAllBoostCoinsMarvekCareer();
+        CurrentGameMode().OnAllBoostCoins();
     } else {
         Hud().OnAllCoinsCollected.Raise();
     }

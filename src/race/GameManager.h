@@ -13,10 +13,7 @@ namespace velmora {
 class BaseCar;
 class CurveSampler;
 class EnemyCar;
-struct MarvekCareerSaveData;
-struct MarvekChampionshipSaveData;
 class PlayerCar;
-struct DLCCampaignSaveData;
 struct PlayerRace;
 
 /// Runs one race from the grid to the results: it steps the player's car, keeps the order of all cars and scores the
@@ -92,6 +89,8 @@ public:
     void RegisterCollectedCoin() { ++m_numberOfCoinsCollected; }
     /// The player's contacts with other cars.
     int Collisions() const { return m_collisions; }
+    /// Makes the player's time, to the millisecond, the record's best when it is better, and notes a new record.
+    void UpdateBestTime(PlayerRace& p_record);
 
 protected:
     void OnCreate() override;
@@ -112,19 +111,9 @@ private:
 
     // The end of a race; these are in GameManagerResults.cpp.
     void OnGameEnd();
-    std::shared_ptr<PlayerRace> FindRecordToScore();
     void OutOfFuelEndGame();
     void Score(PlayerRace& p_record);
-    void UpdateBestTime(PlayerRace& p_record);
     void ReportAchievements() const;
-    void SaveCampaignResult();
-    void SetDLCRaceSaveData(DLCCampaignSaveData& p_saveData);
-    void MarvekCareerRaceEnd();
-    void SetMarvekCareerRaceSaveData(MarvekCareerSaveData& p_saveData);
-    void MarvekChampionshipRaceEnd(bool p_outOfFuel);
-    void SetMarvekChampionshipRaceSaveData(MarvekChampionshipSaveData& p_saveData);
-    void OnLapChangeMarvekCareer(int p_newLap);
-    void OnAllBoostCoinsMarvekCareer();
 
     std::unique_ptr<PlayerCar> m_playerCar;
     engine::Handle<CurveSampler> m_sampler;

@@ -2,15 +2,8 @@
 
 #include "audio/AudioManager.h"
 #include "audio/library/Sonvale.h"
-#include "campaigns/addons/DLCCampaignSaveData.h"
-#include "campaigns/driver/MarvekReferences.h"
-#include "campaigns/driver/career/MarvekCareerSaveData.h"
-#include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
-#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
-#include "campaigns/driver/marks/PradellsMarkController.h"
 #include "core/roots/GxApplication.h"
 #include "engine/base/Strings.h"
-#include "menus/challenges/DailyChallengesController.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
@@ -27,15 +20,8 @@ namespace velmora {
 
 namespace {
 
-using PradellsMarks::PradellsMarkController;
-
 constexpr int kFuelPointsForFullTank = 10;
 constexpr double kMillisecondsPerSecond = 1000.0;
-constexpr int kLastPodiumStanding = 2;  // from 0
-
-UserProfile& Profile() {
-    return *UserProfilePersistence::Instance().GetUserProfile();
-}
 
 std::shared_ptr<PlayerRace> GetPlayerRace(const std::shared_ptr<Race>& p_race) {
     return p_race ? PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(p_race->ItemId) : nullptr;
@@ -46,21 +32,6 @@ bool ScoresFuel(const Race& p_race) {
     return !city || !(city->IsBonus || city->IsSpecial || engine::Contains(city->CupId, "ev_"));
 }
 
-void ValidateAndCommit() {
-    PlayerItemValidator::Validate(false);
-    UserProfilePersistence::Instance().CommitProfile();
-}
-
-void EndChampionship(MarvekChampionshipSaveData& p_saveData) {
-    const int standing = p_saveData.EndChampionshipPlayerPosition();
-    StaticData::Marvek::FinishedAChampionship = true;
-    if (standing <= kLastPodiumStanding) {
-        p_saveData.UnlockNextChampionship();
-    }
-    MarvekReferences::Instance()->ChampionshipPilotDataList->TriggersManager->VerifyChampionshipTriggers(
-        p_saveData.CurrentChampionshipDifficulty, StaticData::Marvek::SelectedMarvekPilot->CarName, standing);
-}
-
 }  // namespace
 
 void GameManager::OnGameEnd() {
@@ -69,8 +40,9 @@ void GameManager::OnGameEnd() {
     GxApplication::Instance()->Audio()->SetResultsSnapshot();
     Sonvale::StopAllSounds();
 
-    SaveCampaignResult();
-    const std::shared_ptr<PlayerRace> record = FindRecordToScore();
+    GameMode& mode = CurrentGameMode();
+    mode.OnRaceEnd(*this);
+    const std::shared_ptr<PlayerRace> record = mode.RecordToScore();
     if (!record) {
         return;
     }
@@ -91,16 +63,6 @@ void GameManager::OnGameEnd() {
     StaticData::AlreadyUseBoost = false;
     profile.SetHasFinishedFirstRace(true);
     profile.CommitProfile();
-}
-
-std::shared_ptr<PlayerRace> GameManager::FindRecordToScore() {
-    if (StaticData::SelectedGameMode() != GameModeType::Challenge) {
-        return GetPlayerRace(StaticData::GetRace());
-    }
-    const DailyChallengesController& challenges = *DailyChallengesController::Instance();
-    const WeeklyChallengeRaceInfo& challenge = challenges.SelectedRace();
-    return UserProfilePersistence::Instance().GetChallengeRace(challenges.SeasonId(), challenge.RaceId,
-                                                               challenge.GetBaseRaceId());
 }
 
 void GameManager::Score(PlayerRace& p_record) {
@@ -138,9 +100,7 @@ void GameManager::OutOfFuelEndGame() {
         return;
     }
     FinishGame();
-    if (StaticData::SelectedGameMode() == GameModeType::MarvekChampionship) {
-        MarvekChampionshipRaceEnd(true);
-    }
+    CurrentGameMode().OnRaceOutOfFuel(*this);
     Sonvale::StopAllSounds();
     GxApplication::Instance()->UI()->HUD()->OutOfFuelFinish();
     UserProfilePersistence::Instance().CommitProfile();
@@ -168,102 +128,6 @@ void GameManager::ReportAchievements() const {
     reportIf(m_numberOfCoinsCollected + PrizeEarnedByPosition + RemainingFuel >= fullScore,
              AchievementType::FullSpeedAhead);
     reportIf(m_reallyImprovedRaceTime, AchievementType::RoomForImprovements);
-}
-
-void GameManager::SaveCampaignResult() {
-    switch (StaticData::SelectedGameMode()) {
-        case GameModeType::Lumbrae:
-            SetDLCRaceSaveData(*Profile().LumbraeSaveData);
-            break;
-        case GameModeType::QuellinDLC:
-            SetDLCRaceSaveData(*Profile().QuellinDLCSaveData);
-            break;
-        case GameModeType::MarvekCareer:
-            MarvekCareerRaceEnd();
-            break;
-        case GameModeType::MarvekChampionship:
-            MarvekChampionshipRaceEnd(false);
-            break;
-        default:
-            break;
-    }
-}
-
-void GameManager::SetDLCRaceSaveData(DLCCampaignSaveData& p_saveData) {
-    const Race& race = *StaticData::GetRace();
-    const std::shared_ptr<PlayerRace> record = p_saveData.GetRaceData(race.ItemId);
-    UpdateBestTime(*record);
-    const bool isProScore = m_numberOfCoinsCollected == race.NumberOfCoins && EndPlayerPosition == 1;
-    p_saveData.SetRaceData(race.ItemId, EndPlayerPosition, m_numberOfCoinsCollected, isProScore, record->BestTime);
-    ValidateAndCommit();
-}
-
-void GameManager::MarvekCareerRaceEnd() {
-    PradellsMarkController::RegisterEvent<PradellsMarks::FinishingPlacePradellsMark>(
-        PradellsMarks::FinishingPlaceEventData(EndPlayerPosition - 1));
-    PradellsMarkController::RegisterEvent<PradellsMarks::CollisionPradellsMark>(
-        PradellsMarks::CollisionEventData(m_collisions));
-
-    SetMarvekCareerRaceSaveData(*Profile().MarvekCareerSaveData);
-    PradellsMarkController::FinishedRace();
-    UserProfilePersistence::Instance().CommitProfile();
-}
-
-void GameManager::SetMarvekCareerRaceSaveData(MarvekCareerSaveData& p_saveData) {
-    const std::string& raceId = StaticData::GetRace()->ItemId;
-    const std::shared_ptr<PlayerRace> record = p_saveData.GetRaceData(raceId);
-    UpdateBestTime(*record);
-    p_saveData.SetRaceData(raceId, EndPlayerPosition, record->BestTime, m_numberOfCoinsCollected);
-    ValidateAndCommit();
-}
-
-void GameManager::SetMarvekChampionshipRaceSaveData(MarvekChampionshipSaveData& p_saveData) {
-    // Out of fuel, the position is 0. Storing that is what marks the race as played.
-    p_saveData.SetRaceData(StaticData::GetRace()->ItemId, EndPlayerPosition);
-    ValidateAndCommit();
-}
-
-void GameManager::MarvekChampionshipRaceEnd(bool p_outOfFuel) {
-    const std::string& raceId = StaticData::GetRace()->ItemId;
-    const std::shared_ptr<MarvekChampionshipSaveData> saveData = Profile().MarvekChampionshipSaveData;
-    SetMarvekChampionshipRaceSaveData(*saveData);
-    StaticData::Marvek::OutOfFuel = p_outOfFuel;
-
-    for (const engine::Handle<BaseCar>& car : m_allCars) {
-        int place = car->RacePosition();
-        if (p_outOfFuel && place >= m_playerCar->RacePosition()) {
-            place = car->IsPlayer() ? MarvekChampionshipSaveData::kRivalCount : place - 1;
-        }
-        saveData->SetRacerData(car->RacerName(), raceId, place);
-    }
-    if (saveData->IsSeasonComplete()) {
-        EndChampionship(*saveData);
-    }
-    ValidateAndCommit();
-}
-
-void GameManager::OnLapChangeMarvekCareer(int p_newLap) {
-    if (StaticData::SelectedGameMode() != GameModeType::MarvekCareer) {
-        return;
-    }
-    using PradellsMarks::UsesInLapEventData;
-    const PlayerCar::LapCounts counts = m_playerCar->TakeLapCounts();
-    const int lap = p_newLap - 1;
-    PradellsMarkController::RegisterEvent<PradellsMarks::GetFuelInLapPradellsMark>(
-        UsesInLapEventData(counts.FuelCollectedInCurrentLap, lap));
-    PradellsMarkController::RegisterEvent<PradellsMarks::GetNitrosInLapPradellsMark>(
-        UsesInLapEventData(counts.NitrosCollectedInLap, lap));
-    PradellsMarkController::RegisterEvent<PradellsMarks::NitroUsesInLapPradellsMark>(
-        UsesInLapEventData(counts.NitrosUsedInLap, lap));
-    PradellsMarkController::OnLapChange();
-}
-
-void GameManager::OnAllBoostCoinsMarvekCareer() {
-    if (StaticData::SelectedGameMode() == GameModeType::MarvekCareer) {
-        StaticData::Marvek::CareerAchievementGetAllCoins = true;
-        PradellsMarkController::RegisterEvent<PradellsMarks::GetAllBoostCoinsPradellsMark>(
-            PradellsMarks::GetAllBoostCoinsEventData());
-    }
 }
 
 }  // namespace velmora

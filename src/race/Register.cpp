@@ -16,6 +16,7 @@
 #include "race/effects/WheelSpinner.h"
 #include "race/input/GamepadListener.h"
 #include "race/input/InputHandler.h"
+#include "race/modes/GameMode.h"
 #include "race/modes/GameModeDependentComponent.h"
 #include "race/rivals/BandingOverride.h"
 #include "race/rivals/CarModelManager.h"
@@ -34,6 +35,7 @@
 namespace velmora {
 
 void RegisterRace(engine::Registry& p_registry) {
+    GameModes::Register(GameModeType::WorldTour, [] { return std::make_shared<WorldTourGameMode>(); });
     p_registry.Add<GameManager, GlobalConfiguration, ResourceMapper, UpgradeManager, GameModeDependentComponent, Car>();
     p_registry.Add<InputHandler, GamepadListener>();
     p_registry.Add<BandingOverride, CarModelManager, EnemyCarManager, EnemyCarSplineController, EnemyDebugInfo,

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/tuning/CarData.h"
 #include "progression/tuning/CarMotorSoundsDataList.h"
@@ -67,7 +66,7 @@ void ResourceMapper::OnCreate() {
 }
 
 const std::shared_ptr<CarModelDataList>& ResourceMapper::CarModelList() const {
-    return IsDriverCampaign(StaticData::SelectedGameMode()) ? m_marvekCarModelList : m_carModelList;
+    return CurrentGameMode().DrivesFormulaCars() ? m_marvekCarModelList : m_carModelList;
 }
 
 void ResourceMapper::SpawnParticle(Template p_particle, engine::Vec3 p_worldPosition) {

@@ -1,3 +1,4 @@
+#include "menus/challenges/ChallengeGameMode.h"
 #include "progression/StaticData.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"

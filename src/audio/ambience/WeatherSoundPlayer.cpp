@@ -54,7 +54,7 @@ void WeatherSoundPlayer::OnStart() {
     if (weather == EWeather::Rain || weather == EWeather::Snow) {
         Sonvale::Preload(weather == EWeather::Rain ? kRain : kSnow);
     }
-    if (!application->Game()->HasGameFinished() && IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (!application->Game()->HasGameFinished() && CurrentGameMode().DrivesFormulaCars()) {
         Start(StartCampaignCrowd());
     }
 }

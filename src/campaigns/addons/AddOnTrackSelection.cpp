@@ -4,6 +4,7 @@
 
 #include "audio/library/Sonvale.h"
 #include "campaigns/RaceRecords.h"
+#include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/DLCCampaignSaveData.h"
 #include "core/util/PlatformUtils.h"
@@ -50,13 +51,14 @@ std::shared_ptr<DLCCampaignSaveData> CarPackRecord() {
     return UserProfilePersistence::Instance().GetUserProfile()->QuellinDLCSaveData;
 }
 
-const AddOnCampaignScreens kSeasonScreens{&SeasonRecord, &GameItemContainer::LumbraeInstance,
-                                          UIStates::LumbraeCarSelection, UIStates::LumbraeCarSkinPrize,
-                                          &UpgradeManager::PopulateWithLumbraeCurrentRace};
+const AddOnCampaignScreens kSeasonScreens{
+    &SeasonRecord, &GameItemContainer::LumbraeInstance, UIStates::LumbraeCarSelection, UIStates::LumbraeCarSkinPrize,
+    [](UpgradeManager& p_upgrades) { LumbraeGameModeData().ApplyUpgrades(p_upgrades); }};
 
-const AddOnCampaignScreens kCarPackScreens{&CarPackRecord, &GameItemContainer::QuellinDLCInstance,
-                                           UIStates::QuellinDLCCarSelection, UIStates::QuellinDLCCarSkinPrize,
-                                           &UpgradeManager::PopulateWithQuellinDLCCurrentRace};
+const AddOnCampaignScreens kCarPackScreens{
+    &CarPackRecord, &GameItemContainer::QuellinDLCInstance, UIStates::QuellinDLCCarSelection,
+    UIStates::QuellinDLCCarSkinPrize,
+    [](UpgradeManager& p_upgrades) { QuellinDLCGameModeData().ApplyUpgrades(p_upgrades); }};
 
 bool HoldsSkin(std::string_view p_skinId) {
     return UserProfilePersistence::Instance().HasCarSkinUnlocked(p_skinId);
@@ -485,7 +487,7 @@ void AddOnTrackSelectionView::OnNextButtonClick() {
     profile.SetLastChosenCar(m_currentCupData->CarName);
     StaticData::CarId = m_currentCupData->CarName;
     if (const engine::Handle<UpgradeManager> upgrades = UpgradeManager::Instance()) {
-        ((*upgrades).*m_campaign.PopulateUpgrades)();
+        m_campaign.PopulateUpgrades(*upgrades);
     }
     UIStateManager::ChangeState(m_campaign.CarSelectionState);
 }

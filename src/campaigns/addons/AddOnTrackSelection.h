@@ -154,7 +154,7 @@ struct AddOnCampaignScreens {
     std::string_view CarSelectionState;
     std::string_view PrizeState;
     /// Fits the selected race's upgrades.
-    void (UpgradeManager::*PopulateUpgrades)();
+    void (*PopulateUpgrades)(UpgradeManager&);
 };
 
 /// The races of a one-car campaign side by side, with the selected one's panel. The keys move along the races, up

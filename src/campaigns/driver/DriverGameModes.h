@@ -7,10 +7,35 @@ namespace velmora {
 
 enum class CareerChapterNumber { Chapter01, Chapter02, Chapter03, Chapter04, Chapter05 };
 
-/// The driver's career, and the place in it.
-class MarvekCareerGameModeData : public AddOnGameMode, public engine::Tracked {
+/// A mode of the driver campaign: formula cars, the strategy card's upgrades, and rivals who are named pilots.
+class DriverGameMode : public AddOnGameMode {
+public:
+    void OnRaceStart() override;
+    GameItemContainer& Items() const override;
+    bool DrivesFormulaCars() const override { return true; }
+    bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;
+    /// A tip of the mode's own pool or of the one that both modes share.
+    std::string DrawTipKey(const std::function<int(int)>& p_drawUpTo, int p_tourTipCount) const override;
+
+protected:
+    using AddOnGameMode::AddOnGameMode;
+};
+
+/// The driver's career, and the place in it. Its races keep the marks of each race.
+class MarvekCareerGameModeData : public DriverGameMode, public engine::Tracked {
 public:
     MarvekCareerGameModeData();
+
+    void OnRaceStart() override;
+    void OnRaceEnd(GameManager& p_game) override;
+    void OnPlayerLapChange(GameManager& p_game, int p_newLap) override;
+    void OnAllBoostCoins() override;
+    void OnRoadEvent(RoadEvent p_event) const override;
+    bool IsCareerChapter() const override { return true; }
+    bool PlaysVictoryTheme() const override;
+    void AssignPilot(SplineEnemyInfo& p_rival, RivalGroup& p_group) const override;
+    std::string SeriesName(const Race& p_race) const override;
+    std::string_view ResultsPage() const override { return "career"; }
 
     /// The one that was made last.
     static engine::Handle<MarvekCareerGameModeData> Instance() { return s_instance; }
@@ -26,11 +51,20 @@ private:
 };
 
 /// A championship, and the place in it.
-class MarvekChampionshipGameModeData : public AddOnGameMode, public engine::Tracked {
+class MarvekChampionshipGameModeData : public DriverGameMode, public engine::Tracked {
 public:
     using Difficulty = ChampionshipDifficulty;
 
     MarvekChampionshipGameModeData();
+
+    void OnRaceEnd(GameManager& p_game) override;
+    void OnRaceOutOfFuel(GameManager& p_game) override;
+    std::string_view OutOfFuelCall() const override { return "_call_in_race_over_championship"; }
+    void AssignPilot(SplineEnemyInfo& p_rival, RivalGroup& p_group) const override;
+    std::string SeriesName(const Race& p_race) const override;
+    std::string_view ResultsPage() const override { return "championship"; }
+    /// The track selection, or after the last race the podium or the defeat.
+    std::function<std::string()> MenuStateAfterRace() const override;
 
     /// The one that was made last.
     static engine::Handle<MarvekChampionshipGameModeData> Instance() { return s_instance; }
@@ -45,9 +79,15 @@ public:
     void SetDifficulty(Difficulty p_difficulty) { m_selectedDifficulty = p_difficulty; }
 
 private:
+    /// Scores the race for every car; out of fuel, the player is last.
+    void EndRace(GameManager& p_game, bool p_outOfFuel);
+
     static inline engine::Handle<MarvekChampionshipGameModeData> s_instance;
 
     Difficulty m_selectedDifficulty = Difficulty::None;
 };
+
+/// The driver campaign's modes.
+void RegisterDriverGameModes();
 
 }  // namespace velmora

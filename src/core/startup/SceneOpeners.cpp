@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "core/flow/LoadingManager.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -23,19 +23,9 @@ namespace {
 
 constexpr float kFirstStateDelaySeconds = 0.2f;
 constexpr float kGameModeDelaySeconds = 1.0f;
-constexpr int kLastPodiumPlace = 2;  // from 0
 
 bool Take(bool& p_flag) {
     return std::exchange(p_flag, false);
-}
-
-std::string TakeChampionshipState() {
-    if (!Take(StaticData::Marvek::FinishedAChampionship)) {
-        return "MARVEK_CHAMPIONSHIP_TRACK_SELECTION";
-    }
-    const auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
-    return championship->EndChampionshipPlayerPosition() > kLastPodiumPlace ? "MARVEK_CHAMPIONSHIP_DEFEAT"
-                                                                            : "MARVEK_CHAMPIONSHIP_PODIUM";
 }
 
 }  // namespace
@@ -44,17 +34,16 @@ std::string LoadFirstUIState::TakeFirstState() {
     const std::initializer_list<std::pair<bool&, std::string_view>> returns{
         {StaticData::ComingBackFromPopup, StaticData::PopupRedirect},
         {StaticData::ComingBackToWeeklyChallenges, "WEEKLY_CHALLENGES"},
-        {StaticData::ComingBackToLumbrae, "LUMBRAE_TRACK_SELECTION"},
-        {StaticData::ComingBackToQuellinDLC, "QUELLIN_DLC_TRACK_SELECTION"},
-        {StaticData::ComingBackToMarvekCareer, "MARVEK_CAREER_TRACK_SELECTION"},
-        {StaticData::Marvek::BackFromMarvekCredits, "MARVEK_CAREER_SEASON_SELECTION"},
     };
     for (const auto& [flag, state] : returns) {
         if (Take(flag)) {
             return std::string(state);
         }
     }
-    return Take(StaticData::ComingBackToMarvekChampionship) ? TakeChampionshipState() : "MAIN_MENU";
+    if (const std::function<std::string()> campaign = std::exchange(StaticData::ComingBackToCampaign, nullptr)) {
+        return campaign();
+    }
+    return Take(StaticData::Marvek::BackFromMarvekCredits) ? "MARVEK_CAREER_SEASON_SELECTION" : "MAIN_MENU";
 }
 
 void LoadFirstUIState::OnStart() {
@@ -111,18 +100,11 @@ void SetGameMode::Describe(engine::Schema<SetGameMode>& p_schema) {
 
 engine::Routine SetGameMode::SetAfterDelay() {
     co_await engine::Seconds(kGameModeDelaySeconds);
-    switch (m_gameModeToSet) {
-        case GameModeType::WorldTour:
-            StaticData::SetGameModeData(std::make_shared<WorldTourGameMode>());
-            break;
-        case GameModeType::Challenge:
-            StaticData::SetGameModeData(std::make_shared<ChallengeGameMode>());
-            break;
-        case GameModeType::None:
-            engine::LogError("No GameMode selected to Set");
-            break;
-        default:
-            throw std::out_of_range("SetGameMode can only set the world tour or the challenges");
+    if (std::shared_ptr<GameMode> mode = GameModes::Make(m_gameModeToSet)) {
+        StaticData::SetGameModeData(std::move(mode));
+    } else {
+        engine::LogError("[SetGameMode] '{}' names no mode to set: {}.", GetObject().Path(),
+                         engine::EnumName(m_gameModeToSet));
     }
 }
 

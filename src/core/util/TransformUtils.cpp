@@ -1,7 +1,6 @@
 #include "core/util/TransformUtils.h"
 
 #include "framework/util/GameObjectUtils.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora::TransformUtils {
@@ -15,7 +14,7 @@ void SetParent(engine::Object& p_child, engine::Object& p_parent) {
     p_child.SetParent(p_parent, false);
     p_child.SetLocalPosition(engine::Vec3(0.0f));
     p_child.SetLocalEuler(engine::Vec3(0.0f));
-    p_child.SetLocalScale(engine::Vec3(IsDriverCampaign(StaticData::SelectedGameMode()) ? kFormulaCarScale : 1.0f));
+    p_child.SetLocalScale(engine::Vec3(CurrentGameMode().DrivesFormulaCars() ? kFormulaCarScale : 1.0f));
 }
 
 std::string GetHierarchyNames(const engine::Object& p_object, int p_depth) {

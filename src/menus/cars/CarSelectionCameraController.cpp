@@ -1,7 +1,6 @@
 #include "menus/cars/CarSelectionCameraController.h"
 
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 #include "ui/state/UIManager.h"
 
@@ -15,7 +14,7 @@ void CarSelectionCameraController::Describe(engine::Schema<CarSelectionCameraCon
 
 void CarSelectionCameraController::OnEnable() {
     Fenwold::UI::Base::UIManager::Instance()->OnAfterViewStateChange.Add(this, [this](const auto& /*p_change*/) {
-        const bool isDriverCampaign = IsDriverCampaign(StaticData::SelectedGameMode());
+        const bool isDriverCampaign = CurrentGameMode().DrivesFormulaCars();
         if (m_ignoreRaycastMarvek) {
             m_ignoreRaycastMarvek->SetActive(isDriverCampaign);
         }

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/results/UpgradeButtonComponent.h"
-#include "progression/StaticData.h"
-#include "race/modes/GameMode.h"
 #include "race/stats/UpgradeManager.h"
 
 namespace velmora {
@@ -13,14 +11,10 @@ void UpgradeView::Describe(engine::Schema<UpgradeView>& p_schema) {
 }
 
 void UpgradeView::OnEnable() {
-    // The manager knows what counts in each mode, so the panel cannot disagree with the race.
+    // The manager knows what counts in each mode, so the panel cannot disagree with the race. Reading the values
+    // brings them up to the selected race where the mode sets upgrades race by race.
     UpgradeManager& upgrades = *UpgradeManager::Instance();
-    if (StaticData::SelectedGameMode() == GameModeType::Lumbrae) {
-        upgrades.PopulateWithLumbraeCurrentRace();
-    } else if (StaticData::SelectedGameMode() == GameModeType::QuellinDLC) {
-        upgrades.PopulateWithQuellinDLCCurrentRace();
-    }
-    upgrades.GetUpgradeValues();  // in a challenge, this picks up the selected race's list
+    upgrades.GetUpgradeValues();
 
     for (const engine::Handle<UpgradeButtonComponent>& button : m_buttons) {
         button->SetUpgrade(std::ranges::count(upgrades.ActiveUpgrades(), button->UpgradeId()) > 0);

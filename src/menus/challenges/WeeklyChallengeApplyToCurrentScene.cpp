@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/DailyChallengesController.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 #include "road/spline/RaceDataManager.h"
 
@@ -31,7 +30,7 @@ void ReplaceRivals(const std::vector<RivalGroup>& p_groups, RaceDataManager& p_r
 }  // namespace
 
 engine::Routine WeeklyChallengeApplyToCurrentScene::Apply() {
-    if (StaticData::SelectedGameMode() != GameModeType::Challenge) {
+    if (!CurrentGameMode().RacesTheDailyChallenge()) {
         engine::Destroy(GetObject());
         co_return;
     }

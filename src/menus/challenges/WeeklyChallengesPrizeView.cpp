@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
+#include "menus/challenges/ChallengeGameMode.h"
 #include "menus/challenges/DailyChallengesController.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"

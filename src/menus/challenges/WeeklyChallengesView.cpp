@@ -6,6 +6,7 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
+#include "menus/challenges/ChallengeGameMode.h"
 #include "menus/challenges/ChallengeWidgets.h"
 #include "menus/challenges/DailyChallengesController.h"
 #include "menus/main_menu/MainMenuView.h"

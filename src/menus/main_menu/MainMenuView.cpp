@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
+#include "menus/challenges/ChallengeGameMode.h"
 #include "progression/StaticData.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/modes/GameMode.h"

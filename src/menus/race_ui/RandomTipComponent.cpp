@@ -1,12 +1,10 @@
 #include "menus/race_ui/RandomTipComponent.h"
 
-#include "campaigns/driver/MarvekReferences.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "race/modes/GameMode.h"
 
@@ -44,22 +42,7 @@ void RandomTipComponent::Check(engine::CheckReport& p_report) const {
 
 std::string RandomTipComponent::DrawKey() const {
     const auto drawUpTo = [this](int p_last) { return engine::Random::Shared().Range(MinRange, p_last + 1); };
-    const auto tourTip = [&] { return fmt::format("{}{}", kTourTips, drawUpTo(MaxRange)); };
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (!IsDriverCampaign(mode)) {
-        return tourTip();
-    }
-    const MarvekExtraTrackData& pools = *MarvekReferences::Instance()->ExtraTrackData;
-    const bool isCareer = mode == GameModeType::MarvekCareer;
-    const int ownCount = isCareer ? pools.TipsRangeStory : pools.TipsRangeChampionship;
-    // With no tips of its own the mode borrows the tour's, rather than a number that has no text.
-    if (ownCount + pools.TipsRangeBoth < MinRange) {
-        return tourTip();
-    }
-    if (drawUpTo(ownCount + pools.TipsRangeBoth) > pools.TipsRangeBoth) {
-        return fmt::format("{}{}", isCareer ? kDriverTipsStory : kDriverTipsChampionship, drawUpTo(ownCount));
-    }
-    return fmt::format("{}{}", kDriverTipsBoth, drawUpTo(pools.TipsRangeBoth));
+    return CurrentGameMode().DrawTipKey(drawUpTo, MaxRange);
 }
 
 void RandomTipComponent::ShowTip() {

@@ -37,7 +37,7 @@ UserProfile& Profile() {
 }
 
 bool IsCareer() {
-    return StaticData::SelectedGameMode() == GameModeType::MarvekCareer;
+    return CurrentGameMode().IsCareerChapter();
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void OptionsView::ShowCareerMarks() const {
 }
 
 void OptionsView::SetMarvekButtons() const {
-    const bool isDriverCampaign = IsDriverCampaign(StaticData::SelectedGameMode());
+    const bool isDriverCampaign = CurrentGameMode().DrivesFormulaCars();
     const MarvekCareerSaveData& career = *Profile().MarvekCareerSaveData;
     m_firstPerson.SetOffered(isDriverCampaign);
     m_victoryTheme.SetOffered(IsCareer() && career.HasVictoryThemeUnlocked);

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Schema.h"
 #include "progression/Lists.h"
-#include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/CupContent.h"
 #include "progression/items/UpgradeList.h"
@@ -63,17 +62,7 @@ void GameItemContainer::Describe(engine::Schema<GameItemContainer>& p_schema) {
 }
 
 GameItemContainer& GameItemContainer::Instance() {
-    switch (StaticData::SelectedGameMode()) {
-        case GameModeType::MarvekCareer:
-        case GameModeType::MarvekChampionship:
-            return MarvekInstance();
-        case GameModeType::QuellinDLC:
-            return QuellinDLCInstance();
-        case GameModeType::Lumbrae:
-            return LumbraeInstance();
-        default:
-            return WorldTourInstance();
-    }
+    return CurrentGameMode().Items();
 }
 
 GameItemContainer& GameItemContainer::WorldTourInstance() {

@@ -199,7 +199,7 @@ void CarColorDataList::Check(engine::CheckReport& p_report) const {
 }
 
 CarColorDataList& CarColorDataList::Instance() {
-    const bool isFormula = IsDriverCampaign(StaticData::SelectedGameMode());
+    const bool isFormula = CurrentGameMode().DrivesFormulaCars();
     return *engine::Assets::Load<CarColorDataList>(isFormula ? "MarvekCarColorDataList" : "CarColorDataList");
 }
 

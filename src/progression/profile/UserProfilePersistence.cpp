@@ -239,8 +239,7 @@ void UserProfilePersistence::SetLastChosenCar(std::string_view p_carId) {
 }
 
 void UserProfilePersistence::SetLastPlayedCup(std::string_view p_cupId) {
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (mode == GameModeType::Challenge || mode == GameModeType::Lumbrae || mode == GameModeType::QuellinDLC) {
+    if (!CurrentGameMode().KeepsLastPlayedCup()) {
         return;
     }
     if (!IsEventCupId(p_cupId) && !engine::EqualsIgnoringCase(Profile().LastPlayedCup, p_cupId)) {
@@ -286,7 +285,7 @@ void UserProfilePersistence::RegisterRaceStarted() {
 
 void UserProfilePersistence::AddPlayerCupToUserProfile(std::shared_ptr<PlayerCup> p_cup, bool p_isEvent,
                                                        bool p_rebuild) {
-    if (!p_isEvent && StaticData::SelectedGameMode() == GameModeType::WorldTour) {
+    if (!p_isEvent && CurrentGameMode().AdvancesTheWorldTour()) {
         Profile().HasSeenUnlockAnimation = false;
         Profile().LastUnlockedCup = p_cup->BaseGameItemId;
     }
@@ -356,7 +355,7 @@ bool UserProfilePersistence::HasAnyCarSkinUnlocked(std::string_view p_carId) con
 }
 
 void UserProfilePersistence::UpdateCongratulations(const std::string& p_cupId) {
-    if (StaticData::SelectedGameMode() != GameModeType::WorldTour) {
+    if (!CurrentGameMode().AdvancesTheWorldTour()) {
         return;
     }
     const auto celebrateOnce = [&](std::vector<std::string>& p_reached) {

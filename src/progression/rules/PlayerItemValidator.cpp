@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
@@ -16,7 +15,7 @@ namespace velmora::PlayerItemValidator {
 namespace {
 
 bool IsWorldTour() {
-    return StaticData::SelectedGameMode() == GameModeType::WorldTour;
+    return CurrentGameMode().AdvancesTheWorldTour();
 }
 
 bool IsOwned(std::string_view p_itemId) {

@@ -1,7 +1,6 @@
 #include "race/cars/PlayerCar.h"
 
 #include "audio/library/Sonvale.h"
-#include "campaigns/driver/marks/PradellsMarkController.h"
 #include "campaigns/driver/race/MarvekTriggerArea.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
@@ -44,10 +43,6 @@ constexpr float kSlopeProbePercent = 0.00012f;
 
 GxApplication& TheRace() {
     return *GxApplication::Instance();
-}
-
-bool IsCareer() {
-    return StaticData::SelectedGameMode() == GameModeType::MarvekCareer;
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ void PlayerCar::OnActivation() {
     BaseCar::OnActivation();
     const ICarPropertyManager& stats = PropertyManager();
     TheRace().Game()->onResultsShown.Add(this, &PlayerCar::OnResultsShown);
-    OnNitroCollect.Add(this, &PlayerCar::MarvekHandleNitroCollectInLap);
+    OnNitroCollect.Add(this, &PlayerCar::CountNitroCollectInLap);
     TheRace().UI()->HUD()->SetNitroCount(stats.RemainingNitroUses());
 
     m_engine->UpdateSlopeData();
@@ -280,9 +275,7 @@ void PlayerCar::DoNitro() {
     } else if (CanUseNitro()) {
         SpendNitroUse();
         ++m_lapCounts.NitrosUsedInLap;
-        if (IsCareer()) {
-            PradellsMarks::PradellsMarkController::RegisterEvent<PradellsMarks::NitroUsesPradellsMark>();
-        }
+        CurrentGameMode().OnRoadEvent(RoadEvent::NitroUse);
     } else {
         engine::Log(engine::LogLevel::Info, "Call Nitro Fail");
         View()->PlayNitroSmoke();
@@ -308,9 +301,7 @@ void PlayerCar::GetFuelPickup() {
     ++m_lapCounts.FuelCollectedInCurrentLap;
     FuelTank().RegainFuel();
     m_engine->OutOfFuel = false;
-    if (IsCareer()) {
-        PradellsMarks::PradellsMarkController::RegisterEvent<PradellsMarks::GetFuelPradellsMark>();
-    }
+    CurrentGameMode().OnRoadEvent(RoadEvent::FuelPickup);
 }
 
 void PlayerCar::GetNitroPickup() {
@@ -320,11 +311,9 @@ void PlayerCar::GetNitroPickup() {
     TheRace().UI()->HUD()->SetNitroCount(uses);
 }
 
-void PlayerCar::MarvekHandleNitroCollectInLap() {
-    if (IsCareer()) {
-        ++m_lapCounts.NitrosCollectedInLap;
-        PradellsMarks::PradellsMarkController::RegisterEvent<PradellsMarks::GetNitrosPradellsMark>();
-    }
+void PlayerCar::CountNitroCollectInLap() {
+    ++m_lapCounts.NitrosCollectedInLap;
+    CurrentGameMode().OnRoadEvent(RoadEvent::NitroPickup);
 }
 
 void PlayerCar::HandleOutOfFuel() {

@@ -117,7 +117,7 @@ private:
     float HitProp(const PropCollidable& p_prop);
     float HitCar(CarCollidable& p_rival);
     void HandleOutOfFuel();
-    void MarvekHandleNitroCollectInLap();
+    void CountNitroCollectInLap();
     void OnResultsShown();
 
     std::optional<CarFuelTank> m_fuelTank;

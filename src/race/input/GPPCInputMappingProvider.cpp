@@ -2,7 +2,6 @@
 
 #include <span>
 #include "core/util/PlatformUtils.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "race/input/GamepadListener.h"
 #include "race/modes/GameMode.h"
@@ -63,7 +62,7 @@ std::optional<InputMap> GetInputMap() {
         const std::string& label = TextLocalization::Localize(binding.textKey);
         if (binding.textKey != kFirstPersonKey) {
             map.Actions.push_back({label, binding.id, binding.keyCode});
-        } else if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+        } else if (CurrentGameMode().DrivesFormulaCars()) {
             map.Actions.push_back({label + " (PRADELL DLC)", binding.id, binding.keyCode});
         }
     }

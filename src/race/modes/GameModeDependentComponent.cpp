@@ -1,7 +1,7 @@
 #include "race/modes/GameModeDependentComponent.h"
 
+#include "engine/base/Enum.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora {
@@ -12,12 +12,12 @@ void GameModeDependentComponent::Describe(engine::Schema<GameModeDependentCompon
 }
 
 void GameModeDependentComponent::OnCreate() {
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (mode == GameModeType::WorldTour || mode == GameModeType::Challenge) {
-        GetObject().SetActive(mode == GameModeType::WorldTour ? WorldTour : Challenges);
+    const GameMode& mode = CurrentGameMode();
+    if (mode.AdvancesTheWorldTour() || mode.RacesTheDailyChallenge()) {
+        GetObject().SetActive(mode.AdvancesTheWorldTour() ? WorldTour : Challenges);
     } else {
         engine::LogError("[GameModeDependentComponent] '{}' has no setting for the mode {}.", GetObject().Path(),
-                         engine::EnumName(mode));
+                         engine::EnumName(mode.ModeType()));
     }
 }
 

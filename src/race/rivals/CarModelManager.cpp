@@ -37,12 +37,12 @@ void CarModelManager::OnStart() {
 }
 
 void CarModelManager::ReserveFixedRivalModels(const CarModelDataList& p_list) {
-    const GameModeType mode = StaticData::SelectedGameMode();
+    const GameMode& mode = CurrentGameMode();
     // In the one-car campaigns everybody drives the player's model.
-    const bool maySharePlayerModel = mode == GameModeType::Lumbrae || mode == GameModeType::QuellinDLC;
+    const bool maySharePlayerModel = mode.RivalsMayShareThePlayerModel();
     for (SplineEnemyInfo& rival : GxApplication::Instance()->GetRaceDataManager()->Data()->EnemyInfos) {
         const bool hasPlayerModel = m_playerModel && rival.CustomModel == m_playerModel->ModelPrefab;
-        if (mode == GameModeType::Challenge || (hasPlayerModel && !maySharePlayerModel)) {
+        if (!mode.RivalsKeepTheirModels() || (hasPlayerModel && !maySharePlayerModel)) {
             rival.CustomModel.Reset();
         } else if (const std::shared_ptr<CarModel> model = p_list.GetModelForPrefab(rival.CustomModel)) {
             m_availableModels.Remove(model);

@@ -50,7 +50,7 @@ void SortEnemyList(std::vector<SplineEnemyInfo>& p_infos) {
 }
 
 const MarvekPilot* FindPilot(const SplineEnemyInfo* p_info) {
-    if (!p_info || !IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (!p_info || !CurrentGameMode().DrivesFormulaCars()) {
         return nullptr;
     }
     if (!p_info->MarvekPilot) {

@@ -1,12 +1,8 @@
 #include "race/stats/UpgradeManager.h"
 
-#include "campaigns/addons/AddOnUpgrades.h"
-#include "campaigns/driver/MarvekReferences.h"
-#include "campaigns/driver/career/MarvekCareerTimeline.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/scene/Schema.h"
 #include "menus/challenges/DailyChallengesController.h"
-#include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "race/modes/GameMode.h"
@@ -14,12 +10,6 @@
 namespace velmora {
 
 namespace {
-
-std::vector<std::string> UpgradesOfSelectedRace(const std::vector<UpgradesByRace>& p_list) {
-    const std::shared_ptr<Race>& race = StaticData::GetRace();
-    const auto found = race ? std::ranges::find(p_list, race->ItemId, &UpgradesByRace::RaceID) : p_list.end();
-    return found == p_list.end() ? std::vector<std::string>() : found->Upgrades;
-}
 
 std::shared_ptr<Upgrade> FindUpgrade(const GameItemContainer& p_items, const std::string& p_id) {
     std::shared_ptr<Upgrade> upgrade = p_items.GetGameItem<Upgrade>(p_id);
@@ -64,16 +54,10 @@ void UpgradeManager::Check(engine::CheckReport& p_report) const {
 }
 
 void UpgradeManager::OnStart() {
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (mode == GameModeType::Lumbrae) {
-        PopulateWithLumbraeCurrentRace();
-    } else if (mode == GameModeType::QuellinDLC) {
-        PopulateWithQuellinDLCCurrentRace();
-    } else if (IsDriverCampaign(mode)) {
-        if (const auto card = MarvekUpgradeApplier::GetCard(StaticData::Marvek::SelectedCardIndex)) {
-            PopulateWithMarvek(*card);
-        }
-    } else if (m_activateDebugUpgrades || mode == GameModeType::Challenge) {
+    if (CurrentGameMode().ApplyUpgrades(*this)) {
+        return;
+    }
+    if (m_activateDebugUpgrades) {
         PopulateWithDebug();
     } else {
         PopulateWithPlayerItem();
@@ -81,9 +65,7 @@ void UpgradeManager::OnStart() {
 }
 
 std::shared_ptr<const UpgradeBonuses> UpgradeManager::GetUpgradeValues() {
-    if (StaticData::SelectedGameMode() == GameModeType::Challenge) {
-        PopulateWithWeeklyChallengesCurrentRace();
-    }
+    CurrentGameMode().RefreshUpgrades(*this);
     return m_upgradeValues;
 }
 
@@ -98,26 +80,6 @@ void UpgradeManager::Populate(const GameItemContainer& p_items, const std::vecto
                 (*m_upgradeValues)[effect.Type] += static_cast<float>(effect.Value);
             }
         }
-    }
-}
-
-void UpgradeManager::PopulateWithLumbraeCurrentRace() {
-    if (const auto upgrades = LumbraeUpgrades::LumbraeUpgradesInstance()) {
-        Populate(GameItemContainer::LumbraeInstance(), UpgradesOfSelectedRace(upgrades->LumbraeUpgradesByRaceList));
-    }
-}
-
-void UpgradeManager::PopulateWithQuellinDLCCurrentRace() {
-    if (const auto upgrades = QuellinDLCUpgrades::QuellinDLCUpgradesInstance()) {
-        Populate(GameItemContainer::QuellinDLCInstance(),
-                 UpgradesOfSelectedRace(upgrades->QuellinDLCUpgradesByRaceList));
-    }
-}
-
-void UpgradeManager::PopulateWithMarvek(const MarvekSeasonUpgrade& p_card) {
-    m_activeUpgrades.push_back(p_card.Name());
-    for (const UpgradeCardValues& effect : p_card.UpgradeNumbers) {
-        (*m_upgradeValues)[effect.Type] += static_cast<float>(effect.Value);
     }
 }
 

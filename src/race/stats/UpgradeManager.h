@@ -10,7 +10,6 @@
 namespace velmora {
 
 class GameItemContainer;
-struct MarvekSeasonUpgrade;
 struct Upgrade;
 
 struct SelectableUpgrade {
@@ -39,8 +38,14 @@ public:
     std::vector<std::shared_ptr<Upgrade>> GetUpgrades(const std::vector<std::string>& p_ids) const;
     const std::vector<std::string>& GetUpgradeOrder() const { return m_upgradeOrder; }
 
-    void PopulateWithLumbraeCurrentRace();
-    void PopulateWithQuellinDLCCurrentRace();
+    /// Makes these upgrades of the container the race's, and sums their effects.
+    void Populate(const GameItemContainer& p_items, const std::vector<std::string>& p_ids);
+    /// Adds an upgrade that no container holds, as a strategy card, by its name; `Add` then sums its effects.
+    void Activate(std::string p_name) { m_activeUpgrades.push_back(std::move(p_name)); }
+    void Add(UpgradeType p_type, float p_value) { (*m_upgradeValues)[p_type] += p_value; }
+    /// The selection of `DebugUpgrades`, and the current challenge race's flags.
+    void PopulateWithDebug() { PopulateWithFlags(m_debugSelection); }
+    void PopulateWithWeeklyChallengesCurrentRace();
 
     /// The ids that a challenge's upgrade flags stand for, in order.
     const std::vector<std::string>& DebugUpgrades() const { return m_debugUpgrades; }
@@ -64,12 +69,8 @@ protected:
     void OnStart() override;
 
 private:
-    void Populate(const GameItemContainer& p_items, const std::vector<std::string>& p_ids);
     void PopulateWithFlags(const std::vector<bool>& p_flags);
-    void PopulateWithDebug() { PopulateWithFlags(m_debugSelection); }
-    void PopulateWithMarvek(const MarvekSeasonUpgrade& p_card);
     void PopulateWithPlayerItem();
-    void PopulateWithWeeklyChallengesCurrentRace();
 
     static inline engine::Handle<UpgradeManager> s_instance;
 

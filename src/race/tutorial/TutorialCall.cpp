@@ -5,7 +5,6 @@
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
-#include "progression/StaticData.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
@@ -104,7 +103,7 @@ void TutorialCollisionDetector::OnTriggerEnter(engine::Collider& p_other) {
 }
 
 void TutorialFirstPerson::OnReady() {
-    if (IsDriverCampaign(StaticData::SelectedGameMode()) &&
+    if (CurrentGameMode().DrivesFormulaCars() &&
         !UserProfilePersistence::Instance().GetUserProfile()->HasSeenFirstPersonTutorial) {
         CallIn();
     }

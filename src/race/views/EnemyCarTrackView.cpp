@@ -53,7 +53,7 @@ void EnemyCarTrackView::SetController(engine::Handle<BaseCar> p_car) {
 
 void EnemyCarTrackView::InitializeModel(const engine::Object& p_template) {
     engine::Object& instance = CreateModel(p_template);
-    if (!IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (!CurrentGameMode().DrivesFormulaCars()) {
         CarColorDataList::Instance().ChangeColor(instance, 0, false);
     }
     TransformUtils::SetParent(instance, *m_model);

@@ -30,7 +30,7 @@ void FirstPersonCameraController::Describe(engine::Schema<FirstPersonCameraContr
 
 void FirstPersonCameraController::OnStart() {
     m_firstPersonGameCamera->GetObject().SetActive(false);
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         Start(InitializeAfterDelay());
     }
 }

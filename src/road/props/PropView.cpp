@@ -32,7 +32,7 @@ void PropView::Describe(engine::Schema<PropView>& p_schema) {
 void PropView::SpawnProp(const std::shared_ptr<PropData>& p_prop, Vec3 p_position) {
     const GxApplication& race = *GxApplication::Instance();
     if (p_prop->Prefab->Get<RaceCoin>()) {
-        if (StaticData::SelectedGameMode() == GameModeType::Challenge) {
+        if (!CurrentGameMode().HasCoinsOnTheRoad()) {
             return;
         }
         if (StaticData::CoinType == CoinTypeEnum::Boost) {

@@ -36,7 +36,7 @@ std::size_t GetNextIndex(const auto& p_list, std::size_t p_index) {
 }
 
 bool IsChallenge() {
-    return StaticData::SelectedGameMode() == GameModeType::Challenge;
+    return CurrentGameMode().RacesTheDailyChallenge();
 }
 
 BackdropKeys CurrentBackdropKeys() {

@@ -2,17 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/MarvekReferences.h"
-#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
-#include "core/roots/GxApplication.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
-#include "progression/items/CarModel.h"
-#include "progression/profile/UserProfile.h"
-#include "progression/profile/UserProfilePersistence.h"
-#include "race/ResourceMapper.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora {
@@ -110,17 +101,9 @@ void SplineEnemies::Randomize() {
 }
 
 void SplineEnemies::AssignFirstCar(SplineEnemyInfo& p_rival) {
-    const GameModeType mode = StaticData::SelectedGameMode();
-    if (mode == GameModeType::MarvekCareer) {
-        p_rival.MarvekPilot = MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(MarvekPilotName);
-    } else if (mode == GameModeType::MarvekChampionship) {
-        auto& championship = UserProfilePersistence::Instance().GetUserProfile()->MarvekChampionshipSaveData;
-        p_rival.MarvekPilot = championship->GetMarvekPilotByName(ChampionshipMarvekPilot);
-        FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
-        const auto& models = GxApplication::Instance()->Resources()->CarModelList();
-        FirstCarCustomModel = models->GetNamedModel(FirstCarCustomModelName)->ModelPrefab;
-    }
-    if (mode != GameModeType::Challenge) {
+    const GameMode& mode = CurrentGameMode();
+    mode.AssignPilot(p_rival, *this);
+    if (mode.RivalsKeepTheirModels()) {
         p_rival.CustomModel = FirstCarCustomModel;
     }
 }

@@ -194,7 +194,7 @@ void RainController::OnCreate() {
         return;
     }
     m_renderers = view->GetObject().GetAllInChildren<RainRenderer>(engine::Search::IncludeInactive);
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         StaticData::Marvek::RaceIsOnRainEnvironment = true;
         view->SetBrakeLightOn(false);
         view->SetMarvekRain();

@@ -293,7 +293,7 @@ TEST_F(RaceScreensOnAPhoneTest, OnlyTheDriverCampaignHasACockpitButtonAndHintsAt
     Launch();
     ASSERT_TRUE(StepUntil([] { return UserProfilePersistence::Instance().GetUserProfile() != nullptr; }));
     const auto countOf = [&](GameModeType p_mode) {
-        StaticData::SetGameModeData(std::make_shared<GameMode>(p_mode));
+        StaticData::SetGameModeData(GameModes::Make(p_mode));
         const engine::Scene& scene =
             LoadScene("[{name: button, FirstPersonButtonView: {}}, {name: hint, FirstPersonTutorialView: {}}]");
         Step();

@@ -10,7 +10,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -97,7 +96,7 @@ void MarvekDashSwitch::Describe(engine::Schema<MarvekDashSwitch>& p_schema) {
 }
 
 void MarvekDashSwitch::OnCreate() {
-    const bool isDriverCampaign = IsDriverCampaign(StaticData::SelectedGameMode());
+    const bool isDriverCampaign = CurrentGameMode().DrivesFormulaCars();
     m_campaignDash->SetActive(isDriverCampaign);
     m_tourDash->SetActive(!isDriverCampaign);
 }

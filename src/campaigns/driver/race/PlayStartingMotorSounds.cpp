@@ -1,7 +1,6 @@
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
 
 #include "audio/library/Sonvale.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora {
@@ -13,13 +12,13 @@ constexpr std::string_view kMotorSoundGroup = "sfx_ui_countdown_motorsounds_prad
 }  // namespace
 
 void PlayStartingMotorSounds::OnEnable() {
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         Sonvale::Play(kMotorSoundGroup);
     }
 }
 
 void PlayStartingMotorSounds::FadeOutAndStopMotorSounds() {
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         Sonvale::Stop(kMotorSoundGroup);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/input/EInputType.h"
@@ -15,7 +14,7 @@ void FirstPersonButtonView::Describe(engine::Schema<FirstPersonButtonView>& p_sc
 }
 
 void FirstPersonButtonView::OnCreate() {
-    if (IsDriverCampaign(StaticData::SelectedGameMode())) {
+    if (CurrentGameMode().DrivesFormulaCars()) {
         UpdateInputType();
     } else {
         engine::Destroy(GetObject());
@@ -28,7 +27,7 @@ void FirstPersonButtonView::UpdateInputType() {
 
 void FirstPersonTutorialView::OnCreate() {
     UserProfilePersistence& persistence = UserProfilePersistence::Instance();
-    if (!IsDriverCampaign(StaticData::SelectedGameMode()) ||
+    if (!CurrentGameMode().DrivesFormulaCars() ||
         std::exchange(persistence.GetUserProfile()->HasSeenFirstPersonTutorial, true)) {
         engine::Destroy(GetObject());
         return;

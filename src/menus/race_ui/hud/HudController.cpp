@@ -1,7 +1,6 @@
 #include "menus/race_ui/hud/HudController.h"
 
 #include "audio/library/Sonvale.h"
-#include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
@@ -46,8 +45,7 @@ GameManager& Game() {
 }
 
 bool PlaysVictoryTheme() {
-    const auto& career = UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData;
-    return StaticData::SelectedGameMode() == GameModeType::MarvekCareer && career && career->IsVictoryThemeEnabled;
+    return CurrentGameMode().PlaysVictoryTheme();
 }
 
 }  // namespace
@@ -238,8 +236,7 @@ void HudController::OnFuelRegain() {
 }
 
 void HudController::OutOfFuelFinish() {
-    const bool isChampionship = StaticData::SelectedGameMode() == GameModeType::MarvekChampionship;
-    Call(isChampionship ? "_call_in_race_over_championship" : "_call_in_race_over");
+    Call(std::string(CurrentGameMode().OutOfFuelCall()));
     Sonvale::Play("sfx_ui_youranoutoffuel");
 }
 

@@ -11,7 +11,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/hud/HudController.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
@@ -131,7 +130,7 @@ void HudView::Describe(engine::Schema<HudView>& p_schema) {
 void HudView::OnCreate() {
     m_callManager = std::make_unique<CallManager>(*GetObject().Parent());
     if (m_pradellsMarksObject) {
-        m_pradellsMarksObject->SetActive(StaticData::SelectedGameMode() == GameModeType::MarvekCareer);
+        m_pradellsMarksObject->SetActive(CurrentGameMode().IsCareerChapter());
     }
     if (m_nitroGamepadIndicator && UserProfilePersistence::Instance().GetInputType() == EInputType::Controller) {
         m_nitroGamepadIndicator->SetActive(true);

@@ -6,7 +6,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
-#include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
@@ -118,7 +117,7 @@ void SpeechController::Initialize() {
     car.OnNitroFail.Add(this, [this] { DisplayMessage(SpeechType::OutOfNitros); });
     car.OnCarCollision.Add(this, [this] { DisplayMessage(SpeechType::Crash); });
 
-    const bool isCareer = StaticData::SelectedGameMode() == GameModeType::MarvekCareer;
+    const bool isCareer = CurrentGameMode().IsCareerChapter();
     for (std::size_t type = 0; type < kSpeechTypeCount; ++type) {
         m_availableSpeechKeys.at(type) =
             KeysFor(static_cast<SpeechType>(type), car.PlayerView()->CarModelId(), isCareer);

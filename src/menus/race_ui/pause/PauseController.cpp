@@ -4,7 +4,6 @@
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/pause/ConfirmationModalController.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora {
@@ -35,7 +34,7 @@ void PauseController::OnQuitClick() {
 }
 
 void PauseController::OnViewEnabled() {
-    if (StaticData::SelectedGameMode() == GameModeType::MarvekCareer) {
+    if (CurrentGameMode().IsCareerChapter()) {
         if (const engine::Handle<PradellsMarkInGame> marks = PradellsMarkInGame::Instance()) {
             marks->SetPradellsMarks();
         }

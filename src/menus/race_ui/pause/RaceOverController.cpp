@@ -4,7 +4,6 @@
 #include "engine/canvas/UiEvents.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
 
@@ -18,7 +17,7 @@ void RaceOverController::Describe(engine::Schema<RaceOverController>& p_schema) 
 }
 
 void RaceOverController::OnCreate() {
-    const bool isWorldTour = StaticData::SelectedGameMode() == GameModeType::WorldTour;
+    const bool isWorldTour = CurrentGameMode().AdvancesTheWorldTour();
     m_mapButton->SetActive(isWorldTour);
     m_mainMenuButton->SetActive(!isWorldTour);
     m_pauseButtonTrigger->Clear();

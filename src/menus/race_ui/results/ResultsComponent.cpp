@@ -3,7 +3,6 @@
 #include "audio/library/Sonvale.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
-#include "progression/StaticData.h"
 #include "race/modes/GameMode.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavControl.h"
@@ -12,11 +11,6 @@ namespace velmora {
 namespace {
 
 constexpr float kNewRecordDelaySeconds = 0.75f;
-
-/// The modes whose results offer a retry when nothing follows them.
-bool OffersRetry(GameModeType p_mode) {
-    return p_mode == GameModeType::Lumbrae || p_mode == GameModeType::QuellinDLC || p_mode == GameModeType::Challenge;
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ void ResultsComponent::SetNextButton(const DuePanels& p_due) {
                                                 : p_due.Rewards ? m_goNextButton
                                                                 : m_goNextButtonNoReward;
     ShowOnly(next, {m_goNextButtonCar, m_goNextButtonUpgrade, m_goNextButton, m_goNextButtonNoReward});
-    m_retryButton->SetActive(next == m_goNextButtonNoReward && OffersRetry(StaticData::SelectedGameMode()));
+    m_retryButton->SetActive(next == m_goNextButtonNoReward && CurrentGameMode().OffersRetry());
     Get<UINavContext>()->SetInitialControl(next->Get<UINavControl>());
 }
 

@@ -7,7 +7,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
-#include "menus/challenges/DailyChallengesController.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/results/CarRewardsComponent.h"
 #include "menus/race_ui/results/ResultsComponent.h"
@@ -29,47 +28,18 @@
 namespace velmora {
 namespace {
 
-/// The challenges and the one-car campaigns pay no tokens.
-bool PaysTokens(GameModeType p_mode) {
-    return p_mode != GameModeType::Challenge && p_mode != GameModeType::Lumbrae && p_mode != GameModeType::QuellinDLC;
-}
-
-DuePanels FindDuePanels(const Race& p_race, GameModeType p_mode, const GameManager& p_game) {
+DuePanels FindDuePanels(const Race& p_race, const GameMode& p_mode, const GameManager& p_game) {
     const auto city = p_race.IsChallengeRace ? nullptr : GameItemContainer::Instance().GetGameItem<City>(p_race.CityId);
     const bool isOrdinaryCity = !city || (!city->IsBonus && !city->IsSpecial);
-    return {.Rewards = PaysTokens(p_mode) && isOrdinaryCity && !engine::Contains(p_race.CupId, "ev_"),
-            .NewCar = !p_game.LastCarUnlockedId.empty(),
-            .Upgrade = UserProfilePersistence::Instance().GetUserProfile()->HasPendingUpgrade &&
-                       p_mode != GameModeType::Challenge};
+    return {
+        .Rewards = p_mode.PaysTokens() && isOrdinaryCity && !engine::Contains(p_race.CupId, "ev_"),
+        .NewCar = !p_game.LastCarUnlockedId.empty(),
+        .Upgrade = UserProfilePersistence::Instance().GetUserProfile()->HasPendingUpgrade && p_mode.OffersUpgrades()};
 }
 
-template <class Item>
-std::string LocalizedNameOf(const std::string& p_itemId) {
-    const auto item = GameItemContainer::Instance().GetGameItem<Item>(p_itemId);
-    return TextLocalization::Localize(item ? item->ItemName : p_itemId);
-}
-
-/// The cup, city, day or campaign that the race belongs to.
-std::string SeriesName(const Race& p_race, GameModeType p_mode) {
-    switch (p_mode) {
-        case GameModeType::MarvekCareer:
-            return TextLocalization::Localize("marvek_mode_selection_story");
-        case GameModeType::MarvekChampionship:
-            return TextLocalization::Localize("marvek_mode_selection_championship");
-        case GameModeType::QuellinDLC:
-            return LocalizedNameOf<City>(p_race.CityId);
-        case GameModeType::Challenge:
-            return engine::ToUpper(engine::Format(TextLocalization::Localize("day"),
-                                                  DailyChallengesController::Instance()->SeasonNumber()));
-        default:
-            return p_race.IsChallengeRace ? TextLocalization::Localize(p_race.CupId)
-                                          : LocalizedNameOf<Cup>(p_race.CupId);
-    }
-}
-
-std::string LocationTitle(const Race& p_race, GameModeType p_mode) {
-    const std::string title = SeriesName(p_race, p_mode) + " - " + TextLocalization::Localize(p_race.ItemName);
-    return IsDriverCampaign(p_mode) ? engine::ToUpper(title) : title;
+std::string LocationTitle(const Race& p_race, const GameMode& p_mode) {
+    const std::string title = p_mode.SeriesName(p_race) + " - " + TextLocalization::Localize(p_race.ItemName);
+    return p_mode.DrivesFormulaCars() ? engine::ToUpper(title) : title;
 }
 
 }  // namespace
@@ -92,14 +62,14 @@ void ResultsRewardsView::Describe(engine::Schema<ResultsRewardsView>& p_schema) 
 
 void ResultsRewardsView::SetUp() {
     const GameManager& game = *GxApplication::Instance()->Game();
-    const GameModeType mode = StaticData::SelectedGameMode();
+    const GameMode& mode = CurrentGameMode();
     const Race& race = *StaticData::GetRace();
     const DuePanels due = FindDuePanels(race, mode, game);
     const double seconds = game.GetPlayerCar()->LapTimes().TotalTime();
     const std::string location = LocationTitle(race, mode);
 
-    m_coinsHeaderObject->SetActive(PaysTokens(mode));
-    m_shareButtonObject->SetActive(mode != GameModeType::Challenge);
+    m_coinsHeaderObject->SetActive(mode.PaysTokens());
+    m_shareButtonObject->SetActive(mode.OffersSharing());
     m_shareLocation->SetText(location);
     m_resultsComponent->SetHeader(location);
     m_resultsComponent->SetNextButton(due);
@@ -160,11 +130,11 @@ void EndRaceViewModel::Describe(engine::Schema<EndRaceViewModel>& p_schema) {
 }
 
 void EndRaceViewModel::ActivateCorrectResultAndRewards() {
-    const GameModeType mode = StaticData::SelectedGameMode();
+    const std::string_view page = CurrentGameMode().ResultsPage();
     const std::pair<engine::Handle<engine::Object>, bool> screens[] = {
-        {DefaultResultsAndRewards, !IsDriverCampaign(mode)},
-        {MarvekCareerResultsAndRewards, mode == GameModeType::MarvekCareer},
-        {MarvekChampionshipResultsAndRewards, mode == GameModeType::MarvekChampionship}};
+        {DefaultResultsAndRewards, page == "default"},
+        {MarvekCareerResultsAndRewards, page == "career"},
+        {MarvekChampionshipResultsAndRewards, page == "championship"}};
     for (const auto& [screen, isDue] : screens) {
         if (screen) {
             screen->SetActive(isDue);
