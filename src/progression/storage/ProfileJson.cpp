@@ -11,8 +11,8 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "progression/profile/EInputType.h"
 #include "progression/storage/SaveJson.h"
-#include "race/input/EInputType.h"
 
 namespace velmora::ProfileJson {
 
