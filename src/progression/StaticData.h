@@ -45,6 +45,7 @@ public:
     static inline std::string CongratulationsCupId;
     static inline std::string QuellinDLCCupSelected;
     static inline bool HasSeenWhatIsNew = false;
+    /// The window's width over its height, kept current by the menus' `CameraAspectFollower`.
     static inline float CameraAspectRatio = 16.0f / 9.0f;
     static inline CoinTypeEnum CoinType = CoinTypeEnum::Default;
     static inline bool AlreadyUseBoost = false;

@@ -47,4 +47,10 @@ void GlobalConfiguration::Describe(engine::Schema<GlobalConfiguration>& p_schema
     p_schema.Field("prop_lerp_curve", &GlobalConfiguration::PropLerpCurve);
 }
 
+float ShownSpeed(float p_speed, SpeedConverterUtils::SpeedUnit p_from, SpeedConverterUtils::SpeedUnit p_to,
+                 const engine::Handle<GlobalConfiguration>& p_tuning) {
+    const float converted = p_from == p_to ? p_speed : SpeedConverterUtils::ConvertSpeed(p_from, p_to, p_speed);
+    return p_tuning && p_tuning->ActivateSpeedMasking ? converted * p_tuning->SpeedMaskingFactor : converted;
+}
+
 }  // namespace velmora

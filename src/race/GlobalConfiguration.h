@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/SpeedConverterUtils.h"
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -70,5 +71,10 @@ public:
     bool ShouldLerpProps = true;
     engine::Curve PropLerpCurve;
 };
+
+/// The speed figure that the player is shown, on the HUDs and the car stats: `p_speed`, measured in `p_from`, in
+/// `p_to`, times the tuning's masking factor while its masking is on. Without a tuning nothing is masked.
+float ShownSpeed(float p_speed, SpeedConverterUtils::SpeedUnit p_from, SpeedConverterUtils::SpeedUnit p_to,
+                 const engine::Handle<GlobalConfiguration>& p_tuning);
 
 }  // namespace velmora

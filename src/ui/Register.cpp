@@ -68,7 +68,8 @@ void RegisterWidgets(engine::Registry& p_registry) {
     p_registry
         .Add<CroppedStretchHelper, ModelWindow, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();
     p_registry.Add<RaceToggleHelper, PS4IconHelper, CloseApp, TimedDeactivatableObject>();
-    p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher>();
+    p_registry.Add<ScreenOrientationRectSwitcher, ScreenOrientationToggler, ScreenOrientationScaleSwitcher,
+                   CameraAspectFollower>();
     p_registry.Add<EnableOnlyIfBrennix, DisableIfBrennix, BrennixScenes, BrennixUINavActionGroupOverride>();
     p_registry.Add<ConsoleManager, DisableIfDisableGamepad, DeletePreferences, GeometryForceUpdater, OnlineRemover,
                    TakeScreenshot>();

@@ -8,8 +8,8 @@
 #include "campaigns/driver/career/MarvekCareerTimeline.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/screens/CareerScreens.h"
+#include "campaigns/driver/screens/DriverRaceStrip.h"
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
-#include "campaigns/driver/screens/RaceStrip.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasProbe.h"
@@ -131,27 +131,6 @@ TEST_F(CareerScreensTest, ConfirmingALockedRaceKeepsTheScreenWhole) {
     EXPECT_EQ(UIStateManager::GetTopActiveState(), "MARVEK_CAREER_CHAPTER_PROGRESSION") << "the progress button";
 }
 
-TEST_F(CareerScreensTest, StripScrollsOnlyLeftOfItsStart) {
-    struct Case {
-        int button, buttons;
-        float offset;
-    };
-    for (const auto& [button, buttons, offset] : {Case{0, 9, 0}, Case{3, 9, 0}, Case{4, 9, 0}, Case{5, 9, -212},
-                                                  Case{7, 9, -636}, Case{8, 9, -636}, Case{4, 5, 0}, Case{4, 6, 0}}) {
-        EXPECT_EQ(RaceStrip::Offset(button, buttons), offset) << "button " << button << " of " << buttons;
-    }
-    // A wider view scrolls later, and never leaves room after the last button.
-    struct WideCase {
-        int button, buttons, inView;
-        float offset;
-    };
-    for (const auto& [button, buttons, inView, offset] :
-         {WideCase{9, 14, 11, 0}, WideCase{10, 14, 11, -212}, WideCase{13, 14, 11, -636}, WideCase{13, 8, 11, 0}}) {
-        EXPECT_EQ(RaceStrip::Offset(button, buttons, inView), offset)
-            << "button " << button << " of " << buttons << " with " << inView << " in view";
-    }
-}
-
 TEST_F(CareerScreensTest, TheStripSpansItsViewOnEveryShapeOfScreen) {
     for (const auto& [width, height] : {std::pair(1920, 1440), std::pair(1920, 1080), std::pair(2520, 1080)}) {
         engine::Screen::Resize(width, height);
@@ -164,7 +143,7 @@ TEST_F(CareerScreensTest, TheStripSpansItsViewOnEveryShapeOfScreen) {
             }
         }
         const engine::Rect view = Find("marvek_tracks/stage/viewport").Get<engine::Box>()->ScreenArea();
-        ASSERT_LE(buttons.size() * static_cast<std::size_t>(RaceStrip::BUTTON_SIZE_PLUS_SCROLL_SPACING),
+        ASSERT_LE(buttons.size() * static_cast<std::size_t>(kDriverRaceStrip.ButtonSize),
                   static_cast<std::size_t>(view.width))
             << "the chapter's buttons all fit at " << width << "x" << height;
         // The row keeps its padding of 32 units at either end; a pixel is a unit at these sizes.

@@ -27,6 +27,15 @@ await() {
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir "$folder/data" 2>"$log" &&
     fail "it ran without a display"
 grep -qF "there is no display" "$log" || fail "no message about the missing display"
+# Without a runtime folder nor a display, the game's own line is all that the player reads.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data-dir "$folder/data" 2>"$log" &&
+    fail "it ran without a display"
+[ "$(wc -l <"$log")" = 1 ] && grep -qF "neither DISPLAY nor WAYLAND_DISPLAY is set" "$log" ||
+    fail "more than the game's own line, or not it, without a display"
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:4093 "$game" --data-dir "$folder/data" 2>"$log" &&
+    fail "it ran on a display that isn't there"
+[ "$(wc -l <"$log")" = 1 ] && grep -qF 'DISPLAY ":4093" does not answer' "$log" ||
+    fail "the display that was tried is not named, or a library spoke too"
 "$game" --size huge 2>"$log" && fail "it took a bad option"
 grep -qF "Usage:" "$log" || fail "no usage after a bad option"
 

@@ -62,7 +62,7 @@ void AddOnCarSelectionView::OnEnable() {
     m_carDescription->SetText(TextLocalization::Localize(StaticData::CarId + "_description"));
     ViewController::OnEnable();
     m_carStatsComponent->OnCarModelChange(StaticData::CarId, true);
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
     Start(SetUpPaints());
 }
 
@@ -94,15 +94,14 @@ engine::Routine AddOnCarSelectionView::SetUpPaints() {
 
 void AddOnCarSelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (input && TakesInput() && engine::Time::Now() > m_lastInputTime + INPUT_DELAY &&
-        input->WasUpButtonPressedThisFrame()) {
+    if (input && TakesInput() && m_inputDelay.IsOver() && input->WasUpButtonPressedThisFrame()) {
         NextPaint();
     }
 }
 
 void AddOnCarSelectionView::NextPaint() {
     if (m_hasOtherSkins && m_carTransform) {
-        m_lastInputTime = engine::Time::Now();
+        m_inputDelay.Restart();
         m_skinIndex = CarColorDataList::Instance().ChangeNextColor(*m_carTransform, m_skinIndex);
     }
 }

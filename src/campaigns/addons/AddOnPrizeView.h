@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
 
 namespace engine {
@@ -16,8 +17,6 @@ class CarStatsComponent;
 /// each input gap, and the race button starts the race chosen on the track selection.
 class AddOnCarSelectionView : public ViewController {
 public:
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
-
     static void Describe(engine::Schema<AddOnCarSelectionView>& p_schema);
 
     void OnRaceButtonClick();
@@ -47,7 +46,7 @@ private:
     engine::Handle<engine::Object> m_carTransform;
     int m_skinIndex = 0;
     bool m_hasOtherSkins = false;
-    float m_lastInputTime = 0.0f;
+    InputDelay m_inputDelay;
 };
 
 class LumbraeCarSelectionView final : public AddOnCarSelectionView {

@@ -37,9 +37,6 @@ namespace velmora {
 
 namespace {
 
-constexpr float kReferenceAspect = 16.0f / 9.0f;
-/// Of how fast the room behind the last button shrinks as the screen widens.
-constexpr float kSpareRoomExponent = 3.2f;
 constexpr float kStripHeight = 202.0f;
 constexpr float kWheelSensitivity = 60.0f;
 
@@ -265,6 +262,7 @@ void AddOnTrackSelectionView::OnCreate() {
     // The buttons' holder is what scrolls.
     m_contentParent = m_buttonContent->Get<engine::Box>();
     m_background = GetObject().GetInChildren<QuellinDLCTrackSelectionBackgroundView>(engine::Search::IncludeInactive);
+    m_raceStrip.StartFollowing();
 }
 
 void AddOnTrackSelectionView::OnEnable() {
@@ -286,7 +284,7 @@ void AddOnTrackSelectionView::OnEnable() {
         BuildButtons(cup);
     }
     SizeStrip();
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
     SetLastAvailableRace();
     Start(CheckForSkinUnlock());
     SetUpButtons();
@@ -299,7 +297,7 @@ void AddOnTrackSelectionView::OnEnable() {
 }
 
 void AddOnTrackSelectionView::OnDisable() {
-    m_stripMove.Stop();
+    m_raceStrip.StopSliding();
 }
 
 void AddOnTrackSelectionView::BuildButtons(AddOnCupData& p_cup) {
@@ -318,9 +316,8 @@ void AddOnTrackSelectionView::BuildButtons(AddOnCupData& p_cup) {
 }
 
 void AddOnTrackSelectionView::SizeStrip() {
-    const float spareRoom = std::pow(StaticData::CameraAspectRatio / kReferenceAspect, kSpareRoomExponent);
-    const float buttons = static_cast<float>(m_currentCupData->ListOfButtons.size());
-    m_contentParent->SetSize({(spareRoom + buttons) * BUTTON_SIZE_PLUS_SCROLL_SPACING, kStripHeight});
+    m_contentParent->SetSize(
+        {m_raceStrip.Width(static_cast<int>(m_currentCupData->ListOfButtons.size())), kStripHeight});
 }
 
 void AddOnTrackSelectionView::SetUpButtons() {
@@ -394,7 +391,7 @@ void AddOnTrackSelectionView::SelectRace(const std::string& p_raceId) {
     if (!m_currentCupData || !race || !m_currentCupData->HasRace(p_raceId)) {
         return;
     }
-    m_tweenMovementCounter = 0.0f;
+    m_raceStrip.StartFollowing();
     m_currentRace = race;
     SelectedButton =
         m_currentCupData->ListOfButtons.at(static_cast<std::size_t>(SelectedRaceIndex()))->Get<engine::Button>();
@@ -423,11 +420,10 @@ void AddOnTrackSelectionView::Update() {
 
 void AddOnTrackSelectionView::HandleInput() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (!input || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::Now() <= m_lastInputTime + INPUT_DELAY) {
+    if (!input || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup || !m_inputDelay.IsOver()) {
         return;
     }
-    const auto handled = [this] { m_lastInputTime = engine::Time::Now(); };
+    const auto handled = [this] { m_inputDelay.Restart(); };
     const int count = static_cast<int>(m_currentCupData->RaceDatas.size());
     const bool isOnPrizeTile = SelectedButton == m_facebookButton;
     const auto selectAt = [&](int p_index) {
@@ -461,18 +457,8 @@ void AddOnTrackSelectionView::HandleInput() {
 }
 
 void AddOnTrackSelectionView::MoveStripToSelection() {
-    if (m_tweenMovementCounter >= m_tweenMovementDuration) {
-        return;
-    }
-    const int count = static_cast<int>(m_currentCupData->ListOfButtons.size());
-    const int index = SelectedRaceIndex();
-    // The first two buttons need no scrolling, and the last two share the view's end.
-    const int firstInView = index < 2 ? 0 : index <= count - 2 ? index - 1 : index - 2;
-    const engine::Vec2 target(-BUTTON_SIZE_PLUS_SCROLL_SPACING * static_cast<float>(firstInView), 0.0f);
-    m_stripMove.Stop();
-    m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, m_tweenMovementDuration,
-                                     [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });
-    m_tweenMovementCounter = std::min(m_tweenMovementCounter + engine::Time::Delta(), m_tweenMovementDuration);
+    m_raceStrip.Follow(*this, m_contentParent, SelectedRaceIndex(),
+                       static_cast<int>(m_currentCupData->ListOfButtons.size()), m_tweenMovementDuration);
 }
 
 void AddOnTrackSelectionView::OnNextButtonClick() {

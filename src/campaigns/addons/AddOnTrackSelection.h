@@ -7,7 +7,9 @@
 #include "menus/challenges/ChallengeWidgets.h"
 #include "menus/map/RaceCardParts.h"
 #include "menus/map/TrackOutline.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
+#include "ui/widgets/RaceStrip.h"
 
 namespace engine {
 class Box;
@@ -157,13 +159,14 @@ struct AddOnCampaignScreens {
     void (*PopulateUpgrades)(UpgradeManager&);
 };
 
+/// The races of a one-car campaign's cup: three in view, the selected one with one after it.
+inline constexpr RaceStrip::Shape kOneCarRaceStrip{
+    .ButtonSize = 356.85f, .SpareRoomExponent = 3.2f, .ButtonsInView = 3, .ButtonsAfterSelection = 1};
+
 /// The races of a one-car campaign side by side, with the selected one's panel. The keys move along the races, up
 /// reaches the prize tile, and confirming goes on to the car. Each showing grants at most one paint that is due.
 class AddOnTrackSelectionView : public ViewController {
 public:
-    static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 356.85f;
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
-
     static void Describe(engine::Schema<AddOnTrackSelectionView>& p_schema);
 
     void SelectRace(const std::string& p_raceId);
@@ -202,9 +205,11 @@ private:
 
     void BuildButtons(AddOnCupData& p_cup);
     void SetUpButtons();
+    /// The strip is as wide as its buttons and the spare room that the screen's shape leaves.
     void SizeStrip();
     void HandleInput();
     void OnRaceButtonClick(const std::string& p_raceId);
+    /// Every frame: eases the strip towards the selection for a while after each new one.
     void MoveStripToSelection();
     engine::Routine CheckForSkinUnlock();
 
@@ -228,9 +233,8 @@ private:
     std::shared_ptr<Race> m_currentRace;
     engine::Handle<engine::Box> m_contentParent;
     engine::Handle<QuellinDLCTrackSelectionBackgroundView> m_background;
-    float m_tweenMovementCounter = 0.0f;
-    float m_lastInputTime = 0.0f;
-    engine::Operation m_stripMove;
+    RaceStrip m_raceStrip{kOneCarRaceStrip};
+    InputDelay m_inputDelay;
 };
 
 /// The seasonal campaign's track selection.

@@ -40,6 +40,50 @@ bool IsInvisibleDriver() {
            !Platform::Environment("SDL_VIDEODRIVER");
 }
 
+/// Wayland's library prints an error of its own when it has no folder to find the compositor in, before the game can
+/// say anything. It could not connect then anyway, so it is left out of the drivers that SDL tries.
+void LeaveOutWaylandWithoutItsFolder() {
+    const std::optional<std::string> socket = Platform::Environment("WAYLAND_DISPLAY");
+    const bool reachable = Platform::Environment("XDG_RUNTIME_DIR").has_value() || (socket && socket->starts_with('/'));
+    if (reachable || Platform::Environment("SDL_VIDEODRIVER")) {
+        return;
+    }
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") {
+            drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+        }
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+/// Says which display was tried, so that a player on a remote or broken desktop sees what to mend.
+std::string NoDisplayMessage() {
+    std::vector<std::string> tried;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const std::optional<std::string> value = Platform::Environment(variable); value && !value->empty()) {
+            tried.push_back(fmt::format("{} \"{}\"", variable, *value));
+        }
+    }
+    constexpr std::string_view kAdvice = "Start the game from a graphical desktop";
+    switch (tried.size()) {
+        case 0:
+            return fmt::format(
+                "there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set. {}.", kAdvice);
+        case 1:
+            return fmt::format(
+                "there is no display to open a window on: {} does not answer. {}, or set it to one "
+                "that runs.",
+                tried.front(), kAdvice);
+        default:
+            return fmt::format(
+                "there is no display to open a window on: neither {} nor {} answers. {}, or set one "
+                "to a display that runs.",
+                tried.front(), tried.back(), kAdvice);
+    }
+}
+
 }  // namespace
 
 struct Display::Video {
@@ -67,8 +111,11 @@ Display::Display(const std::string& p_title) : m_video(std::make_unique<Video>()
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!settings.headless) {
+        LeaveOutWaylandWithoutItsFolder();
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!settings.headless && IsInvisibleDriver())) {
-        throw DisplayError("there is no display to open a window on. Start the game from a graphical desktop.");
+        throw DisplayError(NoDisplayMessage());
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

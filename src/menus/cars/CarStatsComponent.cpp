@@ -109,14 +109,10 @@ std::string CarStatsElement::InfoText() const {
 }
 
 std::string MaxSpeedCarStatsElement::InfoText() const {
-    float speed = TotalValue();
-    if (const auto map = GxMap::Instance(); map && map->Configuration()->ActivateSpeedMasking) {
-        speed *= map->Configuration()->SpeedMaskingFactor;
-    }
     const SpeedUnit unit = PreferredUnit() == SpeedUnit::MilesPerHour ? PreferredUnit() : SpeedUnit::KilometersPerHour;
-    if (unit == SpeedUnit::MilesPerHour) {
-        speed = SpeedConverterUtils::ConvertSpeed(SpeedUnit::KilometersPerHour, unit, speed);
-    }
+    const auto map = GxMap::Instance();
+    const float speed = ShownSpeed(TotalValue(), SpeedUnit::KilometersPerHour, unit,
+                                   map ? map->Configuration() : engine::Handle<GlobalConfiguration>());
     return engine::Format("{0:00} {1}", speed, TextLocalization::Localize(SpeedConverterUtils::AbbreviationKey(unit)));
 }
 

@@ -75,6 +75,9 @@ void WeeklyChallengesView::OnEnable() {
     CoroutineHelper::FireCoroutine(Fill(this));
     m_weekNumberText->SetText(LocalizeWith("day", Today().SeasonNumber()));
     m_miniPrizeDescription->SetText(LocalizeWith("prize_description", kRaceCount));
+    if (const engine::Handle<engine::Button> button = std::exchange(m_leftFrom, {})) {
+        SelectedButton = button;
+    }
     ViewController::OnEnable();
 }
 
@@ -182,6 +185,7 @@ void WeeklyChallengesView::OnNextButtonClick() {
     for (const engine::Handle<RaceButtonWeeklyChallenges>& button : m_raceButtons) {
         button->SetSelectedRace(false);
     }
+    m_leftFrom = m_nextButton;
     UIStateManager::ChangeState(UIStates::OldUI);
 }
 
@@ -194,6 +198,7 @@ void WeeklyChallengesView::OnRaceButtonClick() {
 }
 
 void WeeklyChallengesView::OnPrizeButtonClick() {
+    m_leftFrom = m_prizeButton;
     UIStateManager::ChangeState(UIStates::WeeklyChallengesPrize);
 }
 

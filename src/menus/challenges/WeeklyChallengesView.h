@@ -55,6 +55,8 @@ private:
     engine::Handle<engine::Button> m_prizeButton;
 
     std::vector<engine::Handle<RaceButtonWeeklyChallenges>> m_raceButtons;
+    /// The button that led to the car selection or the prize, which takes the focus back on return.
+    engine::Handle<engine::Button> m_leftFrom;
     int m_selectedRaceIndex = -1;
     bool m_alreadyClickedNext = false;
     bool m_alreadyClickedRace = false;

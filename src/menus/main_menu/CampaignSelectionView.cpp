@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/util/PlatformUtils.h"
-#include "engine/animation/Tween.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/ScrollView.h"
@@ -19,12 +18,8 @@ namespace velmora {
 
 namespace {
 
-constexpr float kReferenceAspect = 16.0f / 9.0f;
-/// Of how fast the room behind the last button shrinks as the screen widens.
-constexpr float kSpareRoomExponent = 2.6f;
 constexpr float kAspectTolerance = 0.001f;
 constexpr float kWheelSensitivity = 75.0f;
-constexpr int kButtonsInView = 4;
 
 std::map<DLCTypeEnum, CampaignEntry>& Entries() {
     static std::map<DLCTypeEnum, CampaignEntry> entries;
@@ -90,7 +85,7 @@ void CampaignSelectionView::OnEnable() {
         m_pradellHeroEn->SetActive(!m_pradellHeroPt->IsActiveSelf());
     }
     StaticData::CoinType = CoinTypeEnum::Default;
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
     SetUpStrip();
     // Back from a campaign's race, the chooser stands on that campaign again.
     if (const auto last = std::ranges::find(m_campaigns, s_lastEntered, &CampaignSelectionButtonTag::DLCType);
@@ -106,10 +101,9 @@ void CampaignSelectionView::OnEnable() {
 
 void CampaignSelectionView::SetUpStrip() {
     const float aspect = StaticData::CameraAspectRatio;
-    const float unneededRoom =
-        GamepadListener::HasGamepadConnected() ? 1.0f : std::pow(aspect / kReferenceAspect, kSpareRoomExponent);
-    const float buttonWidths = static_cast<float>(CampaignCount() + 1) - unneededRoom;
-    m_contentParent->SetSize({buttonWidths * BUTTON_SIZE_PLUS_SCROLL_SPACING, 0.0f});
+    // The room behind the last button shrinks as the screen widens; with a gamepad there is none.
+    const float unneededRoom = GamepadListener::HasGamepadConnected() ? 1.0f : m_strip.SpareRoom();
+    m_contentParent->SetSize({m_strip.Width(CampaignCount(), 1.0f - unneededRoom), 0.0f});
 
     m_isScrollLocked = aspect >= m_minAspectRatioToLockScroll - kAspectTolerance;
     m_scrollRect->SetEnabled(!m_isScrollLocked);
@@ -124,7 +118,7 @@ void CampaignSelectionView::SetUpStrip() {
 void CampaignSelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
     if (!input || m_campaigns.empty() || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::Now() <= m_lastInputTime + INPUT_DELAY) {
+        !m_inputDelay.IsOver()) {
         return;
     }
     if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
@@ -137,7 +131,7 @@ void CampaignSelectionView::Update() {
         FocusCampaign(m_selectedButtonIndex);
     }
     if (input->WasConfirmButtonPressedThisFrame()) {
-        m_lastInputTime = engine::Time::Now();
+        m_inputDelay.Restart();
         SelectedButton->Click();
     }
 }
@@ -148,7 +142,7 @@ void CampaignSelectionView::KeepSelection(int p_index) {
 }
 
 void CampaignSelectionView::FocusCampaign(int p_index) {
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
     KeepSelection(p_index);
     SelectedButton->Select();
     MoveStripToSelection();
@@ -158,11 +152,7 @@ void CampaignSelectionView::MoveStripToSelection() {
     if (m_isScrollLocked) {
         return;
     }
-    const int firstInView = engine::Clamp(m_selectedButtonIndex - 1, 0, std::max(CampaignCount() - kButtonsInView, 0));
-    const engine::Vec2 target(-BUTTON_SIZE_PLUS_SCROLL_SPACING * static_cast<float>(firstInView), 0.0f);
-    m_stripMove.Stop();
-    m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, m_tweenMovementDuration,
-                                     [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });
+    m_strip.SlideTo(*this, m_contentParent, m_selectedButtonIndex, CampaignCount(), m_tweenMovementDuration);
 }
 
 void CampaignSelectionView::OnDLCButtonClick(DLCTypeEnum p_type) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "progression/StaticData.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
+#include "ui/widgets/RaceStrip.h"
 
 namespace engine {
 class Box;
@@ -32,12 +34,13 @@ public:
     engine::Handle<engine::Object> NewButtonTag;
 };
 
+/// The chooser's campaigns: four in view, the selected one with two after it.
+inline constexpr RaceStrip::Shape kCampaignStrip{
+    .ButtonSize = 425.0f, .SpareRoomExponent = 2.6f, .ButtonsInView = 4, .ButtonsAfterSelection = 2};
+
 /// A sideways strip of the add-on campaigns, each of which leads to its own first screen.
 class CampaignSelectionView : public ViewController {
 public:
-    static constexpr float BUTTON_SIZE_PLUS_SCROLL_SPACING = 425.0f;
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
-
     static void Describe(engine::Schema<CampaignSelectionView>& p_schema);
 
     void OnDLCButtonClick(DLCTypeEnum p_type);
@@ -67,8 +70,8 @@ private:
     std::vector<engine::Handle<CampaignSelectionButtonTag>> m_campaigns;
     int m_selectedButtonIndex = 0;
     bool m_isScrollLocked = false;
-    float m_lastInputTime = 0.0f;
-    engine::Operation m_stripMove;
+    RaceStrip m_strip{kCampaignStrip};
+    InputDelay m_inputDelay;
 };
 
 }  // namespace velmora

@@ -67,6 +67,7 @@ float BaseCarPropertyManager::GetNormalizedSpeed(const CarEngine& p_engine) cons
     return p_engine.NormalizedSpeed();
 }
 
+// The collisions' measure of speed is masked whether or not the HUD masks what it shows.
 float BaseCarPropertyManager::GetCurrentSpeedKPHMasked(const CarEngine& p_engine) const {
     return p_engine.CurrentSpeedKPH() * GxApplication::Instance()->Configuration()->SpeedMaskingFactor;
 }

@@ -36,7 +36,9 @@ bool IsPressed(NavButton p_button) {
 
 }  // namespace
 
-NavActionSet::NavActionSet() : m_lastInputTime(engine::Time::Now()) {}
+NavActionSet::NavActionSet() {
+    m_inputDelay.Restart();
+}
 
 void NavActionSet::AddListener(INavListener& p_listener) {
     m_listeners.emplace_back(p_listener);
@@ -50,7 +52,7 @@ void NavActionSet::RemoveListener(INavListener& p_listener) {
 
 void NavActionSet::CheckActions() {
     std::erase_if(m_heldOver, std::not_fn(IsPressed));
-    if (LoadingManager::HoldsInput() || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
+    if (LoadingManager::HoldsInput() || !m_inputDelay.IsOver()) {
         return;
     }
     for (const NavButton button : kQuestions | std::views::keys) {
@@ -60,7 +62,7 @@ void NavActionSet::CheckActions() {
         // By index: a listener may leave the list from inside its call.
         for (std::size_t index = 0; index < m_listeners.size(); ++index) {
             if (const engine::Handle<INavListener> listener = m_listeners[index]) {
-                m_lastInputTime = engine::Time::Now();
+                m_inputDelay.Restart();
                 listener->OnNavButton(button);
             }
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "ui/screens/InputDelay.h"
 
 namespace velmora {
 
@@ -22,8 +23,6 @@ protected:
 /// for a moment, which is also the pace at which a held arrow key repeats.
 class NavActionSet {
 public:
-    static constexpr float kInputDelaySeconds = 0.2f;
-
     NavActionSet();
 
     /// A direction that is down already, such as the throttle when the pause opens, is not reported until it is
@@ -36,7 +35,7 @@ public:
 private:
     std::vector<engine::Handle<INavListener>> m_listeners;
     std::vector<NavButton> m_heldOver;
-    float m_lastInputTime;
+    InputDelay m_inputDelay;
 };
 
 }  // namespace velmora

@@ -1,62 +1,28 @@
 #include "ui/navigation/UINavContext.h"
 
-#include <limits>
-
 #include "audio/library/Sonvale.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Schema.h"
+#include "ui/navigation/NearestTowards.h"
 #include "ui/navigation/UINavContextManager.h"
 
 namespace velmora {
 namespace {
 
-/// How far off the pressed way a control may lie: two units aside for each unit ahead, about 63 degrees.
-constexpr float kMostAsideForAhead = 2.0f;
-/// Standing aside counts this many times as much as lying ahead, so that a control in line wins over a nearer one
-/// off to the side.
-constexpr float kAsideWeight = 2.0f;
-
-std::optional<engine::Vec2> WayOf(NavButton p_direction) {
-    switch (p_direction) {
-        case NavButton::Left:
-            return engine::Vec2{-1.0f, 0.0f};
-        case NavButton::Right:
-            return engine::Vec2{1.0f, 0.0f};
-        case NavButton::Up:
-            return engine::Vec2{0.0f, 1.0f};
-        case NavButton::Down:
-            return engine::Vec2{0.0f, -1.0f};
-        default:
-            return std::nullopt;
-    }
-}
-
-engine::Vec2 MiddleOf(const UINavControl& p_control) {
-    const engine::Handle<engine::Box> box = p_control.Get<engine::Box>();
-    return box ? box->ScreenArea().Center() : engine::Vec2{0.0f};
-}
-
 /// The available control nearest to `p_from` that lies that way, by the middles of their boxes; null when none does.
-engine::Handle<UINavControl> NearestTowards(const UINavControl& p_from, engine::Vec2 p_way,
-                                            const NavControls& p_controls) {
-    const engine::Vec2 from = MiddleOf(p_from);
-    engine::Handle<UINavControl> nearest;
-    float nearestScore = std::numeric_limits<float>::max();
+engine::Handle<UINavControl> NearestControlTowards(const UINavControl& p_from, engine::Vec2 p_way,
+                                                   const NavControls& p_controls) {
+    NavControls candidates;
+    std::vector<engine::Vec2> middles;
     for (const engine::Handle<UINavControl>& control : p_controls) {
-        if (!control || control.Get() == &p_from || !control->IsAvailable()) {
-            continue;
-        }
-        const engine::Vec2 offset = MiddleOf(*control) - from;
-        const float ahead = glm::dot(offset, p_way);
-        const float aside = std::abs(offset.x * p_way.y - offset.y * p_way.x);
-        const float score = ahead + kAsideWeight * aside;
-        if (ahead > 0.0f && aside <= kMostAsideForAhead * ahead && score < nearestScore) {
-            nearest = control;
-            nearestScore = score;
+        if (control && control.Get() != &p_from && control->IsAvailable()) {
+            candidates.push_back(control);
+            middles.push_back(MiddleOnScreen(control->GetObject()));
         }
     }
-    return nearest;
+    const std::optional<std::size_t> nearest = NearestTowards(MiddleOnScreen(p_from.GetObject()), p_way, middles);
+    return nearest ? candidates.at(*nearest) : engine::Handle<UINavControl>();
 }
 
 }  // namespace
@@ -214,7 +180,7 @@ bool UINavContext::MoveAmongSpatialControls(UINavControl& p_focused, NavButton p
     if (!way || !isSpatial) {
         return false;
     }
-    if (const engine::Handle<UINavControl> nearest = NearestTowards(p_focused, *way, m_spatialControls)) {
+    if (const engine::Handle<UINavControl> nearest = NearestControlTowards(p_focused, *way, m_spatialControls)) {
         SetActiveControl(nearest);
         return true;
     }
@@ -225,7 +191,8 @@ bool UINavContext::MoveAmongSpatialControls(UINavControl& p_focused, NavButton p
         return true;
     }
     // Up and down may leave these controls for the others of the screen, and follow the rows when none lies that way.
-    if (const engine::Handle<UINavControl> nearest = NearestTowards(p_focused, *way, ControlGrid().GetAllControls())) {
+    if (const engine::Handle<UINavControl> nearest =
+            NearestControlTowards(p_focused, *way, ControlGrid().GetAllControls())) {
         SetActiveControl(nearest);
         return true;
     }

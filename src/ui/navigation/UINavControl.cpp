@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"
+#include "ui/navigation/UINavContext.h"
 #include "ui/navigation/actions/WidgetActions.h"
 
 namespace velmora {
@@ -10,6 +11,18 @@ void UINavControl::Describe(engine::Schema<UINavControl>& p_schema) {
     p_schema.Field("on_activation", &UINavControl::m_onActivation);
     p_schema.Field("on_deactivation", &UINavControl::m_onDeactivation);
     p_schema.Field("actions", &UINavControl::m_actionGroup);
+}
+
+bool UINavControl::Handles(engine::UiEvent p_event) const {
+    // Only where a button or toggle takes the press anyway, so that no press is kept from a listener further up.
+    return p_event == engine::UiEvent::PointerDown && (Get<engine::Button>() || Get<engine::Toggle>());
+}
+
+void UINavControl::OnUiEvent(engine::UiEvent /*p_event*/, const engine::Pointer& /*p_pointer*/) {
+    const engine::Handle<UINavContext> context = GetObject().GetInParents<UINavContext>();
+    if (context && context->IsActive()) {
+        context->SetActiveControl(engine::Handle<UINavControl>(this));
+    }
 }
 
 void UINavControl::ExecuteOnActivation(UINavContext& p_context) {

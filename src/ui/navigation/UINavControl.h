@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/UiEvents.h"
 #include "ui/navigation/UINavAction.h"
 
 namespace engine {
@@ -14,10 +15,14 @@ namespace velmora {
 /// What an action can send to an event trigger.
 enum class NavTriggerEvent { PointerClick, PointerDown, PointerUp, Submit };
 
-/// Something that can hold a navigation context's focus. A button or toggle on the same object shows the focus.
-class UINavControl : public engine::Component {
+/// Something that can hold a navigation context's focus. A button or toggle on the same object shows the focus, and
+/// a press of the pointer on it brings its context's focus there, so that the keys go on from where the player was.
+class UINavControl : public engine::Component, public engine::UiListener {
 public:
     static void Describe(engine::Schema<UINavControl>& p_schema);
+
+    bool Handles(engine::UiEvent p_event) const override;
+    void OnUiEvent(engine::UiEvent p_event, const engine::Pointer& p_pointer) override;
 
     virtual bool IsAvailable() const { return GetObject().IsActiveInHierarchy(); }
     /// These two run only while the context shows its highlights.

@@ -6,7 +6,9 @@
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"
 #include "race/input/InputSourceManager.h"
+#include "ui/navigation/NearestTowards.h"
 #include "ui/screens/UIStateManager.h"
+#include "ui/screens/ViewController.h"
 
 namespace velmora {
 
@@ -41,13 +43,64 @@ std::vector<engine::Handle<engine::Button>> GamepadInputNav::Neighbours() const 
     return neighbours;
 }
 
+engine::Handle<engine::Button> GamepadInputNav::TargetOf(NavButton p_button) const {
+    const engine::Handle<engine::Button>* named = nullptr;
+    switch (p_button) {
+        case NavButton::Confirm:
+            return GamepadConfirmClicked;
+        case NavButton::Cancel:
+            return GamepadCancelClicked;
+        case NavButton::Extra:
+            return GamepadExtraClicked;
+        case NavButton::Up:
+            named = &GamepadUpClicked;
+            break;
+        case NavButton::Down:
+            named = &GamepadDownClicked;
+            break;
+        case NavButton::Left:
+            named = &GamepadLeftClicked;
+            break;
+        case NavButton::Right:
+            named = &GamepadRightClicked;
+            break;
+        default:
+            return nullptr;
+    }
+    if (!*named || named->Get()->GetObject().IsActiveInHierarchy()) {
+        return *named;
+    }
+    return NearestTowards(p_button);
+}
+
+engine::Handle<engine::Button> GamepadInputNav::NearestTowards(NavButton p_arrow) const {
+    const std::optional<engine::Vec2> way = WayOf(p_arrow);
+    if (!way) {
+        return nullptr;
+    }
+    const engine::Handle<ViewController> screen = GetObject().GetInParents<ViewController>();
+    const engine::Object& area = screen ? screen->GetObject() : GetObject().Root();
+    std::vector<engine::Handle<engine::Button>> buttons;
+    std::vector<engine::Vec2> middles;
+    for (const engine::Handle<GamepadInputNav>& other : area.GetAllInChildren<GamepadInputNav>()) {
+        const engine::Handle<engine::Button> button = other->Get<engine::Button>();
+        if (other.Get() != this && other->EnableInputLayer == EnableInputLayer && button && button->IsInteractable()) {
+            buttons.push_back(button);
+            middles.push_back(MiddleOnScreen(other->GetObject()));
+        }
+    }
+    const std::optional<std::size_t> nearest =
+        velmora::NearestTowards(MiddleOnScreen(GetObject()), *way, middles, kNarrowCone);
+    return nearest ? buttons.at(*nearest) : nullptr;
+}
+
 void GamepadInputNav::OnUiEvent(engine::UiEvent /*p_event*/, const engine::Pointer& /*p_pointer*/) {
     TakeFocus();
 }
 
 void GamepadInputNav::TakeFocus() {
     FocusHolderOn(EnableInputLayer) = this;
-    m_lastInputTime = engine::Time::Now();
+    m_inputDelay.Restart();
 }
 
 void GamepadInputNav::OnEnable() {
@@ -70,7 +123,7 @@ void GamepadInputNav::Update() {
         if (IsUIButtonSelected()) {
             engine::UiEvents::Select(GetObject());
         }
-    } else if (IsUIButtonSelected() && engine::Time::Now() > m_lastInputTime + INPUT_DELAY) {
+    } else if (IsUIButtonSelected() && m_inputDelay.IsOver()) {
         HandleInput();
     }
 }
@@ -84,19 +137,20 @@ void GamepadInputNav::HandleInput() {
         Get<engine::Button>()->Click();
         return;
     }
-    const std::pair<bool, engine::Handle<engine::Button>> moves[] = {
-        {input->WasConfirmButtonPressedThisFrame(), GamepadConfirmClicked},
-        {input->WasCancelButtonPressedThisFrame(), GamepadCancelClicked},
+    const std::pair<bool, NavButton> moves[] = {
+        {input->WasConfirmButtonPressedThisFrame(), NavButton::Confirm},
+        {input->WasCancelButtonPressedThisFrame(), NavButton::Cancel},
         {input->WasExtraButtonPressedThisFrame() || input->WasStartButtonPressedThisFrame() ||
              input->WasOptionButtonPressedThisFrame(),
-         GamepadExtraClicked},
-        {input->WasUpButtonPressedThisFrame(), GamepadUpClicked},
-        {input->WasDownButtonPressedThisFrame(), GamepadDownClicked},
-        {input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame(), GamepadLeftClicked},
-        {input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame(), GamepadRightClicked},
+         NavButton::Extra},
+        {input->WasUpButtonPressedThisFrame(), NavButton::Up},
+        {input->WasDownButtonPressedThisFrame(), NavButton::Down},
+        {input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame(), NavButton::Left},
+        {input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame(), NavButton::Right},
     };
-    for (const auto& [isPressed, target] : moves) {
-        if (isPressed && target && target->GetObject().IsActiveInHierarchy()) {
+    for (const auto& [isPressed, button] : moves) {
+        const engine::Handle<engine::Button> target = isPressed ? TargetOf(button) : nullptr;
+        if (target && target->GetObject().IsActiveInHierarchy()) {
             Sonvale::Play("sfx_ui_buttonselect");
             target->Select();
         }

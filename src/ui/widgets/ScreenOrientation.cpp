@@ -3,6 +3,7 @@
 #include "engine/canvas/Box.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
+#include "progression/StaticData.h"
 
 namespace velmora {
 
@@ -69,6 +70,16 @@ void ScreenOrientationScaleSwitcher::Update() {
         const float ratio = std::max(size.x, size.y) / std::min(size.x, size.y);
         GetObject().SetLocalScale(engine::Vec3(ratio < m_maxSpecialScaleRatio ? m_specialScale : m_defaultScale));
     }
+}
+
+void CameraAspectFollower::Describe(engine::Schema<CameraAspectFollower>& /*p_schema*/) {}
+
+void CameraAspectFollower::OnCreate() {
+    StaticData::CameraAspectRatio = engine::Screen::Aspect();
+}
+
+void CameraAspectFollower::Update() {
+    StaticData::CameraAspectRatio = engine::Screen::Aspect();
 }
 
 }  // namespace velmora

@@ -79,4 +79,15 @@ private:
     engine::Vec2 m_lastScreenSize{0.0f};
 };
 
+/// Keeps `StaticData::CameraAspectRatio` the window's width over its height, from the first frame and whenever the
+/// window changes, for the strips that leave room after their buttons by the screen's shape.
+class CameraAspectFollower : public engine::Component {
+public:
+    static void Describe(engine::Schema<CameraAspectFollower>& p_schema);
+
+private:
+    void OnCreate() override;
+    void Update() override;
+};
+
 }  // namespace velmora

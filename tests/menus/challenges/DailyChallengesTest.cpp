@@ -127,6 +127,8 @@ TEST_F(DailyChallengesTest, TheFirstUnfinishedRaceIsOfferedAndAChoiceIsKept) {
     EXPECT_EQ(Focus(), "race_2");
     EXPECT_TRUE(Shows("1/4"));
     Press("Down Down Return Return Escape");
+    EXPECT_EQ(Focus(), "next_button") << "back from the cars, the focus is on the button that led there";
+    Press("Up");
     EXPECT_EQ(Focus(), "race_4");
     EXPECT_EQ(StaticData::ChallengeRaceIndex, 3);
 }

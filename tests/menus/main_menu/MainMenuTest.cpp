@@ -1,8 +1,10 @@
 #include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "race/modes/GameMode.h"
@@ -77,6 +79,26 @@ TEST_F(MainMenuTest, EveryScreensWordsFitInEveryLanguage) {
             expectFit(panel);
             Find(panel).SetActive(false);
         }
+    }
+}
+
+TEST_F(MainMenuTest, TheChooserScrollsOnlyWhereTheWindowIsTooNarrowForItsCampaigns) {
+    struct Case {
+        int width, height;
+        bool scrolls;
+    };
+    OpenMainMenu();
+    for (const auto& [width, height, scrolls] :
+         {Case{1024, 768, true}, Case{1280, 720, true}, Case{1680, 720, false}}) {
+        engine::Screen::Resize(width, height);
+        UIStateManager::ChangeState(UIStates::MainMenu);
+        Drive("wait 0.5");
+        UIStateManager::ChangeState(UIStates::CampaignSelection);
+        Drive("wait 0.5");
+        EXPECT_FLOAT_EQ(StaticData::CameraAspectRatio, static_cast<float>(width) / static_cast<float>(height))
+            << "the menus follow the window";
+        EXPECT_EQ(Find("menus/campaigns/stage/viewport").Get<engine::ScrollView>()->IsEnabled(), scrolls)
+            << width << "x" << height;
     }
 }
 

@@ -309,13 +309,14 @@ TEST_F(WorldMapTest, TheEventOpensItsRaceOnlyBetweenItsDates) {
 
     engine::WallClock::Simulate(start);
     OpenMap();
-    Drive("click event\nwait 0.5");
-    EXPECT_EQ(StaticData::GetRace()->ItemId, "ev_chinese_new_year");
-    Press("Escape");
     Press("Down");
     EXPECT_EQ(Focus(), "main_menu") << "the menu button lies below San Francisco";
     Press("Right");
     EXPECT_EQ(Focus(), "event");
+    Drive("click event\nwait 0.5");
+    EXPECT_EQ(StaticData::GetRace()->ItemId, "ev_chinese_new_year");
+    Press("Escape");
+    EXPECT_EQ(Focus(), "event") << "the pointer's press took the focus along";
 
     event.EventCityId = "atlantis";
     OpenMap();

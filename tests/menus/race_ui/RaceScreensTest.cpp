@@ -81,7 +81,8 @@ TEST_F(RaceScreensTest, PausingAsksBeforeLeavingAndResumesAfterACount) {
     Click("Quit");
     EXPECT_EQ(Focus(), "answer_no");
     Press("Escape");
-    Press("Return");
+    EXPECT_EQ(Focus(), "quit") << "back from the question, the focus is where the player left it";
+    Click("Resume");
     EXPECT_TRUE(TimeManager::isPaused());
 
     // Pausing again during the count cancels it.

@@ -104,7 +104,7 @@ TEST_F(PhoneSettingsTest, AConnectedGamepadIsOfferedAndBecomesTheScheme) {
 
 TEST_F(TvSettingsTest, TheRemoteAloneReachesAndChoosesItsSchemes) {
     OpenMainMenu();
-    Press("Down Return Right Down Down Return");
+    Press("Down Right Right Return Right Down Down Return");
     EXPECT_FALSE(engine::FindObject("schemes/tilt_1", engine::Search::IncludeInactive));
     Press("Right Return");
     EXPECT_EQ(Profile().InputType, Focus() == "remote_classic" ? EInputType::AndroidRemoteClassic1

@@ -64,11 +64,8 @@ void MarvekPlayerHudViewModel::Refresh() {
     }
     PlayerCar& car = *GxApplication::Instance()->Game()->GetPlayerCar();
     const SpeedConverterUtils::SpeedUnit unit = UserProfilePersistence::Instance().GetUserProfile()->FavoriteSpeedUnit;
-    const GlobalConfiguration& configuration = *GxApplication::Instance()->Configuration();
-    float speed = SpeedConverterUtils::ConvertMetersPerSecondTo(unit, car.CurrentSpeed());
-    if (configuration.ActivateSpeedMasking) {
-        speed *= configuration.SpeedMaskingFactor;
-    }
+    const float speed = ShownSpeed(car.CurrentSpeed(), SpeedConverterUtils::SpeedUnit::MetersPerSecond, unit,
+                                   GxApplication::Instance()->Configuration());
     if (const long shown = RoundedSpeed(speed); m_playerSpeed && shown != m_shownSpeed) {
         m_shownSpeed = shown;
         m_playerSpeed->SetText(fmt::format("{}", shown));

@@ -7,7 +7,6 @@
 #include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
-#include "campaigns/driver/screens/RaceStrip.h"
 #include "core/roots/GxMap.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
@@ -110,8 +109,8 @@ void MarvekCareerTrackSelectionView::OnCreate() {
 }
 
 void MarvekCareerTrackSelectionView::OnEnable() {
-    m_lastInputTime = engine::Time::PreciseNow();
-    m_progressButtonSelected = false;
+    m_inputDelay.Restart();
+    m_progressButtonSelected = std::exchange(m_leftByProgressButton, false);
     InitializeTrackButtons();
     const int chapter = CareerScreens::Career().CurrentChapterIndex();
     m_title->SetText(TextLocalization::Localize("marvek_subtitle_chapter_" + std::to_string(chapter + 1)));
@@ -123,7 +122,7 @@ void MarvekCareerTrackSelectionView::OnEnable() {
 }
 
 void MarvekCareerTrackSelectionView::OnDisable() {
-    m_stripMove.Stop();
+    m_raceStrip.StopSliding();
     ++m_selectionNumber;
 }
 
@@ -139,8 +138,10 @@ engine::Routine MarvekCareerTrackSelectionView::WaitAndSelect() {
     m_minimap->SetActive(true);
     if (m_selectedButtonIndex < std::ssize(m_strip)) {
         OnButtonSelect(m_selectedButtonIndex);
-        m_contentParent->SetAt(
-            {RaceStrip::Offset(m_selectedButtonIndex, static_cast<int>(m_strip.size()), m_buttonsInView), 0.0f});
+        m_raceStrip.JumpTo(m_contentParent, m_selectedButtonIndex, static_cast<int>(m_strip.size()));
+    }
+    if (m_progressButtonSelected) {
+        m_progressButton->Select();
     }
 }
 
@@ -216,7 +217,7 @@ void MarvekCareerTrackSelectionView::OnStripButtonClick(int p_buttonIndex) {
 
 void MarvekCareerTrackSelectionView::OnButtonSelect(int p_buttonIndex) {
     ++m_selectionNumber;
-    m_tweenMovementCounter = 0.0f;
+    m_raceStrip.StartFollowing();
     m_selectedButtonIndex = p_buttonIndex;
     const MarvekTrackButtonManager& button = *m_raceButtons.at(static_cast<std::size_t>(p_buttonIndex));
     SelectedButton = button.Get<engine::Button>();
@@ -384,6 +385,7 @@ void MarvekCareerTrackSelectionView::OnProgressButtonClick() {
     if (!TakesInput()) {
         return;
     }
+    m_leftByProgressButton = true;
     Leave(UIStates::MarvekCareerChapterProgression);
 }
 
@@ -408,37 +410,30 @@ void MarvekCareerTrackSelectionView::FitStripToView() {
     }
     m_stripViewWidth = view->Size().x;
     const int count = static_cast<int>(m_strip.size());
-    m_buttonsInView = RaceStrip::ButtonsIn(m_stripViewWidth);
+    m_raceStrip.FitButtonsIn(m_stripViewWidth);
     if (!m_stripSpacing) {
         m_stripSpacing = row->Spacing().x;
     }
     const engine::Vec2 spacing{*m_stripSpacing, 0.0f};
     row->SetSpacing(spacing);
-    if (count > 1 && count <= m_buttonsInView) {
+    if (count > 1 && count <= m_raceStrip.ButtonsInView()) {
         const float spare = std::max(m_stripViewWidth - row->Measure(std::nullopt).x, 0.0f);
         row->SetSpacing(spacing + engine::Vec2{spare / static_cast<float>(count - 1), 0.0f});
     }
-    m_contentParent->SetSize({std::max(RaceStrip::Width(count), m_stripViewWidth), m_contentParent->Size().y});
-    m_contentParent->SetAt({RaceStrip::Offset(m_selectedButtonIndex, count, m_buttonsInView), 0.0f});
+    m_contentParent->SetSize({std::max(m_raceStrip.Width(count), m_stripViewWidth), m_contentParent->Size().y});
+    m_raceStrip.JumpTo(m_contentParent, m_selectedButtonIndex, count);
 }
 
 void MarvekCareerTrackSelectionView::UpdateParentPosition(int p_index) {
-    const engine::Vec2 target(RaceStrip::Offset(p_index, static_cast<int>(m_strip.size()), m_buttonsInView), 0.0f);
-    m_stripMove.Stop();
-    m_stripMove = engine::TweenValue(*this, m_contentParent->At(), target, kTweenMovementDuration,
-                                     [this](engine::Vec2 p_at) { m_contentParent->SetAt(p_at); });
+    m_raceStrip.Follow(*this, m_contentParent, p_index, static_cast<int>(m_strip.size()), kTweenMovementDuration);
 }
 
 void MarvekCareerTrackSelectionView::Update() {
     FitStripToView();
-    if (m_tweenMovementCounter < kTweenMovementDuration) {
-        UpdateParentPosition(m_selectedButtonIndex);
-        m_tweenMovementCounter = std::min(m_tweenMovementCounter + engine::Time::Delta(), kTweenMovementDuration);
-    }
+    UpdateParentPosition(m_selectedButtonIndex);
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
     if (!input || m_nextButtonSelected || m_strip.empty() || !TakesInput() ||
-        UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::PreciseNow() <= m_lastInputTime + INPUT_DELAY) {
+        UIStateManager::GetTopActiveLayer() == UILayers::Popup || !m_inputDelay.IsOver()) {
         return;
     }
     const int count = static_cast<int>(m_strip.size());
@@ -458,7 +453,7 @@ void MarvekCareerTrackSelectionView::Update() {
         handled = false;
     }
     if (handled) {
-        m_lastInputTime = engine::Time::PreciseNow();
+        m_inputDelay.Restart();
     }
 }
 

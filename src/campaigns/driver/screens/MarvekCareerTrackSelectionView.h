@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "campaigns/driver/screens/RaceStrip.h"
+#include "campaigns/driver/screens/DriverRaceStrip.h"
 #include "engine/animation/Tween.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
 
 namespace engine {
@@ -41,7 +42,6 @@ int SplashIndexAfterRace(int p_chapterIndex, int p_raceIndex);
 /// The chapter screen of the career: its races and stories, and the selected race's panel, marks and sky.
 class MarvekCareerTrackSelectionView : public ViewController {
 public:
-    static constexpr float INPUT_DELAY = 0.2f;             // seconds
     static constexpr float kTweenMovementDuration = 0.2f;  // seconds
     static constexpr int kChapterCount = 5;
 
@@ -72,6 +72,7 @@ private:
     void UpdateBackgroundEnvironment();
     void SetupPradellsMarks(const RaceTimelineEvent& p_race);
     void OnConfirmationAction();
+    /// Every frame: eases the strip towards the selection for a while after each new one.
     void UpdateParentPosition(int p_index);
     void FitStripToView();
     void HideRaceScenery();
@@ -104,15 +105,15 @@ private:
     int m_selectedButtonIndex = 0;
     int m_narrativeSplashIndex = 0;
     bool m_progressButtonSelected = false;
+    bool m_leftByProgressButton = false;  // back from the progress screen, the focus returns to its button
     bool m_nextButtonSelected = false;
-    float m_tweenMovementCounter = kTweenMovementDuration;
-    double m_lastInputTime = 0.0;
+    InputDelay m_inputDelay;
     /// Counts the selections, so that a sky that arrives late for an earlier one is dropped.
     int m_selectionNumber = 0;
-    engine::Operation m_stripMove;
     float m_stripViewWidth = 0.0f;        // canvas units, as the strip was last fitted to
     std::optional<float> m_stripSpacing;  // as the content has it
-    int m_buttonsInView = RaceStrip::kButtonsInView;
+    /// Six in view at first, and as many as fit once the view is measured.
+    RaceStrip m_raceStrip{kDriverRaceStrip};
 };
 
 }  // namespace velmora

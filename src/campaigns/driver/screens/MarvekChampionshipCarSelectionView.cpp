@@ -33,7 +33,6 @@ namespace velmora {
 
 namespace {
 
-constexpr float kInputDelaySeconds = 0.2f;
 /// Far above the studio, where the cars are out of its camera's sight.
 constexpr engine::Vec3 kOutOfSight{0.0f, 10000.0f, 0.0f};
 constexpr float kShowroomTurnDegrees = 215.0f;  // the nose towards the viewer, and a flank
@@ -213,10 +212,10 @@ void MarvekChampionshipCarSelectionView::UnloadCarModels() {
 
 void MarvekChampionshipCarSelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (!input || !TakesInput() || engine::Time::Now() <= m_lastInputTime + kInputDelaySeconds) {
+    if (!input || !TakesInput() || !m_inputDelay.IsOver()) {
         return;
     }
-    const auto handled = [this] { m_lastInputTime = engine::Time::Now(); };
+    const auto handled = [this] { m_inputDelay.Restart(); };
     if (input->WasConfirmButtonPressedThisFrame()) {
         handled();
         if (m_gamepadSelectedButton == ccUIStatus::BottomLeft) {

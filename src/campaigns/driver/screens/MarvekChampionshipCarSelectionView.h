@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
 
 namespace engine {
@@ -110,7 +111,7 @@ private:
     engine::Vec3 m_carsInView{0.0f};
     bool m_hasPlacedAllCarsAtTheView = false;
     bool m_lastTeamUnlocked = true;
-    float m_lastInputTime = 0.0f;
+    InputDelay m_inputDelay;
 };
 
 }  // namespace velmora

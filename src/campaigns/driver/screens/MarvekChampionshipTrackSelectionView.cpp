@@ -7,7 +7,6 @@
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "campaigns/driver/results/MarvekResultsPanels.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
-#include "campaigns/driver/screens/RaceStrip.h"
 #include "core/roots/GxMap.h"
 #include "engine/assets/Node.h"
 #include "engine/base/Strings.h"
@@ -149,7 +148,7 @@ void MarvekChampionshipTrackSelectionView::OnEnable() {
     InitializeTrackButtons();
     ShowTotalScore();
     m_contentParent->SetSize(
-        {RaceStrip::Width(static_cast<int>(Season().RaceDataList.size())), m_contentParent->Size().y});
+        {m_raceStrip.Width(static_cast<int>(Season().RaceDataList.size())), m_contentParent->Size().y});
     UpdateParentPosition();
     ViewController::OnEnable();
 }
@@ -192,8 +191,7 @@ engine::Routine MarvekChampionshipTrackSelectionView::EnableMiniMapLater() {
 }
 
 void MarvekChampionshipTrackSelectionView::UpdateParentPosition() {
-    const int races = static_cast<int>(Season().RaceDataList.size());
-    m_contentParent->SetAt({RaceStrip::Offset(m_currentIndex, races), m_contentParent->At().y});
+    m_raceStrip.JumpTo(m_contentParent, m_currentIndex, static_cast<int>(Season().RaceDataList.size()));
 }
 
 const MarvekChampionshipTrackSelectionView::DifficultyInfo&

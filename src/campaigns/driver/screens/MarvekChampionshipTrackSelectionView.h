@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaigns/driver/screens/DriverRaceStrip.h"
 #include "engine/base/Math.h"
 #include "ui/screens/ViewController.h"
 
@@ -106,6 +107,7 @@ private:
 
     std::vector<engine::Handle<engine::Object>> m_raceButtons;
     engine::Handle<engine::Box> m_contentParent;
+    RaceStrip m_raceStrip{kDriverRaceStrip};
     engine::Handle<engine::Object> m_rankingLayoutContent;
     engine::Handle<engine::ScrollView> m_rankingScroll;
     engine::Handle<engine::Object> m_topRankingArrow;

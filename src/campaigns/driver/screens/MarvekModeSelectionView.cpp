@@ -201,11 +201,15 @@ void MarvekIntroPopupsView::NextPopup() {
     if (NextState < kPageCount) {
         UIStateManager::ChangeState(kIntroPages[NextState]);
     } else {
-        NextState = 0;
-        // The pages lie on the popup layer, over the mode selection.
-        UIStateManager::HidePopup();
-        UIStateManager::ChangeState(UIStates::MarvekModeSelection);
+        OnBackButtonClick();
     }
+}
+
+void MarvekIntroPopupsView::OnBackButtonClick() {
+    NextState = 0;
+    // The pages lie on the popup layer, over the mode selection.
+    UIStateManager::HidePopup();
+    UIStateManager::ChangeState(UIStates::MarvekModeSelection);
 }
 
 void MarvekIntroPopupsView::RedirectToExternalLink() {

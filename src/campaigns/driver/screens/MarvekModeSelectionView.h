@@ -63,7 +63,7 @@ private:
     engine::Handle<engine::Object> m_driverPageButton;
 };
 
-/// One of the three pages that tell the driver's story on a first visit. The back key does nothing here.
+/// One of the three pages that tell the driver's story on a first visit, or whenever its button is pressed.
 class MarvekIntroPopupsView : public ViewController {
 public:
     static constexpr int kPageCount = 3;
@@ -73,13 +73,16 @@ public:
     /// On to the next page, and from the last back to the mode selection.
     void NextPopup();
     void RedirectToExternalLink();
+    /// The back key leaves the story from any page, for the mode selection it lies over.
+    void OnBackButtonClick() override;
 
     /// How many pages have been passed; it outlives the pages.
     static inline int NextState = 0;
 
 private:
     void OnEnable() override;
-    void LateUpdate() override {}
+    // The pages lie on the popup layer, which the base's own check leaves alone.
+    void LateUpdate() override { CheckInput(); }
 
     engine::Handle<engine::Object> m_linkButton;
 };

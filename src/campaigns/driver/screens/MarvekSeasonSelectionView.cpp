@@ -67,7 +67,7 @@ void MarvekSeasonSelectionView::OnCreate() {
 }
 
 void MarvekSeasonSelectionView::OnEnable() {
-    m_lastInputTime = engine::Time::PreciseNow();
+    m_inputDelay.Restart();
     m_isCreditsButtonSelected = false;
     m_isShowingCreditsButton = CareerSave().HasSeenMarvekCredits;
     m_creditsButton->GetObject().SetActive(m_isShowingCreditsButton);
@@ -134,8 +134,7 @@ void MarvekSeasonSelectionView::StepSeason(int p_step) {
 
 void MarvekSeasonSelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
-    if (!input || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::PreciseNow() <= m_lastInputTime + INPUT_DELAY) {
+    if (!input || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup || !m_inputDelay.IsOver()) {
         return;
     }
     bool handled = true;
@@ -157,7 +156,7 @@ void MarvekSeasonSelectionView::Update() {
         handled = false;
     }
     if (handled) {
-        m_lastInputTime = engine::Time::PreciseNow();
+        m_inputDelay.Restart();
     }
 }
 

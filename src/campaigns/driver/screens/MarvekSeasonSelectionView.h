@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace velmora {
 class MarvekSeasonSelectionView : public ViewController {
 public:
     static constexpr int kSeasonCount = 5;
-    static constexpr float INPUT_DELAY = 0.2f;  // seconds
 
     static void Describe(engine::Schema<MarvekSeasonSelectionView>& p_schema);
 
@@ -45,7 +45,7 @@ private:
     int m_lastSelectedSeason = 1;
     bool m_isCreditsButtonSelected = false;
     bool m_isShowingCreditsButton = false;
-    double m_lastInputTime = 0.0;
+    InputDelay m_inputDelay;
 };
 
 /// A chapter's completion, trophies and marks; after its last race, a congratulation that leads on.

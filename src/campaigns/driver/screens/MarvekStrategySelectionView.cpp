@@ -255,7 +255,7 @@ void MarvekStrategySelectionView::OnCreate() {
 void MarvekStrategySelectionView::OnEnable() {
     m_firstSetUp = true;
     m_isLeaving = false;
-    m_lastInputTime = engine::Time::PreciseNow();
+    m_inputDelay.Restart();
     const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
     const std::string team = pilot ? pilot->Team : std::string();
     const std::shared_ptr<engine::Texture> badge = MarvekTeamImageController::GetMarvekTeamSprite(team);
@@ -360,22 +360,25 @@ void MarvekStrategySelectionView::Leave() {
 void MarvekStrategySelectionView::Update() {
     const IInputSource* input = InputSourceManager::Instance().GetCurrentInputSource();
     if (!input || m_isLeaving || !TakesInput() || UIStateManager::GetTopActiveLayer() == UILayers::Popup ||
-        engine::Time::PreciseNow() <= m_lastInputTime + INPUT_DELAY) {
+        !m_inputDelay.IsOver()) {
         return;
     }
     const int current = StaticData::Marvek::SelectedCardIndex;
     bool handled = true;
     if (input->WasConfirmButtonPressedThisFrame()) {
         OnNextButtonClick();
-    } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame()) {
+    } else if (input->WasLeftButtonPressedThisFrame() || input->WasLeftBumperButtonPressedThisFrame() ||
+               input->WasUpButtonPressedThisFrame()) {
+        // The cards stand in a column, so up and down step through them as left and right do.
         SelectStrategyCard((current + kCardCount - 1) % kCardCount);
-    } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame()) {
+    } else if (input->WasRightButtonPressedThisFrame() || input->WasRightBumperButtonPressedThisFrame() ||
+               input->WasDownButtonPressedThisFrame()) {
         SelectStrategyCard((current + 1) % kCardCount);
     } else {
         handled = false;
     }
     if (handled) {
-        m_lastInputTime = engine::Time::PreciseNow();
+        m_inputDelay.Restart();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "ui/screens/InputDelay.h"
 #include "ui/screens/ViewController.h"
 
 namespace engine {
@@ -78,7 +79,6 @@ private:
 class MarvekStrategySelectionView : public ViewController {
 public:
     static constexpr int kCardCount = 3;
-    static constexpr float INPUT_DELAY = 0.2f;    // seconds
     static constexpr float kHideCarDelay = 0.1f;  // seconds
 
     static void Describe(engine::Schema<MarvekStrategySelectionView>& p_schema);
@@ -111,7 +111,7 @@ private:
     std::vector<engine::Handle<engine::Text>> m_cardDescriptions;
     bool m_firstSetUp = true;
     bool m_isLeaving = false;
-    double m_lastInputTime = 0.0;
+    InputDelay m_inputDelay;
 };
 
 }  // namespace velmora

@@ -129,9 +129,9 @@ void HudController::ShowSpeed(float p_metresPerSecond) {
         return;
     }
     const SpeedConverterUtils::SpeedUnit unit = UserProfilePersistence::Instance().GetUserProfile()->FavoriteSpeedUnit;
-    const GlobalConfiguration& configuration = *GxApplication::Instance()->Configuration();
-    const float masking = configuration.ActivateSpeedMasking ? configuration.SpeedMaskingFactor : 1.0f;
-    View()->SetSpeed(SpeedConverterUtils::ConvertMetersPerSecondTo(unit, p_metresPerSecond) * masking, unit);
+    View()->SetSpeed(ShownSpeed(p_metresPerSecond, SpeedConverterUtils::SpeedUnit::MetersPerSecond, unit,
+                                GxApplication::Instance()->Configuration()),
+                     unit);
 }
 
 void HudController::SetTotalLaps(int p_totalLaps) {
