@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -28,6 +30,9 @@ constexpr int kSurveyFrames = 5;
 constexpr int kMeasuredFrames = 1200;
 constexpr int kFramesBetweenYardsticks = 20;
 constexpr int kMeasuredSteps = 60 * engine::kStepsPerSecond;
+constexpr int kStepsBetweenYardsticks = 5 * engine::kStepsPerSecond;
+/// On either side of a single piece of work, such as a load, which takes as long as many stretches of the race.
+constexpr int kTimesBesideWork = 15;
 constexpr int kFewRaces = 5;
 constexpr int kManyRaces = 50;
 constexpr std::string_view kSurveyHeader =
@@ -134,25 +139,44 @@ void Bench::Survey() {
     }
 }
 
-void Bench::Print(std::string_view p_name, std::string_view p_value) const {
-    fmt::print("{}{} {}\n", m_linePrefix, p_name, p_value);
+void Bench::Report(std::string_view p_name, double p_value, int p_decimals) {
+    fmt::print("{}{} {:.{}f}\n", m_linePrefix, p_name, p_value, p_decimals);
+    // As printed, so that a target is checked against the figure that the reader sees.
+    const double scale = std::pow(10.0, p_decimals);
+    m_figures.insert_or_assign(std::string(p_name), std::round(p_value * scale) / scale);
 }
 
-double Bench::LoadFromTheTitle(const std::string& p_race) {
+void Bench::ReportTimed(std::string_view p_name, const Timed& p_timed) {
+    Report(std::string(p_name) + "_s", p_timed.seconds, 3);
+    Report(std::string(p_name) + "_x", p_timed.yardsticks, 1);
+}
+
+void Bench::ReportYardstick() {
+    Report("yardstick_ms", m_yardstick.Seconds() * 1000.0, 3);
+}
+
+Bench::Timed Bench::TimeBesideYardstick(const std::function<void()>& p_work) {
+    const double before = m_yardstick.Take(kTimesBesideWork);
+    const double seconds = Milliseconds(p_work) / 1000.0;
+    const double after = m_yardstick.Take(kTimesBesideWork);
+    return {seconds, seconds / std::midpoint(before, after)};
+}
+
+Bench::Timed Bench::LoadFromTheTitle(const std::string& p_race) {
     m_driver.RunLine("until scene title");
     m_driver.RunLine("wait 2");
     Draw();
-    return Milliseconds([&] { LoadRace(p_race); }) / 1000.0;
+    return TimeBesideYardstick([&] { LoadRace(p_race); });
 }
 
 void Bench::MeasureLoad(const std::string& p_race) {
-    Print("race_load_s", fmt::format("{:.3f}", LoadFromTheTitle(p_race)));
+    ReportTimed("race_load", LoadFromTheTitle(p_race));
 }
 
 void Bench::MeasureFrames(const std::string& p_race) {
     engine::Renderer& renderer = m_display.GetRenderer();
     engine::Audio::SetMode(engine::AudioMode::Loopback);
-    const double loading = LoadFromTheTitle(p_race);
+    const Timed loading = LoadFromTheTitle(p_race);
     StartRacing();
 
     std::vector<double> fills;
@@ -171,11 +195,14 @@ void Bench::MeasureFrames(const std::string& p_race) {
     }
     engine::Audio::SetMode(engine::AudioMode::Silent);
 
-    fmt::print("fill_ms {:.2f}\n", Median(fills));
-    fmt::print("frame_ms {:.2f}\n", Median(frames));
-    fmt::print("frame_p99_ms {:.2f}\n", Percentile(frames, 0.99));
-    fmt::print("draw_calls {:.0f}\n", Median(drawCalls));
-    Print("race_load_s", fmt::format("{:.3f}", loading));
+    const double frame = Median(frames);
+    Report("fill_ms", Median(fills), 2);
+    Report("frame_ms", frame, 2);
+    Report("frame_x", frame / Median(fills), 2);
+    Report("frame_p99_ms", Percentile(frames, 0.99), 2);
+    Report("frame_p99_x", Percentile(frames, 0.99) / frame, 2);
+    Report("draw_calls", Median(drawCalls), 0);
+    ReportTimed("race_load", loading);
 }
 
 void Bench::MeasureSimulation(const std::string& p_race) {
@@ -183,16 +210,30 @@ void Bench::MeasureSimulation(const std::string& p_race) {
     StartRacing();
     std::vector<double> allocations;
     allocations.reserve(kMeasuredSteps);
-    const double elapsed = Milliseconds([&] {
-        while (std::ssize(allocations) < kMeasuredSteps && drive::RaceStateName() == "racing") {
-            const std::size_t before = AllocationCount();
+    double elapsed = 0.0;
+    double yardsticks = 0.0;
+    const auto racing = [&] { return std::ssize(allocations) < kMeasuredSteps && drive::RaceStateName() == "racing"; };
+    // In stretches, each over the yardstick taken on either side of it, so that a machine that is busy for a while
+    // slows both alike.
+    const auto stretch = [&] {
+        for (int step = 0; step < kStepsBetweenYardsticks && racing(); ++step) {
+            const std::size_t count = AllocationCount();
             m_driver.Step();
-            allocations.push_back(static_cast<double>(AllocationCount() - before));
+            allocations.push_back(static_cast<double>(AllocationCount() - count));
         }
-    });
+    };
+    for (double before = m_yardstick.Take(); racing();) {
+        const double seconds = Milliseconds(stretch) / 1000.0;
+        const double after = m_yardstick.Take();
+        elapsed += seconds;
+        yardsticks += seconds / std::midpoint(before, after);
+        before = after;
+    }
     const double raceSeconds = static_cast<double>(allocations.size()) / engine::kStepsPerSecond;
-    Print("sim_speed", fmt::format("{:.0f}", raceSeconds / (elapsed / 1000.0)));
-    Print("step_allocations", fmt::format("{:.0f}", Median(allocations)));
+    Report("sim_speed", raceSeconds / elapsed, 0);
+    // Race seconds in the time of one yardstick.
+    Report("sim_x", raceSeconds / yardsticks, 3);
+    Report("step_allocations", Median(allocations), 0);
 }
 
 void Bench::MeasureScript(std::istream& p_script) {
@@ -233,7 +274,10 @@ void Bench::MeasureMemoryGrowth() {
     }
 }
 
-std::string HeaviestSurveyedRace() {
+namespace {
+
+/// The tracks of the kept survey, heaviest first.
+std::vector<std::string> SurveyedRaces() {
     std::vector<std::string> surveyed;
     std::istringstream lines{std::string(kSurvey)};
     for (std::string line; std::getline(lines, line);) {
@@ -241,21 +285,48 @@ std::string HeaviestSurveyedRace() {
             surveyed.push_back(line.substr(0, line.find(' ')));
         }
     }
+    return surveyed;
+}
+
+bool IsIn(const std::vector<std::string>& p_list, const std::string& p_race) {
+    return std::ranges::find(p_list, p_race) != p_list.end();
+}
+
+}  // namespace
+
+std::string HeaviestSurveyedRace() {
+    const std::vector<std::string> surveyed = SurveyedRaces();
     const std::vector<std::string> races = AllRaces();
-    const auto isIn = [](const std::vector<std::string>& p_list, const std::string& p_race) {
-        return std::ranges::find(p_list, p_race) != p_list.end();
-    };
-    if (surveyed.empty() || !isIn(races, surveyed.front())) {
+    if (surveyed.empty() || !IsIn(races, surveyed.front())) {
         throw std::runtime_error(fmt::format("the survey's heaviest track \"{}\" does not exist; take the survey again",
                                              surveyed.empty() ? "" : surveyed.front()));
     }
     const auto unseen =
-        std::ranges::count_if(races, [&](const std::string& p_race) { return !isIn(surveyed, p_race); });
+        std::ranges::count_if(races, [&](const std::string& p_race) { return !IsIn(surveyed, p_race); });
     if (unseen > 0) {
         fmt::print(stderr, "the survey has not seen {} of the {} tracks; take it again with --survey\n", unseen,
                    races.size());
     }
     return surveyed.front();
+}
+
+bool SurveyListsEveryTrack() {
+    const std::vector<std::string> surveyed = SurveyedRaces();
+    const std::vector<std::string> races = AllRaces();
+    bool complete = true;
+    for (const std::string& race : races) {
+        if (!IsIn(surveyed, race)) {
+            fmt::print(stderr, "the survey has no line for the track {}; take it again with --survey\n", race);
+            complete = false;
+        }
+    }
+    for (const std::string& race : surveyed) {
+        if (!IsIn(races, race)) {
+            fmt::print(stderr, "the survey lists {}, which is no track; take it again with --survey\n", race);
+            complete = false;
+        }
+    }
+    return complete;
 }
 
 std::vector<std::string> AllTracks() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
 
+#include "bench/Targets.h"
+#include "bench/Yardstick.h"
 #include "drive/Driver.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/platform/Application.h"
@@ -32,20 +35,34 @@ public:
     /// Compares the memory in use after 5 races with that after 50.
     void MeasureMemoryGrowth();
 
+    /// The time of some work, and that time over the yardstick's just before and just after it.
+    struct Timed {
+        double seconds;
+        double yardsticks;
+    };
+    Timed TimeBesideYardstick(const std::function<void()>& p_work);
+    /// Prints a figure and keeps it for the targets.
+    void Report(std::string_view p_name, double p_value, int p_decimals);
+    /// Prints the seconds, and after them the same as a multiple of the yardstick.
+    void ReportTimed(std::string_view p_name, const Timed& p_timed);
+    /// The median of all the yardstick's times, for comparing machines.
+    void ReportYardstick();
+    const Figures& Measured() const { return m_figures; }
+
 private:
     void Draw();
     void LoadRace(const std::string& p_race);
     void StartRacing();
     /// In seconds.
-    double LoadFromTheTitle(const std::string& p_race);
-    /// A `name value` line, after the prefix.
-    void Print(std::string_view p_name, std::string_view p_value) const;
+    Timed LoadFromTheTitle(const std::string& p_race);
 
     drive::TemporaryFolder m_data;
     engine::Application m_application;
     engine::Display m_display;
     drive::Driver m_driver;
     std::string m_linePrefix;
+    Yardstick m_yardstick;
+    Figures m_figures;
 };
 
 double PeakMemoryInMegabytes();
@@ -55,5 +72,7 @@ std::vector<std::string> AllTracks();
 /// The heaviest track of the survey kept beside this program's source, so that two runs measure the same track.
 /// Warns of the tracks that the survey has not seen, and fails for one that no longer exists.
 std::string HeaviestSurveyedRace();
+/// Whether the kept survey lists every track and no other, printing each that it lacks or has too many.
+bool SurveyListsEveryTrack();
 
 }  // namespace velmora::bench

@@ -165,7 +165,7 @@ Handle<Object> Object::Find(std::string_view p_path) const {
 
 void Object::SetLocalPosition(Vec3 p_position) {
     m_position = p_position;
-    InvalidateMatrix();
+    InvalidateMatrix(false);
 }
 
 void Object::SetLocalRotation(const Quat& p_rotation) {
@@ -183,12 +183,17 @@ void Object::SetPosition(Vec3 p_position) {
 }
 
 Vec3 Object::StalePosition() const {
+    return Vec3(StaleTranslation());
+}
+
+Vec4 Object::StaleTranslation() const {
     if (!m_parent || !m_parent->m_parent) {
-        return m_position;
+        return Vec4(m_position, 1.0f);
     }
-    // The last column of the product in `WorldMatrix`, term for term, so that the two agree to the bit.
+    // The last column of the product of the parent's matrix with this one's, term for term, so that the two agree to
+    // the bit.
     const Mat4& above = m_parent->WorldMatrix();
-    return Vec3(above[0] * m_position.x + above[1] * m_position.y + above[2] * m_position.z + above[3] * 1.0f);
+    return above[0] * m_position.x + above[1] * m_position.y + above[2] * m_position.z + above[3] * 1.0f;
 }
 
 Quat Object::Rotation() const {
@@ -204,11 +209,17 @@ Vec3 Object::WorldScale() const {
 }
 
 const Mat4& Object::WorldMatrix() const {
-    if (std::exchange(m_matrixIsStale, false)) {
-        m_worldMatrix = ComposeMatrix(m_position, m_rotation, m_scale);
-        if (m_parent && m_parent->m_parent) {
-            m_worldMatrix = m_parent->WorldMatrix() * m_worldMatrix;
-        }
+    if (!std::exchange(m_matrixIsStale, false)) {
+        return m_worldMatrix;
+    }
+    // A move alone changes only the last column: the first three do not depend on it, here or above.
+    if (!std::exchange(m_axesAreStale, false)) {
+        m_worldMatrix[3] = StaleTranslation();
+        return m_worldMatrix;
+    }
+    m_worldMatrix = ComposeMatrix(m_position, m_rotation, m_scale);
+    if (m_parent && m_parent->m_parent) {
+        m_worldMatrix = m_parent->WorldMatrix() * m_worldMatrix;
     }
     return m_worldMatrix;
 }
@@ -222,10 +233,13 @@ Vec3 Object::ToLocal(Vec3 p_worldPoint) const {
     return glm::determinant(axes) == 0.0f ? Vec3(0.0f) : glm::inverse(axes) * offset;
 }
 
-void Object::InvalidateMatrix() {
-    if (!std::exchange(m_matrixIsStale, true)) {
+void Object::InvalidateMatrix(bool p_axes) {
+    const bool wasStale = std::exchange(m_matrixIsStale, true);
+    const bool axesWereStale = m_axesAreStale;
+    m_axesAreStale = axesWereStale || p_axes;
+    if (!wasStale || m_axesAreStale != axesWereStale) {
         for (const std::unique_ptr<Object>& child : m_children) {
-            child->InvalidateMatrix();
+            child->InvalidateMatrix(p_axes);
         }
     }
 }

@@ -156,8 +156,10 @@ private:
     Object& Adopt(std::unique_ptr<Object> p_child);
     std::unique_ptr<Object> Detach();
     void MoveToScene(Scene& p_scene);
-    void InvalidateMatrix();
+    /// Marks the matrix of this object and those below it as stale; with `p_axes` false, only their positions.
+    void InvalidateMatrix(bool p_axes = true);
     Vec3 StalePosition() const;
+    Vec4 StaleTranslation() const;
 
     template <class T>
     Handle<T> First(Reach p_reach, Search p_search) const {
@@ -198,6 +200,9 @@ private:
     Vec3 m_scale{1.0f};
     mutable Mat4 m_worldMatrix{1.0f};
     mutable bool m_matrixIsStale = true;  // when set, it is set on every descendant too
+    // The matrix's first three columns too, unless only positions moved since it was composed. When set, it is set on
+    // every descendant too.
+    mutable bool m_axesAreStale = true;
 
     int m_layer = 0;
     bool m_activeSelf = true;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Registry.h"
 #include "support/EngineTest.h"
@@ -138,6 +140,29 @@ TEST_F(Lifecycle, APositionReadBeforeTheMatrixIsTheMatrixsOwnToTheBit) {
         EXPECT_EQ(asked, Vec3(hand.WorldMatrix()[3])) << moved->Name() << " moved";
         EXPECT_EQ(hand.Position(), asked);
         EXPECT_EQ(arm.Position(), Vec3(arm.WorldMatrix()[3]));
+    }
+}
+
+TEST_F(Lifecycle, AMatrixKeptAcrossMovesIsTheOneComposedAfreshToTheBit) {
+    LoadScene(
+        "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: [{name: "
+        "arm, position: [1.1, 0.7, -3.3], rotation: [-41, 8, 97], scale: 0.61, children: [{name: hand}]}]}]");
+    Object& base = *FindObject("base");
+    Object& arm = *FindObject("base/arm");
+    Object& hand = *FindObject("base/arm/hand");
+    const auto composed = [](const Object& p_object) {
+        return ComposeMatrix(p_object.LocalPosition(), p_object.LocalRotation(), p_object.LocalScale());
+    };
+    // Moves alone keep the axes of the matrices below them; a turn or a new scale between them does not.
+    const std::vector<std::function<void()>> changes = {
+        [&] { hand.SetLocalPosition({0.37f, -2.9f, 5.3f}); },  [&] { arm.SetLocalPosition({-0.01f, 33.3f, 0.7f}); },
+        [&] { base.SetLocalPosition({101.7f, 0.2f, -9.9f}); }, [&] { arm.SetLocalEuler({3.0f, -77.0f, 12.5f}); },
+        [&] { hand.SetLocalPosition({-1e-3f, 4e4f, 7.77f}); }, [&] { base.SetLocalScale({0.5f, 3.0f, 1.25f}); },
+        [&] { base.SetLocalPosition({-0.5f, -0.25f, 1e-6f}); }};
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        changes[index]();
+        EXPECT_EQ(hand.WorldMatrix(), composed(base) * composed(arm) * composed(hand)) << "after change " << index;
+        EXPECT_EQ(arm.WorldMatrix(), composed(base) * composed(arm)) << "after change " << index;
     }
 }
 
