@@ -22,6 +22,7 @@
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
 #include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
+#include "menus/race_ui/pause/PauseController.h"
 
 namespace velmora {
 
@@ -55,6 +56,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
                    MarvekChampionshipTrackImageManager, MarvekChampionshipTitle, MarvekChampionshipEndingView,
                    MarvekChampionshipResultsRewardsView>();
     p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
+    OfferAddOnCampaigns();
+    PauseController::OnShown = &PradellsMarkInGame::RefreshInCareer;
 }
 
 }  // namespace velmora

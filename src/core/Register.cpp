@@ -43,8 +43,8 @@ void RegisterCore(engine::Registry& p_registry) {
     p_registry
         .Add<ExpandedPlatformDependentComponent, GameObjectDelayedActivation, GameObjectEnabler, AutoReturnToPool,
              MeshRendererEnabler, MeshRendererEnablerListener, GameObjectStateDispatcher, GameObjectStateObserver>();
-    p_registry.Add<AnimateCarWheels, AnimatedTimeScale, AspectRatioScaler, ImageFlasher, ParentOnStart,
-                   RuntimeMoveToRoot, SetAnimationLayers, TransformCopier, UVScrollerInstance>();
+    p_registry.Add<AnimateCarWheels, AnimatedTimeScale, ImageFlasher, ParentOnStart, RuntimeMoveToRoot,
+                   SetAnimationLayers, TransformCopier, UVScrollerInstance>();
     p_registry.AddCheck(CheckProjectScenes);
 }
 

@@ -63,7 +63,7 @@ void RegisterNavigation(engine::Registry& p_registry) {
 }
 
 void RegisterWidgets(engine::Registry& p_registry) {
-    p_registry.Add<ScrollRectSnap, UIAnimationComponent, UISetMesh>();
+    p_registry.Add<ScrollRectSnap, UIAnimationComponent, UISetMesh, AspectRatioScaler>();
     p_registry.Add<OldButtonToKestrixButton, ToggleHighlightHelper, ControllerPressToStart, PressToLeaveShareFrame>();
     p_registry
         .Add<CroppedStretchHelper, ModelWindow, ChangeFontOnStart, LoadImageFromBundle, TitleScroll, UICreditsScroll>();

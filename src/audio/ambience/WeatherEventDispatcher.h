@@ -3,19 +3,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "road/weather/IWeatherEventHandler.h"
 
 namespace velmora {
-
-/// A component that follows the weather. Durations are in seconds.
-class IWeatherEventHandler {
-public:
-    virtual ~IWeatherEventHandler() = default;
-
-    virtual void StartRain(float p_transitionDuration) = 0;
-    virtual void StopRain(float p_transitionDuration) = 0;
-    virtual void StartSnow(float p_transitionDuration) = 0;
-    virtual void StopSnow(float p_transitionDuration) = 0;
-};
 
 /// Passes the weather events of an environment animation on to every handler on its object.
 class WeatherEventDispatcher : public engine::Component {

@@ -1,11 +1,14 @@
 #include "campaigns/driver/DriverGameModes.h"
 
 #include "audio/library/Sonvale.h"
+#include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
+#include "campaigns/driver/career/MarvekCareerTimeline.h"
 #include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"
+#include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
 #include "core/roots/GxApplication.h"
@@ -55,6 +58,43 @@ void EndChampionship(MarvekChampionshipSaveData& p_saveData) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, bool>> DriverGameMode::RaceMarks() const {
+    std::vector<std::pair<std::string, bool>> marks;
+    const engine::Handle<MarvekCareerGameModeData> career = MarvekCareerGameModeData::Instance();
+    if (!career) {
+        return marks;
+    }
+    const MarvekCareerTimeline& chapter =
+        *MarvekReferences::Instance()->CarrerTimelines.at(static_cast<std::size_t>(career->CurrentChapterIndex()));
+    for (const auto& mark : chapter.EventList.at(static_cast<std::size_t>(career->CurrentEvent))->PradellsMarkEvents) {
+        marks.emplace_back(mark->LocalizationKey, mark->WasAchieved());
+    }
+    return marks;
+}
+
+bool DriverGameMode::FirstPersonOn() const {
+    const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
+    return pilot && pilot->InFirstPerson;
+}
+
+void DriverGameMode::SetFirstPerson(bool p_on) const {
+    if (const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot) {
+        pilot->InFirstPerson = p_on;
+    }
+}
+
+bool DriverGameMode::VictoryThemeUnlocked() const {
+    return UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->HasVictoryThemeUnlocked;
+}
+
+bool DriverGameMode::VictoryThemeOn() const {
+    return UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled;
+}
+
+void DriverGameMode::SetVictoryTheme(bool p_on) const {
+    UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled = p_on;
+}
 
 void DriverGameMode::OnRaceStart() {
     PlayStartingMotorSounds::FadeOutAndStopMotorSounds();

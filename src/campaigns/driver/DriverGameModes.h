@@ -2,15 +2,24 @@
 
 #include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/driver/championship/MarvekChampionshipData.h"
+#include "menus/settings/OptionsView.h"
 
 namespace velmora {
 
 enum class CareerChapterNumber { Chapter01, Chapter02, Chapter03, Chapter04, Chapter05 };
 
 /// A mode of the driver campaign: formula cars, the strategy card's upgrades, and rivals who are named pilots.
-class DriverGameMode : public AddOnGameMode {
+class DriverGameMode : public AddOnGameMode, public ICampaignOptions {
 public:
     void OnRaceStart() override;
+    /// Those of the career's current race.
+    std::vector<std::pair<std::string, bool>> RaceMarks() const override;
+    /// The chosen pilot's view.
+    bool FirstPersonOn() const override;
+    void SetFirstPerson(bool p_on) const override;
+    bool VictoryThemeUnlocked() const override;
+    bool VictoryThemeOn() const override;
+    void SetVictoryTheme(bool p_on) const override;
     GameItemContainer& Items() const override;
     bool DrivesFormulaCars() const override { return true; }
     bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;

@@ -57,19 +57,6 @@ void AnimatedTimeScale::OnDestroy() {
     }
 }
 
-void AspectRatioScaler::Describe(engine::Schema<AspectRatioScaler>& p_schema) {
-    p_schema.Field("scale_factor", &AspectRatioScaler::m_scaleFactor);
-    p_schema.Field("scale_x", &AspectRatioScaler::m_scaleX);
-    p_schema.Field("scale_y", &AspectRatioScaler::m_scaleY);
-    p_schema.Field("scale_z", &AspectRatioScaler::m_scaleZ);
-}
-
-void AspectRatioScaler::OnOrientationChange(ScreenOrientation p_newOrientation) {
-    ScreenOrientationComponent::OnOrientationChange(p_newOrientation);
-    const engine::Vec3 stretched(m_scaleFactor * engine::Screen::Aspect());
-    GetObject().SetLocalScale(Choose(engine::Vec3(1.0f), stretched, m_scaleX, m_scaleY, m_scaleZ));
-}
-
 void ImageFlasher::Describe(engine::Schema<ImageFlasher>& p_schema) {
     p_schema.Field("flash_duration", &ImageFlasher::m_flashDuration);
 }

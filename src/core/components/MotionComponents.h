@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "ui/widgets/ScreenOrientation.h"
 
 namespace engine {
 class Image;
@@ -40,21 +39,6 @@ private:
     float m_timeScale = 1.0f;
     bool m_restoreTSOnDisable = true;
     bool m_restoreTSOnDestroy = true;
-};
-
-/// Scales chosen axes by the screen's width over its height.
-class AspectRatioScaler : public ScreenOrientationComponent {
-public:
-    static void Describe(engine::Schema<AspectRatioScaler>& p_schema);
-
-protected:
-    void OnOrientationChange(ScreenOrientation p_newOrientation) override;
-
-private:
-    float m_scaleFactor = 1.0f;
-    bool m_scaleX = true;
-    bool m_scaleY = false;
-    bool m_scaleZ = false;
 };
 
 /// Fades the first image on or below its object over unpaused time, and then removes the object.

@@ -15,6 +15,7 @@
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {
@@ -90,6 +91,8 @@ void AppPauseChecker::OnApplicationPause(bool p_paused) {
         UserProfilePersistence::Instance().CommitProfile();
     }
 }
+
+SetGameMode::SetGameMode() : m_gameModeToSet(GameModeType::None) {}
 
 void SetGameMode::Describe(engine::Schema<SetGameMode>& p_schema) {
     p_schema.Field("game_mode_to_set", &SetGameMode::m_gameModeToSet);

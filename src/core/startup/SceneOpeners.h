@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "race/modes/GameMode.h"
 
 namespace engine {
 class Font;
+}
+
+namespace velmora {
+enum class GameModeType;
 }
 
 // Small components that set something up when their scene opens.
@@ -57,6 +60,8 @@ class AppPauseChecker : public engine::Component {
 /// Makes the world tour or the challenges the current mode, a second after it starts.
 class SetGameMode : public engine::Component {
 public:
+    SetGameMode();
+
     static void Describe(engine::Schema<SetGameMode>& p_schema);
 
 private:
@@ -64,7 +69,7 @@ private:
 
     engine::Routine SetAfterDelay();
 
-    GameModeType m_gameModeToSet = GameModeType::None;
+    GameModeType m_gameModeToSet;
 };
 
 /// Draws 60 frames a second.

@@ -1,7 +1,5 @@
 #include "menus/cars/CarStatsComponent.h"
 
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/career/MarvekCareerTimeline.h"
 #include "core/roots/GxMap.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"
@@ -152,14 +150,14 @@ void CarStatsComponent::OnUpgradeClick(std::string_view p_upgradeId) {
     }
 }
 
-void CarStatsComponent::OnStrategyCardClick(const MarvekSeasonUpgrade& p_card) {
+void CarStatsComponent::OnStrategyCardClick(std::span<const double> p_cardValues, std::string_view p_carId) {
     // A card lists its figures in the order of the types, from the first real one.
     m_upgradeValues = {};
-    for (std::size_t index = 0; index < std::min(p_card.UpgradeNumbers.size(), kUpgradeTypeCount - 1); ++index) {
-        m_upgradeValues[static_cast<UpgradeType>(index + 1)] = static_cast<float>(p_card.UpgradeNumbers[index].Value);
+    for (std::size_t index = 0; index < std::min(p_cardValues.size(), kUpgradeTypeCount - 1); ++index) {
+        m_upgradeValues[static_cast<UpgradeType>(index + 1)] = static_cast<float>(p_cardValues[index]);
     }
-    if (const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot) {
-        OnCarModelChange(CarIdOf(pilot->CarName), false);
+    if (!p_carId.empty()) {
+        OnCarModelChange(p_carId, false);
     }
 }
 

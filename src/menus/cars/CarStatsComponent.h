@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,6 @@ class Text;
 namespace velmora {
 
 struct CarModel;
-struct MarvekSeasonUpgrade;
 struct Upgrade;
 
 /// One stat as three bars on top of each other: the car alone, with its upgrades, and behind them the total again,
@@ -79,8 +79,9 @@ public:
     void OnCarModelChange(std::string_view p_carId, bool p_updateUpgradeValues);
     /// Highlights an upgrade's share of the bars. The same id again clears that, as does an empty one.
     void OnUpgradeClick(std::string_view p_upgradeId);
-    /// Shows the driver campaign's car with a card's figures in place of upgrades.
-    void OnStrategyCardClick(const MarvekSeasonUpgrade& p_card);
+    /// Shows a car with a strategy card's figures, one for each upgrade type in order, in place of upgrades. Without a
+    /// car the bars keep what they show.
+    void OnStrategyCardClick(std::span<const double> p_cardValues, std::string_view p_carId);
     /// Forgets the upgrades' figures. The bars keep what they show.
     void ClearStatsData() { m_upgradeValues = {}; }
 

@@ -1,19 +1,17 @@
 #include "menus/main_menu/CampaignSelectionView.h"
 
-#include "audio/AudioManager.h"
-#include "campaigns/addons/AddOnGameModes.h"
-#include "campaigns/addons/DLCCampaignSaveData.h"
-#include "campaigns/driver/career/MarvekCareerSaveData.h"
-#include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
+#include <map>
+#include <stdexcept>
+
 #include "core/util/PlatformUtils.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
-#include "progression/profile/UserProfilePersistence.h"
 #include "race/input/GamepadListener.h"
 #include "race/input/InputSourceManager.h"
+#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {
@@ -23,16 +21,19 @@ namespace {
 constexpr float kAspectTolerance = 0.001f;
 constexpr float kWheelSensitivity = 75.0f;
 
+std::map<DLCTypeEnum, CampaignEntry>& Entries() {
+    static std::map<DLCTypeEnum, CampaignEntry> entries;
+    return entries;
+}
+
+const CampaignEntry* EntryOf(DLCTypeEnum p_type) {
+    const auto found = Entries().find(p_type);
+    return found == Entries().end() ? nullptr : &found->second;
+}
+
 bool HasPlayedFirstRace(DLCTypeEnum p_type) {
-    const UserProfile& profile = *UserProfilePersistence::Instance().GetUserProfile();
-    switch (p_type) {
-        case DLCTypeEnum::Glintmoor:
-            return MarvekCareerSaveData::HasPlayedFirstRace() || profile.MarvekChampionshipSaveData->HasPlayed;
-        case DLCTypeEnum::Lumbrae:
-            return profile.LumbraeSaveData->HasPlayedFirstRace();
-        default:
-            return profile.QuellinDLCSaveData->HasPlayedFirstRace(DLCsUsefulData::GetCupId(p_type));
-    }
+    const CampaignEntry* entry = EntryOf(p_type);
+    return !entry || entry->HasPlayedFirstRace();
 }
 
 /// The campaign that the player last went into. It outlives the main menu's scene, which a race reloads.
@@ -40,24 +41,18 @@ DLCTypeEnum s_lastEntered = DLCTypeEnum::None;
 
 void EnterCampaign(DLCTypeEnum p_type) {
     s_lastEntered = p_type;
-    if (p_type == DLCTypeEnum::Glintmoor) {
-        UserProfilePersistence::Instance().SetPixelCameraEnabled(false);
-        if (const engine::Handle<AudioManager> audio = AudioManager::Instance()) {
-            audio->PlayMarvekMusic();
-        }
-        StaticData::CoinType = CoinTypeEnum::Boost;
-        UIStateManager::ChangeState(UIStates::MarvekModeSelection);
-    } else if (p_type == DLCTypeEnum::Lumbrae) {
-        StaticData::SetGameModeData(std::make_shared<LumbraeGameModeData>());
-        UIStateManager::ChangeState(UIStates::LumbraeTrackSelection);
-    } else {
-        StaticData::SetGameModeData(std::make_shared<QuellinDLCGameModeData>());
-        StaticData::QuellinDLCCupSelected = DLCsUsefulData::GetCupId(p_type);
-        UIStateManager::ChangeState(UIStates::QuellinDLCTrackSelection);
+    const CampaignEntry* entry = EntryOf(p_type);
+    if (!entry) {
+        throw std::out_of_range("No campaign is offered for this button of the chooser");
     }
+    entry->Enter();
 }
 
 }  // namespace
+
+void CampaignSelectionView::Offer(DLCTypeEnum p_type, CampaignEntry p_entry) {
+    Entries().insert_or_assign(p_type, std::move(p_entry));
+}
 
 void CampaignSelectionButtonTag::Describe(engine::Schema<CampaignSelectionButtonTag>& p_schema) {
     p_schema.Field("dlc_type", &CampaignSelectionButtonTag::DLCType).Required();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "progression/StaticData.h"
@@ -14,6 +15,14 @@ class ScrollView;
 }  // namespace engine
 
 namespace velmora {
+
+/// What the chooser asks of a campaign, which offers itself from its own folder.
+struct CampaignEntry {
+    /// Until this holds, the campaign's button wears the tag "new".
+    std::function<bool()> HasPlayedFirstRace;
+    /// Makes the campaign's game mode current and opens its first screen.
+    std::function<void()> Enter;
+};
 
 /// One campaign in the chooser's strip. A campaign whose object is switched off is not offered.
 class CampaignSelectionButtonTag : public engine::Component {
@@ -36,6 +45,9 @@ public:
 
     void OnDLCButtonClick(DLCTypeEnum p_type);
     void OnBackButtonClick() override;
+
+    /// The chooser's button of that type leads into the campaign.
+    static void Offer(DLCTypeEnum p_type, CampaignEntry p_entry);
 
 private:
     void OnEnable() override;

@@ -5,7 +5,7 @@
 
 #include "core/util/Logging.h"
 #include "engine/platform/Platform.h"
-#include "race/input/EInputType.h"
+#include "progression/profile/EInputType.h"
 
 namespace engine {
 class ScrollView;

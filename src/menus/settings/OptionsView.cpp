@@ -2,11 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/library/Sonvale.h"
-#include "campaigns/driver/DriverGameModes.h"
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/MarvekReferences.h"
-#include "campaigns/driver/career/MarvekCareerSaveData.h"
-#include "campaigns/driver/marks/PradellsMarkEvents.h"
 #include "core/roots/GxApplication.h"
 #include "core/roots/GxMap.h"
 #include "engine/animation/ClipPlayer.h"
@@ -17,6 +12,7 @@
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/modes/GameMode.h"
 #include "road/camera/CameraModeController.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/screens/UIStateManager.h"
@@ -38,6 +34,11 @@ UserProfile& Profile() {
 
 bool IsCareer() {
     return CurrentGameMode().IsCareerChapter();
+}
+
+/// What the current mode adds to the options, if anything.
+const ICampaignOptions* CampaignOptions() {
+    return dynamic_cast<const ICampaignOptions*>(&CurrentGameMode());
 }
 
 }  // namespace
@@ -107,29 +108,24 @@ void OptionsView::OnEnable() {
 }
 
 void OptionsView::ShowCareerMarks() const {
-    const engine::Handle<MarvekCareerGameModeData> career = MarvekCareerGameModeData::Instance();
-    if (!IsCareer() || !career) {
+    const ICampaignOptions* campaign = CampaignOptions();
+    if (!IsCareer() || !campaign) {
         return;
     }
-    const MarvekCareerTimeline& chapter =
-        *MarvekReferences::Instance()->CarrerTimelines.at(static_cast<std::size_t>(career->CurrentChapterIndex()));
-    const PradellsMarkList& marks =
-        chapter.EventList.at(static_cast<std::size_t>(career->CurrentEvent))->PradellsMarkEvents;
+    const std::vector<std::pair<std::string, bool>> marks = campaign->RaceMarks();
     for (std::size_t slot = 0; slot < std::min({marks.size(), m_marksChecks.size(), m_marksTitles.size()}); ++slot) {
-        m_marksChecks[slot]->SetActive(marks[slot]->WasAchieved());
-        m_marksTitles[slot]->SetText(TextLocalization::Localize(marks[slot]->LocalizationKey));
+        m_marksChecks[slot]->SetActive(marks[slot].second);
+        m_marksTitles[slot]->SetText(TextLocalization::Localize(marks[slot].first));
     }
 }
 
 void OptionsView::SetMarvekButtons() const {
-    const bool isDriverCampaign = CurrentGameMode().DrivesFormulaCars();
-    const MarvekCareerSaveData& career = *Profile().MarvekCareerSaveData;
-    m_firstPerson.SetOffered(isDriverCampaign);
-    m_victoryTheme.SetOffered(IsCareer() && career.HasVictoryThemeUnlocked);
-    if (isDriverCampaign) {
-        const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
-        m_firstPerson.Synchronise(pilot && pilot->InFirstPerson);
-        m_victoryTheme.Synchronise(career.IsVictoryThemeEnabled);
+    const ICampaignOptions* campaign = CurrentGameMode().DrivesFormulaCars() ? CampaignOptions() : nullptr;
+    m_firstPerson.SetOffered(campaign != nullptr);
+    m_victoryTheme.SetOffered(IsCareer() && campaign && campaign->VictoryThemeUnlocked());
+    if (campaign) {
+        m_firstPerson.Synchronise(campaign->FirstPersonOn());
+        m_victoryTheme.Synchronise(campaign->VictoryThemeOn());
     }
 }
 
@@ -167,13 +163,15 @@ void OptionsView::OnPushNotificationChange(bool p_on) {
 }
 
 void OptionsView::OnViewChange(bool p_firstPerson) {
-    if (const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot) {
-        pilot->InFirstPerson = p_firstPerson;
+    if (const ICampaignOptions* campaign = CampaignOptions()) {
+        campaign->SetFirstPerson(p_firstPerson);
     }
 }
 
 void OptionsView::OnVictoryThemeToggle(bool p_on) {
-    Profile().MarvekCareerSaveData->IsVictoryThemeEnabled = p_on;
+    if (const ICampaignOptions* campaign = CampaignOptions()) {
+        campaign->SetVictoryTheme(p_on);
+    }
 }
 
 void OptionsView::OnClassicTuneChange(bool p_on) {

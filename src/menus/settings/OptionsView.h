@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -11,6 +12,21 @@ class Text;
 }
 
 namespace velmora {
+
+/// What a campaign's races add to the options: a mode that is also one of these offers the cockpit view and, in the
+/// career, the victory theme and the race's marks.
+class ICampaignOptions {
+public:
+    virtual ~ICampaignOptions() = default;
+
+    /// The race's marks: each one's text key, and whether it is achieved.
+    virtual std::vector<std::pair<std::string, bool>> RaceMarks() const = 0;
+    virtual bool FirstPersonOn() const = 0;
+    virtual void SetFirstPerson(bool p_on) const = 0;
+    virtual bool VictoryThemeUnlocked() const = 0;
+    virtual bool VictoryThemeOn() const = 0;
+    virtual void SetVictoryTheme(bool p_on) const = 0;
+};
 
 /// The screen of switches. Its first showing is the scene's warm-up, and changes nothing.
 class OptionsView : public engine::Component {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/scene/Schema.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "core/util/PlatformUtils.h"
 #include "engine/platform/Preferences.h"
 #include "progression/Lists.h"
+#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/storage/ProfileJson.h"
-#include "race/input/EInputType.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "services/social/SavedGame.h"
 #include "services/social/SocialManager.h"
 
 namespace velmora {

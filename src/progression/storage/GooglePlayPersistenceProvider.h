@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "progression/storage/IUserProfilePersistenceProvider.h"
-#include "services/social/SavedGame.h"
 
 namespace velmora {
+
+class ISavedGameConflictResolver;
+struct SavedGameCopy;
+struct SavedGameMetadata;
 
 /// The profile in the game services' saved-game slot. While the player is signed out, or another operation runs, a
 /// request is refused: it is answered with null at once, and disturbs nothing.

@@ -12,8 +12,8 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SafeJson.h"
+#include "progression/profile/EInputType.h"
 #include "progression/storage/SaveJson.h"
-#include "race/input/EInputType.h"
 
 namespace velmora::ProfileJson {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
-#include "race/input/EInputType.h"
+#include "progression/profile/EInputType.h"
 
 namespace velmora {
 

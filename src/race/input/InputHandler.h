@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "race/input/EInputType.h"
+#include "progression/profile/EInputType.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/base/Handle.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 
 namespace velmora {
 

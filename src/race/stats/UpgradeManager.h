@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 
 namespace velmora {
 

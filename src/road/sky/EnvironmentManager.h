@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "audio/ambience/WeatherEventDispatcher.h"
 #include "engine/scene/Component.h"
+#include "road/weather/IWeatherEventHandler.h"
 
 namespace engine {
 class AnimationClip;

@@ -24,6 +24,19 @@ void ScreenOrientationComponent::Update() {
     }
 }
 
+void AspectRatioScaler::Describe(engine::Schema<AspectRatioScaler>& p_schema) {
+    p_schema.Field("scale_factor", &AspectRatioScaler::m_scaleFactor);
+    p_schema.Field("scale_x", &AspectRatioScaler::m_scaleX);
+    p_schema.Field("scale_y", &AspectRatioScaler::m_scaleY);
+    p_schema.Field("scale_z", &AspectRatioScaler::m_scaleZ);
+}
+
+void AspectRatioScaler::OnOrientationChange(ScreenOrientation p_newOrientation) {
+    ScreenOrientationComponent::OnOrientationChange(p_newOrientation);
+    const float stretched = m_scaleFactor * engine::Screen::Aspect();
+    GetObject().SetLocalScale({m_scaleX ? stretched : 1.0f, m_scaleY ? stretched : 1.0f, m_scaleZ ? stretched : 1.0f});
+}
+
 void ScreenOrientationRectSwitcher::Describe(engine::Schema<ScreenOrientationRectSwitcher>& p_schema) {
     p_schema.Field("landscape_rect", &ScreenOrientationRectSwitcher::m_landscapeRect);
     p_schema.Field("portrait_rect", &ScreenOrientationRectSwitcher::m_portraitRect);

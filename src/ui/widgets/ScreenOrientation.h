@@ -26,6 +26,21 @@ private:
     ScreenOrientation m_lastOrientation = ScreenOrientation::Landscape;
 };
 
+/// Scales chosen axes by the screen's width over its height.
+class AspectRatioScaler : public ScreenOrientationComponent {
+public:
+    static void Describe(engine::Schema<AspectRatioScaler>& p_schema);
+
+protected:
+    void OnOrientationChange(ScreenOrientation p_newOrientation) override;
+
+private:
+    float m_scaleFactor = 1.0f;
+    bool m_scaleX = true;
+    bool m_scaleY = false;
+    bool m_scaleZ = false;
+};
+
 /// Takes the place of one of two boxes.
 class ScreenOrientationRectSwitcher : public ScreenOrientationComponent {
 public:

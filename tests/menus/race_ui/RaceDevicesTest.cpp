@@ -1,9 +1,9 @@
 #include "core/time/TimeManager.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/UiEvents.h"
+#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/EInputType.h"
 #include "support/RaceTest.h"
 
 namespace velmora {

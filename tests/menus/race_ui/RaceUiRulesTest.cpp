@@ -8,7 +8,7 @@
 #include "menus/race_ui/results/ResultsComponent.h"
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
 #include "progression/items/GameItems.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 #include "support/GameTest.h"
 
 namespace velmora {

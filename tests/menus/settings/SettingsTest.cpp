@@ -1,7 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/EInputType.h"
 #include "support/MenuTest.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 
 #include "campaigns/driver/MarvekPilot.h"
 #include "engine/assets/Asset.h"
-#include "race/stats/UpgradeType.h"
+#include "progression/items/UpgradeType.h"
 
 namespace engine {
 class Texture;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
+#include "race/modes/GameMode.h"
 
 namespace velmora {
 
@@ -28,6 +29,14 @@ engine::Handle<PradellsMarkInGame> PradellsMarkInGame::Instance() {
 
 void PradellsMarkInGame::OnEnable() {
     engine::CallLater(kRefreshDelaySeconds, {this, &PradellsMarkInGame::SetPradellsMarks});
+}
+
+void PradellsMarkInGame::RefreshInCareer() {
+    if (CurrentGameMode().IsCareerChapter()) {
+        if (const engine::Handle<PradellsMarkInGame> marks = Instance()) {
+            marks->SetPradellsMarks();
+        }
+    }
 }
 
 void PradellsMarkInGame::SetPradellsMarks() {

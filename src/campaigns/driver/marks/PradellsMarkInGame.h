@@ -19,6 +19,8 @@ public:
     static engine::Handle<PradellsMarkInGame> Instance();
 
     void SetPradellsMarks();
+    /// In a career race, brings the marks' panel up to date, as the pause does when it opens.
+    static void RefreshInCareer();
 
 protected:
     void OnEnable() override;

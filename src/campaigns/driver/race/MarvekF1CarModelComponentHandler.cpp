@@ -6,11 +6,13 @@
 #include "campaigns/driver/championship/MarvekChampionshipPilotDataList.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/race/FormulaCarParts.h"
+#include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "core/roots/GxApplication.h"
 #include "engine/render/Renderable.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItems.h"
+#include "progression/localization/TextLocalization.h"
 #include "race/GameManager.h"
 #include "race/ResourceMapper.h"
 #include "race/cars/PlayerCar.h"
@@ -46,6 +48,23 @@ void MoveOnto(engine::Object& p_object, const engine::Object& p_anchor) {
 
 engine::Object& MarvekF1CarModelComponentHandler::Part(std::string_view p_path) const {
     return *GetObject().Find("root/sub_root")->Find(p_path);
+}
+
+std::optional<std::string> MarvekF1CarModelComponentHandler::PodiumName() const {
+    if (!m_pilotInCar) {
+        return std::nullopt;
+    }
+    const std::string& name = m_pilotInCar->Name;
+    return MarvekRacerModelBinding::ShownName(TextLocalization::Exists(name) ? TextLocalization::Localize(name) : name);
+}
+
+void MarvekF1CarModelComponentHandler::DressPodiumCopy(engine::Object& p_copy) const {
+    if (m_pilotInCar) {
+        if (const engine::Handle<MarvekF1CarModelComponentHandler> copy =
+                p_copy.Get<MarvekF1CarModelComponentHandler>()) {
+            copy->InitializeNonPlayablePilot(m_pilotInCar);
+        }
+    }
 }
 
 void MarvekF1CarModelComponentHandler::InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot) {

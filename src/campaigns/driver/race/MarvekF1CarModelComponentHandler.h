@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "menus/race_ui/results/PodiumCars.h"
 
 namespace engine {
 class Renderable;
@@ -16,7 +19,7 @@ struct MarvekPilot;
 
 /// On the root of a formula car's model. It dresses the car for a pilot and, for the player, switches between the
 /// outside and the cockpit. The model's parts are found by fixed paths, and all of them must be there.
-class MarvekF1CarModelComponentHandler : public engine::Component {
+class MarvekF1CarModelComponentHandler : public engine::Component, public IPodiumCarModel {
 public:
     void InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot);
     void InitializePlayerPilot();
@@ -27,6 +30,9 @@ public:
         InitializeNonPlayablePilot(std::move(p_pilot));
     }
     const std::shared_ptr<MarvekPilot>& MarvekPilotInCar() const { return m_pilotInCar; }
+    /// The pilot in the car, by the name that the rankings show.
+    std::optional<std::string> PodiumName() const override;
+    void DressPodiumCopy(engine::Object& p_copy) const override;
     /// Gives the pilot that entry of the car model's helmets.
     void UpdateHelmetColor(int p_helmetIndex);
     void SetCarLocker(bool p_unlocked);

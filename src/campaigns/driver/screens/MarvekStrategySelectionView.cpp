@@ -1,5 +1,9 @@
 #include "campaigns/driver/screens/MarvekStrategySelectionView.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekPilot.h"
@@ -303,7 +307,10 @@ void MarvekStrategySelectionView::SelectStrategyCard(int p_index) {
     }
     StaticData::Marvek::SelectedCardIndex = p_index;
     if (const auto card = MarvekUpgradeApplier::GetCard(p_index)) {
-        m_carStatsComponent->OnStrategyCardClick(*card);
+        std::vector<double> values;
+        std::ranges::transform(card->UpgradeNumbers, std::back_inserter(values), &UpgradeCardValues::Value);
+        const std::shared_ptr<MarvekPilot>& pilot = StaticData::Marvek::SelectedMarvekPilot;
+        m_carStatsComponent->OnStrategyCardClick(values, pilot ? CarIdOf(pilot->CarName) : "");
     }
     if (!m_firstSetUp) {
         Sonvale::Play(kCardSounds[p_index]);

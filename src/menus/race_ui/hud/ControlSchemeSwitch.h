@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "race/input/EInputType.h"
+#include "progression/profile/EInputType.h"
 
 namespace velmora {
 

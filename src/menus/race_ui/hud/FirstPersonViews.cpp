@@ -2,9 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
+#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/EInputType.h"
 #include "race/modes/GameMode.h"
 
 namespace velmora {

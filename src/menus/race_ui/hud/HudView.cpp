@@ -12,9 +12,9 @@
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
-#include "race/input/EInputType.h"
 #include "race/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
 

@@ -1,10 +1,8 @@
 #include "menus/race_ui/pause/PauseController.h"
 
-#include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
 #include "menus/race_ui/pause/ConfirmationModalController.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora {
 
@@ -34,10 +32,8 @@ void PauseController::OnQuitClick() {
 }
 
 void PauseController::OnViewEnabled() {
-    if (CurrentGameMode().IsCareerChapter()) {
-        if (const engine::Handle<PradellsMarkInGame> marks = PradellsMarkInGame::Instance()) {
-            marks->SetPradellsMarks();
-        }
+    if (OnShown) {
+        OnShown();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "menus/race_ui/BaseController.h"
 
 namespace velmora {
@@ -15,6 +17,9 @@ public:
 
 class PauseController : public PanelController<PauseView> {
 public:
+    /// Called each time the panel opens, for what a campaign shows on it.
+    static inline std::function<void()> OnShown;
+
     void OnRetryClick();
     void OnQuitClick();
 

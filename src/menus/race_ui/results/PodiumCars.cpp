@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
-#include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "core/roots/GxApplication.h"
 #include "core/util/TransformUtils.h"
 #include "engine/canvas/Box.h"
@@ -66,19 +63,16 @@ std::vector<engine::Handle<BaseCar>> FinishingOrder(const GameManager& p_game) {
     return order;
 }
 
-/// The pilot who drove a formula car in the race, or none for the tour's cars.
-std::shared_ptr<MarvekPilot> PilotIn(const BaseCar& p_car) {
+/// The model of a car in the race that dresses itself for its driver, or none for the tour's cars.
+engine::Handle<IPodiumCarModel> DressedModelOf(const BaseCar& p_car) {
     const engine::Handle<ICarTrackView> view = p_car.View();
-    const engine::Handle<MarvekF1CarModelComponentHandler> formula =
-        view ? view->CarTransform().GetInChildren<MarvekF1CarModelComponentHandler>() : nullptr;
-    return formula ? formula->MarvekPilotInCar() : nullptr;
+    return view ? view->CarTransform().GetInChildren<IPodiumCarModel>() : nullptr;
 }
 
-/// A pilot by the name that the rankings show, the player as the player, and a tour rival by its car.
-std::string NameOnThePodium(const BaseCar& p_car, const MarvekPilot* p_pilot, const engine::Object& p_model) {
-    if (p_pilot) {
-        const bool isKey = TextLocalization::Exists(p_pilot->Name);
-        return MarvekRacerModelBinding::ShownName(isKey ? TextLocalization::Localize(p_pilot->Name) : p_pilot->Name);
+/// A driver by the name that the rankings show, the player as the player, and a tour rival by its car.
+std::string NameOnThePodium(const BaseCar& p_car, const IPodiumCarModel* p_dressed, const engine::Object& p_model) {
+    if (std::optional<std::string> name = p_dressed ? p_dressed->PodiumName() : std::nullopt) {
+        return std::move(*name);
     }
     return TextLocalization::Localize(p_car.IsPlayer() ? std::string("default_racer_name")
                                                        : fmt::format("{}_name", p_model.Name()));
@@ -107,18 +101,17 @@ void PodiumCars::StandCars() {
         }
         engine::Object& copy = *engine::Instantiate(*model, stand);
         TransformUtils::ChangeLayersRecursively(copy, stand.Layer());
-        const std::shared_ptr<MarvekPilot> pilot = PilotIn(*car);
-        if (const engine::Handle<MarvekF1CarModelComponentHandler> formula =
-                copy.Get<MarvekF1CarModelComponentHandler>()) {
-            // A formula car's template comes without its pilot: it is dressed as the one in the race, standing still.
-            if (pilot) {
-                formula->InitializeNonPlayablePilot(pilot);
+        const engine::Handle<IPodiumCarModel> dressed = DressedModelOf(*car);
+        if (copy.Get<IPodiumCarModel>()) {
+            // Such a template comes without its driver: it is dressed as the one in the race, standing still.
+            if (dressed) {
+                dressed->DressPodiumCopy(copy);
             }
         } else {
             CarColorDataList::Instance().ChangeColor(copy, car->IsPlayer() ? StaticData::CarColorIndex : 0, false);
         }
         if (name) {
-            name->SetText(NameOnThePodium(*car, pilot.get(), *model));
+            name->SetText(NameOnThePodium(*car, dressed.Get(), *model));
         }
     }
 }

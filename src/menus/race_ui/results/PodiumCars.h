@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -13,6 +15,18 @@ class Text;
 }  // namespace engine
 
 namespace velmora {
+
+/// On a car model that dresses itself for its driver, as a formula car does for its pilot. The podium asks the car in
+/// the race for its driver, and leaves a copy's colours to it.
+class IPodiumCarModel {
+public:
+    virtual ~IPodiumCarModel() = default;
+
+    /// The driver's name as the rankings show it, or none where the car shows nobody.
+    virtual std::optional<std::string> PodiumName() const = 0;
+    /// Dresses a copy of the model's template, which has an `IPodiumCarModel` of its own, as this car is dressed.
+    virtual void DressPodiumCopy(engine::Object& p_copy) const = 0;
+};
 
 /// The first three cars of the race on the results' podium, each over its driver's name: a camera films copies of
 /// them, standing in a studio away from the road, into a picture on the canvas.
