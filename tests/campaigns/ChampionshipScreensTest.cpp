@@ -1,3 +1,5 @@
+#include <map>
+
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/HelmetColorDataList.h"
 #include "campaigns/driver/MarvekPilot.h"
@@ -10,6 +12,7 @@
 #include "core/flow/LoadingManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Image.h"
@@ -31,6 +34,10 @@ class ChampionshipScreensTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
+        OpenDifficulties();
+    }
+
+    void OpenDifficulties() {
         OpenMainMenu();
         StaticData::SetGameModeData(std::make_shared<MarvekChampionshipGameModeData>());
         UIStateManager::ChangeState(UIStates::MarvekChampionshipDifficultySelection);
@@ -82,7 +89,35 @@ TEST_F(ChampionshipScreensTest, TheDifficultiesFocusGoesRoundTheOpenOnesAlone) {
     EXPECT_EQ(Focus(), "medium");
 }
 
-TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNextAndConfirmTakesTheFocusedOne) {
+/// The team screen's focus, with the keys and, run with `true`, with a gamepad's d-pad, A and B in their place.
+class TeamScreenFocusTest : public ChampionshipScreensTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        if (GetParam()) {
+            Launch();
+            Drive("pad connect\nwait 1");
+        }
+        OpenDifficulties();
+    }
+
+    void Press(std::string_view p_keys) {
+        if (!GetParam()) {
+            MenuTest::Press(p_keys);
+            return;
+        }
+        static const std::map<std::string, std::string, std::less<>> kButtons{
+            {"Up", "dpup"}, {"Down", "dpdown"}, {"Left", "dpleft"}, {"Right", "dpright"}, {"Return", "a"}};
+        for (const std::string& key : engine::Split(p_keys, ' ')) {
+            Drive("pad " + kButtons.at(key) + "\nwait 0.5");
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TeamScreenFocusTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p_info) { return p_info.param ? "Gamepad" : "Keys"; });
+
+TEST_P(TeamScreenFocusTest, DownLeadsFromTheArrowsToBackHelmetAndNextAndConfirmTakesTheFocusedOne) {
     Press("Return");
     ASSERT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship));
     const auto& cars = *Find("championship_cars").Get<MarvekChampionshipCarSelectionView>();
@@ -107,6 +142,10 @@ TEST_F(ChampionshipScreensTest, OnTheTeamScreenDownLeadsFromTheArrowsToBackAndNe
     Press("Return");
     EXPECT_TRUE(IsShown(UIStates::CarSelectionMarvekChampionship)) << "confirm on the helmet changes only the helmet";
     EXPECT_NE(Find("championship_cars/stage/helmet_button/body/helmet").Get<engine::Text>()->GetText(), before);
+    EXPECT_EQ(Focus(), "helmet_button");
+    Press("Down");
+    EXPECT_EQ(Focus(), "right_arrow") << "down from the helmet leads back up to the arrows";
+    Press("Down Left");
     EXPECT_EQ(Focus(), "helmet_button");
     Press("Left");
     EXPECT_EQ(Focus(), "back_button");
