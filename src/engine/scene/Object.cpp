@@ -217,6 +217,7 @@ const Mat4& Object::WorldMatrix() const {
         m_worldMatrix[3] = StaleTranslation();
         return m_worldMatrix;
     }
+    ++m_axesVersion;
     m_worldMatrix = ComposeMatrix(m_position, m_rotation, m_scale);
     if (m_parent && m_parent->m_parent) {
         m_worldMatrix = m_parent->WorldMatrix() * m_worldMatrix;
