@@ -207,6 +207,9 @@ private:
     // every descendant too.
     mutable bool m_axesAreStale = true;
     mutable std::uint64_t m_axesVersion = 0;  // none of the axes yet
+    // Whether the axes are those of the identity, as they were at the axes' version `m_identityCheckedAt`.
+    mutable bool m_axesAreIdentity = false;
+    mutable std::uint64_t m_identityCheckedAt = 0;
 
     int m_layer = 0;
     bool m_activeSelf = true;
