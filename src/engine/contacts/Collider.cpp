@@ -34,9 +34,14 @@ void BoxCollider::Describe(Schema<BoxCollider>& p_schema) {
 
 Bounds BoxCollider::GetBounds() const {
     const Mat4& matrix = GetObject().WorldMatrix();
-    const Vec3 size = glm::abs(Vec3(matrix[0]) * m_size.x) + glm::abs(Vec3(matrix[1]) * m_size.y) +
-                      glm::abs(Vec3(matrix[2]) * m_size.z);
-    return {GetObject().ToWorld(Center()), size / 2.0f};
+    if (GetObject().AxesVersion() != m_extentsAxes || m_size != m_extentsSize) {
+        const Vec3 size = glm::abs(Vec3(matrix[0]) * m_size.x) + glm::abs(Vec3(matrix[1]) * m_size.y) +
+                          glm::abs(Vec3(matrix[2]) * m_size.z);
+        m_halfExtents = size / 2.0f;
+        m_extentsSize = m_size;
+        m_extentsAxes = GetObject().AxesVersion();
+    }
+    return {GetObject().ToWorld(Center()), m_halfExtents};
 }
 
 void SphereCollider::Describe(Schema<SphereCollider>& p_schema) {

@@ -64,6 +64,10 @@ public:
 
 private:
     Vec3 m_size{1.0f};
+    // The half extents last derived, with the axes and size they came from: most boxes only move along the road.
+    mutable Vec3 m_halfExtents{0.0f};
+    mutable Vec3 m_extentsSize{0.0f};
+    mutable std::uint64_t m_extentsAxes = 0;
 };
 
 class SphereCollider : public Collider {

@@ -217,6 +217,7 @@ const Mat4& Object::WorldMatrix() const {
         m_worldMatrix[3] = StaleTranslation();
         return m_worldMatrix;
     }
+    ++m_axesVersion;
     m_worldMatrix = ComposeMatrix(m_position, m_rotation, m_scale);
     if (m_parent && m_parent->m_parent) {
         m_worldMatrix = m_parent->WorldMatrix() * m_worldMatrix;
@@ -225,11 +226,16 @@ const Mat4& Object::WorldMatrix() const {
 }
 
 Vec3 Object::ToLocal(Vec3 p_worldPoint) const {
-    const glm::mat3 axes(WorldMatrix());
-    const Vec3 offset = p_worldPoint - Position();
-    if (axes == glm::mat3(1.0f)) {
+    const Mat4& matrix = WorldMatrix();
+    const Vec3 offset = p_worldPoint - Vec3(matrix[3]);
+    // Parents are asked this for every child that moves, and most of them neither turn nor scale.
+    if (std::exchange(m_identityCheckedAt, m_axesVersion) != m_axesVersion) {
+        m_axesAreIdentity = glm::mat3(matrix) == glm::mat3(1.0f);
+    }
+    if (m_axesAreIdentity) {
         return offset;
     }
+    const glm::mat3 axes(matrix);
     return glm::determinant(axes) == 0.0f ? Vec3(0.0f) : glm::inverse(axes) * offset;
 }
 

@@ -102,6 +102,9 @@ public:
     void LookAt(Vec3 p_target, Vec3 p_up = kUp) { SetRotation(LookRotation(p_target - Position(), p_up)); }
     /// Cached until this or an ancestor moves.
     const Mat4& WorldMatrix() const;
+    /// Counts the times the world matrix's first three columns were composed: read after `WorldMatrix()`, the same
+    /// count means the same axes, so what is derived from them alone can be kept.
+    std::uint64_t AxesVersion() const { return m_axesVersion; }
     Vec3 ToWorld(Vec3 p_localPoint) const { return Vec3(WorldMatrix() * Vec4(p_localPoint, 1.0f)); }
     Vec3 ToLocal(Vec3 p_worldPoint) const;
 
@@ -203,6 +206,10 @@ private:
     // The matrix's first three columns too, unless only positions moved since it was composed. When set, it is set on
     // every descendant too.
     mutable bool m_axesAreStale = true;
+    mutable std::uint64_t m_axesVersion = 0;  // none of the axes yet
+    // Whether the axes are those of the identity, as they were at the axes' version `m_identityCheckedAt`.
+    mutable bool m_axesAreIdentity = false;
+    mutable std::uint64_t m_identityCheckedAt = 0;
 
     int m_layer = 0;
     bool m_activeSelf = true;

@@ -10,6 +10,16 @@ namespace velmora {
 
 using engine::Vec3;
 
+namespace {
+
+/// Where a bone is, read through its world matrix: every prop reads two bones in a step after they have moved, so the
+/// first read keeps the place for the others. It is the same place, to the bit, that a stale position gives.
+Vec3 SettledPosition(const engine::Object& p_bone) {
+    return Vec3(p_bone.WorldMatrix()[3]);
+}
+
+}  // namespace
+
 void TrackNode::SetPosition(Vec3 p_sample, engine::Vec2 p_compensation, float p_fraction) {
     const Vec3 current = GetObject().LocalPosition();
     const Vec3 target{p_sample.x - p_compensation.x, p_sample.y - p_compensation.y, current.z};
@@ -89,7 +99,7 @@ Vec3 TrackNodeOffsetCalculator::AtEnd(float p_percent) const {
 Vec3 TrackNodeOffsetCalculator::Between(std::size_t p_beyond, float p_percent) const {
     const float fraction =
         engine::InverseLerp(m_nodeDistancePercents[p_beyond - 1], m_nodeDistancePercents[p_beyond], p_percent);
-    return engine::Lerp(m_nodes[p_beyond - 1]->Position(), m_nodes[p_beyond]->Position(), fraction);
+    return engine::Lerp(SettledPosition(*m_nodes[p_beyond - 1]), SettledPosition(*m_nodes[p_beyond]), fraction);
 }
 
 void TrackBones::CreateBones() {

@@ -62,5 +62,23 @@ TEST_F(Contact, SwitchingOffOrDestroyingAColliderSendsItsExit) {
     EXPECT_THAT(m_sensor->felt, ElementsAre("enter coin", "exit coin"));
 }
 
+TEST_F(Contact, ABoxFollowsTheTurnsAndScalesAboveItAndItsOwnSize) {
+    const Handle<Object> car = FindObject("car");
+    const Vec3 ahead{0, 0, 1.2f};  // beyond the reach of a unit box and the coin
+    EXPECT_THAT(MoveCoinThrough({ahead}), IsEmpty());
+    car->SetLocalScale({1, 1, 2});
+    EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("enter coin"));
+    car->SetLocalScale(Vec3(1));
+    EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("exit coin"));
+    FindObject("car/bumper")->Get<BoxCollider>()->SetSize({3, 1, 1});
+    EXPECT_THAT(MoveCoinThrough({ahead}), IsEmpty()) << "wide, not long";
+    car->SetLocalEuler({0, 90, 0});
+    EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("enter coin")) << "turned, the width lies along the road";
+    car->SetLocalPosition({0, 0, -0.2f});
+    EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("stay coin"));
+    car->SetLocalPosition({0, 0, -1});
+    EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("exit coin"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -121,6 +121,22 @@ TEST_F(Lifecycle, WorldPositionsFollowTheParentsAndSurviveReparenting) {
     EXPECT_LT(glm::distance(hand.Forward(), kRight), 1e-5f);
 }
 
+TEST_F(Lifecycle, AWorldPositionIsSetThroughTheParentsLatestTurn) {
+    LoadScene("[{name: arm, position: [1, 0, 0], children: [{name: hand}]}]");
+    Object& arm = *FindObject("arm");
+    Object& hand = *FindObject("arm/hand");
+    const Vec3 target{1, 0, 2};
+    hand.SetPosition(target);
+    EXPECT_EQ(hand.LocalPosition(), Vec3(0, 0, 2));
+    arm.SetLocalEuler({0, 90, 0});
+    hand.SetPosition(target);
+    EXPECT_LT(glm::distance(hand.LocalPosition(), Vec3(-2, 0, 0)), 1e-5f) << "turned";
+    arm.SetLocalEuler({0, 0, 0});
+    arm.SetLocalPosition({0, 0, 1});
+    hand.SetPosition(target);
+    EXPECT_EQ(hand.LocalPosition(), Vec3(1, 0, 1)) << "turned back, then moved";
+}
+
 TEST_F(Lifecycle, APositionReadBeforeTheMatrixIsTheMatrixsOwnToTheBit) {
     LoadScene(
         "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: [{name: "
