@@ -18,6 +18,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+/// That suppression is no news, and a player's one line of error must stay the only one.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 /// GCC 12's leak checker guesses where a loaded library's thread-local data lies, and crashes when it guesses wrong.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
