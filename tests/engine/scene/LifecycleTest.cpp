@@ -51,6 +51,20 @@ private:
 class Lifecycle : public EngineTest {
 protected:
     Lifecycle() { Registry::Instance().Add<Diarist>(); }
+
+    /// A base, an arm and a hand, each turned, scaled and placed askew, so that every matrix of the chain matters.
+    struct Chain {
+        Object& Base;
+        Object& Arm;
+        Object& Hand;
+    };
+    Chain LoadSkewedChain() {
+        LoadScene(
+            "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: "
+            "[{name: arm, position: [1.1, 0.7, -3.3], rotation: [-41, 8, 97], scale: 0.61, children: [{name: "
+            "hand}]}]}]");
+        return {*FindObject("base"), *FindObject("base/arm"), *FindObject("base/arm/hand")};
+    }
 };
 
 TEST_F(Lifecycle, CallsComeInOrderAndOnlyForActiveObjects) {
@@ -138,12 +152,7 @@ TEST_F(Lifecycle, AWorldPositionIsSetThroughTheParentsLatestTurn) {
 }
 
 TEST_F(Lifecycle, APositionReadBeforeTheMatrixIsTheMatrixsOwnToTheBit) {
-    LoadScene(
-        "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: [{name: "
-        "arm, position: [1.1, 0.7, -3.3], rotation: [-41, 8, 97], scale: 0.61, children: [{name: hand}]}]}]");
-    Object& base = *FindObject("base");
-    Object& arm = *FindObject("base/arm");
-    Object& hand = *FindObject("base/arm/hand");
+    auto [base, arm, hand] = LoadSkewedChain();
     // Each move leaves a different part of the chain stale when the hand is asked where it is.
     const std::vector<std::pair<Object*, Vec3>> moves = {{&hand, {0.37f, -2.9f, 5.3f}},
                                                          {&arm, {-0.01f, 33.3f, 0.7f}},
@@ -160,12 +169,7 @@ TEST_F(Lifecycle, APositionReadBeforeTheMatrixIsTheMatrixsOwnToTheBit) {
 }
 
 TEST_F(Lifecycle, AMatrixKeptAcrossMovesIsTheOneComposedAfreshToTheBit) {
-    LoadScene(
-        "[{name: base, position: [0.3, -7.1, 12.9], rotation: [13, 71, -29], scale: [1.7, 0.9, 2.3], children: [{name: "
-        "arm, position: [1.1, 0.7, -3.3], rotation: [-41, 8, 97], scale: 0.61, children: [{name: hand}]}]}]");
-    Object& base = *FindObject("base");
-    Object& arm = *FindObject("base/arm");
-    Object& hand = *FindObject("base/arm/hand");
+    auto [base, arm, hand] = LoadSkewedChain();
     const auto composed = [](const Object& p_object) {
         return ComposeMatrix(p_object.LocalPosition(), p_object.LocalRotation(), p_object.LocalScale());
     };
