@@ -85,15 +85,15 @@ void DriverGameMode::SetFirstPerson(bool p_on) const {
 }
 
 bool DriverGameMode::VictoryThemeUnlocked() const {
-    return UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->HasVictoryThemeUnlocked;
+    return Profile().MarvekCareerSaveData->HasVictoryThemeUnlocked;
 }
 
 bool DriverGameMode::VictoryThemeOn() const {
-    return UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled;
+    return Profile().MarvekCareerSaveData->IsVictoryThemeEnabled;
 }
 
 void DriverGameMode::SetVictoryTheme(bool p_on) const {
-    UserProfilePersistence::Instance().GetUserProfile()->MarvekCareerSaveData->IsVictoryThemeEnabled = p_on;
+    Profile().MarvekCareerSaveData->IsVictoryThemeEnabled = p_on;
 }
 
 void DriverGameMode::OnRaceStart() {
@@ -116,19 +116,20 @@ bool DriverGameMode::ApplyUpgrades(UpgradeManager& p_upgrades) const {
 }
 
 std::string DriverGameMode::DrawTipKey(const std::function<int(int)>& p_drawUpTo, int p_tourTipCount) const {
-    const MarvekExtraTrackData& pools = *MarvekReferences::Instance()->ExtraTrackData;
-    const bool isCareer = ModeType() == GameModeType::MarvekCareer;
-    const int ownCount = isCareer ? pools.TipsRangeStory : pools.TipsRangeChampionship;
+    const int shared = MarvekReferences::Instance()->ExtraTrackData->TipsRangeBoth;
+    const TipPool own = OwnTips();
     // With no tips of its own the mode borrows the tour's, rather than a number that has no text.
-    if (ownCount + pools.TipsRangeBoth < 1) {
+    if (own.Count + shared < 1) {
         return GameMode::DrawTipKey(p_drawUpTo, p_tourTipCount);
     }
-    if (p_drawUpTo(ownCount + pools.TipsRangeBoth) > pools.TipsRangeBoth) {
-        return fmt::format(
-            "{}{}", isCareer ? RandomTipComponent::kDriverTipsStory : RandomTipComponent::kDriverTipsChampionship,
-            p_drawUpTo(ownCount));
+    if (p_drawUpTo(own.Count + shared) > shared) {
+        return fmt::format("{}{}", own.Prefix, p_drawUpTo(own.Count));
     }
-    return fmt::format("{}{}", RandomTipComponent::kDriverTipsBoth, p_drawUpTo(pools.TipsRangeBoth));
+    return fmt::format("{}{}", RandomTipComponent::kDriverTipsBoth, p_drawUpTo(shared));
+}
+
+DriverGameMode::TipPool MarvekCareerGameModeData::OwnTips() const {
+    return {RandomTipComponent::kDriverTipsStory, MarvekReferences::Instance()->ExtraTrackData->TipsRangeStory};
 }
 
 MarvekCareerGameModeData::MarvekCareerGameModeData()
@@ -205,6 +206,11 @@ bool MarvekCareerGameModeData::PlaysVictoryTheme() const {
 
 std::string MarvekCareerGameModeData::SeriesName(const Race& /*p_race*/) const {
     return TextLocalization::Localize("marvek_mode_selection_story");
+}
+
+DriverGameMode::TipPool MarvekChampionshipGameModeData::OwnTips() const {
+    return {RandomTipComponent::kDriverTipsChampionship,
+            MarvekReferences::Instance()->ExtraTrackData->TipsRangeChampionship};
 }
 
 MarvekChampionshipGameModeData::MarvekChampionshipGameModeData()

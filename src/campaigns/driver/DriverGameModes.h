@@ -28,6 +28,13 @@ public:
 
 protected:
     using AddOnGameMode::AddOnGameMode;
+
+    /// The mode's own tips: the prefix of their keys and how many there are.
+    struct TipPool {
+        std::string_view Prefix;
+        int Count = 0;
+    };
+    virtual TipPool OwnTips() const = 0;
 };
 
 /// The driver's career, and the place in it. Its races keep the marks of each race.
@@ -45,7 +52,6 @@ public:
     void AssignPilot(SplineEnemyInfo& p_rival, RivalGroup& p_group) const override;
     std::string SeriesName(const Race& p_race) const override;
     std::string_view ResultsPage() const override { return "career"; }
-
     /// The one that was made last.
     static engine::Handle<MarvekCareerGameModeData> Instance() { return s_instance; }
 
@@ -56,6 +62,8 @@ public:
     int CurrentChapterIndex() const { return static_cast<int>(CurrentChapter); }
 
 private:
+    TipPool OwnTips() const override;
+
     static inline engine::Handle<MarvekCareerGameModeData> s_instance;
 };
 
@@ -74,7 +82,6 @@ public:
     std::string_view ResultsPage() const override { return "championship"; }
     /// The track selection, or after the last race the podium or the defeat.
     std::function<std::string()> MenuStateAfterRace() const override;
-
     /// The one that was made last.
     static engine::Handle<MarvekChampionshipGameModeData> Instance() { return s_instance; }
     /// The current game mode, which a championship screen makes the championship's when it is not.
@@ -88,6 +95,7 @@ public:
     void SetDifficulty(Difficulty p_difficulty) { m_selectedDifficulty = p_difficulty; }
 
 private:
+    TipPool OwnTips() const override;
     /// Scores the race for every car; out of fuel, the player is last.
     void EndRace(GameManager& p_game, bool p_outOfFuel);
 
