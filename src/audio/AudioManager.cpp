@@ -13,8 +13,8 @@
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 #include "road/spline/RaceDataManager.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "audio/GxAudio.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 

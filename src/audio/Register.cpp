@@ -6,8 +6,8 @@
 #include "audio/ambience/AmbientSources.h"
 #include "audio/ambience/WeatherSoundPlayer.h"
 #include "audio/car/PlayerCarSound.h"
-#include "audio/library/SonvalePlayer.h"
-#include "audio/library/SoundGroup.h"
+#include "core/sound/SonvalePlayer.h"
+#include "core/sound/SoundGroup.h"
 #include "engine/scene/Registry.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 
 #include "audio/GxAudio.h"
 #include "audio/car/PlayerCarSound.h"
-#include "audio/library/SoundGroup.h"
+#include "core/sound/SoundGroup.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/base/Strings.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/TypeInfo.h"
 #include "progression/items/GameItems.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

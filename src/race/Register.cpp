@@ -1,6 +1,7 @@
 #include "race/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/ResourceMapper.h"
@@ -16,7 +17,6 @@
 #include "race/effects/WheelSpinner.h"
 #include "race/input/GamepadListener.h"
 #include "race/input/InputHandler.h"
-#include "race/modes/GameMode.h"
 #include "race/modes/GameModeDependentComponent.h"
 #include "race/rivals/BandingOverride.h"
 #include "race/rivals/CarModelManager.h"

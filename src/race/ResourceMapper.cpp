@@ -3,9 +3,9 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
 #include "progression/items/CarModel.h"
+#include "progression/modes/GameMode.h"
 #include "progression/tuning/CarData.h"
 #include "progression/tuning/CarMotorSoundsDataList.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora {
 

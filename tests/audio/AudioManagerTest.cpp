@@ -1,7 +1,7 @@
 #include "audio/AudioManager.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
+#include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "progression/StaticData.h"

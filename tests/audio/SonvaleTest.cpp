@@ -1,6 +1,6 @@
 #include "audio/ambience/WeatherSoundPlayer.h"
 #include "audio/car/AudioFadeComponent.h"
-#include "audio/library/SonvalePool.h"
+#include "core/sound/SonvalePool.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"

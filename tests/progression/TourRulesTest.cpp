@@ -1,9 +1,9 @@
 #include "menus/challenges/ChallengeGameMode.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/GlobalConfiguration.h"
-#include "race/modes/GameMode.h"
 #include "services/social/AchievementDataHolder.h"
 #include "support/ProfileTest.h"
 

@@ -1,5 +1,5 @@
 #include "progression/StaticData.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "support/GameTest.h"
 
 namespace velmora {

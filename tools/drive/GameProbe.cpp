@@ -19,10 +19,10 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "road/curve/CurvePosition.h"
 #include "ui/state/UIManager.h"
 

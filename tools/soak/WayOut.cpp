@@ -14,7 +14,7 @@
 #include "engine/canvas/PointerRouter.h"
 #include "engine/scene/Scene.h"
 #include "progression/StaticData.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "soak/ChildProcess.h"
 #include "soak/HeadlessGame.h"
 #include "ui/navigation/UINavContextManager.h"

@@ -1,6 +1,6 @@
 #include "audio/ambience/AmbientSources.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"

@@ -6,8 +6,8 @@
 #include "engine/base/Strings.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
-#include "race/modes/GameMode.h"
 #include "road/spline/RaceDataManager.h"
 
 namespace velmora {

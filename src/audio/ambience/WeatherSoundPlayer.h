@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "audio/ambience/WeatherEventDispatcher.h"
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "audio/AudioManager.h"
 #include "audio/car/PlayerCarTireSound.h"
-#include "audio/library/SonvalePool.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/SonvalePool.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "progression/items/CarModel.h"

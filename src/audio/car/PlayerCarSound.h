@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/car/AudioFadeComponent.h"
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "audio/car/AudioFadeComponent.h"
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 
 namespace velmora {
 

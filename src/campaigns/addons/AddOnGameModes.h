@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace engine {
 class Registry;

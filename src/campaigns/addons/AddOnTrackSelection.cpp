@@ -2,11 +2,11 @@
 
 #include <fmt/ranges.h>
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/RaceRecords.h"
 #include "campaigns/addons/AddOnGameModes.h"
 #include "campaigns/addons/AddOnPrizeView.h"
 #include "campaigns/addons/DLCCampaignSaveData.h"
+#include "core/sound/Sonvale.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/CheckReport.h"
@@ -23,11 +23,11 @@
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/localization/TextLocalize.h"
+#include "progression/modes/GameMode.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "race/input/InputSourceManager.h"
-#include "race/modes/GameMode.h"
 #include "race/stats/UpgradeManager.h"
 #include "road/tracks/TrackAssets.h"
 #include "road/weather/RaceConditions.h"

@@ -1,6 +1,5 @@
 #include "campaigns/driver/DriverGameModes.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
@@ -12,6 +11,7 @@
 #include "campaigns/driver/marks/PradellsMarkInGame.h"
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "menus/race_ui/RandomTipComponent.h"

@@ -14,8 +14,8 @@
 #include "engine/text/Font.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

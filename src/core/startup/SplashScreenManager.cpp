@@ -1,7 +1,7 @@
 #include "core/startup/SplashScreenManager.h"
 
-#include "audio/library/Sonvale.h"
 #include "core/flow/LoadingManager.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"

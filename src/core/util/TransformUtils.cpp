@@ -1,7 +1,7 @@
 #include "core/util/TransformUtils.h"
 
 #include "framework/util/GameObjectUtils.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora::TransformUtils {
 

@@ -1,7 +1,7 @@
 #include "menus/cars/CarSelectionCameraController.h"
 
 #include "engine/scene/Schema.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "ui/state/UIManager.h"
 
 namespace velmora {

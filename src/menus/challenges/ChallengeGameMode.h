@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/DailyChallengesController.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "road/spline/RaceDataManager.h"
 
 namespace velmora {

@@ -10,9 +10,9 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "menus/endings/GameOverView.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "core/util/AnimationExtensionMethods.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"

@@ -9,9 +9,9 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "race/input/GamepadListener.h"
 #include "race/input/InputSourceManager.h"
-#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/CupContent.h"
 #include "progression/items/UpgradeList.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -17,12 +17,12 @@
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
 #include "progression/storage/SaveStatus.h"
 #include "progression/storage/UserProfilePersistenceManager.h"
-#include "race/modes/GameMode.h"
 #include "services/social/EventsDataHolder.h"
 #include "services/social/SocialManager.h"
 

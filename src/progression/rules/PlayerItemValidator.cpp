@@ -5,9 +5,9 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/rules/PlayerItemUtils.h"
-#include "race/modes/GameMode.h"
 #include "services/social/SocialManager.h"
 
 namespace velmora::PlayerItemValidator {

@@ -3,8 +3,8 @@
 #include <span>
 #include "core/util/PlatformUtils.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "race/input/GamepadListener.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/scene/Schema.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/modes/GameMode.h"
 #include "race/ResourceMapper.h"
-#include "race/modes/GameMode.h"
 #include "road/spline/RaceDataManager.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "menus/challenges/DailyChallengesController.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -5,11 +5,11 @@
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
 #include "race/collisions/CarCollidable.h"
-#include "race/modes/GameMode.h"
 #include "road/spline/SplineManager.h"
 #include "ui/widgets/CallManager.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "road/sky/AnimatedProperties.h"
 
 namespace velmora {

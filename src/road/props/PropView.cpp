@@ -7,8 +7,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "race/ResourceMapper.h"
-#include "race/modes/GameMode.h"
 #include "road/props/PropAutoMover.h"
 #include "road/props/RaceCollectible.h"
 

@@ -1,8 +1,8 @@
 #include "road/props/RaceCollectible.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/race/CollectableScaler.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/Sonvale.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
 #include "race/GameManager.h"

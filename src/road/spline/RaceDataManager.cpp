@@ -12,7 +12,7 @@
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "road/sky/EnvironmentManager.h"
 #include "road/sky/TrackAssetRequests.h"
 #include "road/spline/SplineEnemies.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Schema.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

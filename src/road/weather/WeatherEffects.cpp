@@ -8,10 +8,10 @@
 #include "engine/scene/Schema.h"
 #include "framework/events/EventProxy.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "race/views/PlayerCarTrackView.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "ui/modals/ModalManager.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/navigation/UINavContext.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Schema.h"

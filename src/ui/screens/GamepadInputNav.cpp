@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"
 #include "race/input/InputSourceManager.h"

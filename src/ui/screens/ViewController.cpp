@@ -1,6 +1,6 @@
 #include "ui/screens/ViewController.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "support/MenuTest.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"

@@ -19,9 +19,9 @@
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 #include "support/RaceTest.h"
 
 namespace velmora {

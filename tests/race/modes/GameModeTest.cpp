@@ -2,7 +2,7 @@
 #include "progression/StaticData.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/items/PlayerItems.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "road/props/PropView.h"
 #include "road/props/RaceCollectible.h"
 #include "support/RaceTest.h"

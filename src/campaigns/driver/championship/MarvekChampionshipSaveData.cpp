@@ -9,8 +9,8 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 #include "road/spline/SplineEnemies.h"
 
 namespace velmora {

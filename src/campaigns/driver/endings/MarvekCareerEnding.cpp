@@ -1,10 +1,10 @@
 #include "campaigns/driver/endings/MarvekCareerEnding.h"
 
 #include "audio/AudioManager.h"
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
+#include "core/sound/Sonvale.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"

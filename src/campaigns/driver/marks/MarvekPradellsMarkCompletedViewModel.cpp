@@ -1,10 +1,10 @@
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "campaigns/driver/marks/PradellsMarkController.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"

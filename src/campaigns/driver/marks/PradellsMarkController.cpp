@@ -4,8 +4,8 @@
 #include "campaigns/driver/marks/MarvekPradellsMarkCompletedViewModel.h"
 #include "engine/scene/TypeInfo.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora::PradellsMarks {
 

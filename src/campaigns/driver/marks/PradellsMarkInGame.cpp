@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -13,11 +13,11 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItems.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
 #include "race/ResourceMapper.h"
 #include "race/cars/PlayerCar.h"
 #include "race/effects/CarAnimationController.h"
-#include "race/modes/GameMode.h"
 #include "race/views/PlayerCarTrackView.h"
 #include "road/view/AnimationIK.h"
 

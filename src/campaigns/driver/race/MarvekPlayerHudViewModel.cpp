@@ -11,12 +11,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include "core/roots/GxApplication.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
+#include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "race/views/PlayerCarTrackView.h"
 
 namespace velmora {

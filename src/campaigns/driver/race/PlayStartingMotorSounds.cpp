@@ -1,7 +1,7 @@
 #include "campaigns/driver/race/PlayStartingMotorSounds.h"
 
-#include "audio/library/Sonvale.h"
-#include "race/modes/GameMode.h"
+#include "core/sound/Sonvale.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -1,6 +1,5 @@
 #include "campaigns/driver/results/MarvekResultsPanels.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -9,6 +8,7 @@
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"

@@ -5,11 +5,11 @@
 #include <charconv>
 
 #include "audio/AudioManager.h"
-#include "audio/library/Sonvale.h"
-#include "audio/library/SonvalePool.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
+#include "core/sound/Sonvale.h"
+#include "core/sound/SonvalePool.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "audio/AudioManager.h"
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/screens/CareerScreens.h"
+#include "core/sound/Sonvale.h"
 #include "engine/scene/Schema.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"

@@ -1,6 +1,5 @@
 #include "campaigns/driver/screens/MarvekCareerTrackSelectionView.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
@@ -8,6 +7,7 @@
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekTrackPanelView.h"
 #include "core/roots/GxMap.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"

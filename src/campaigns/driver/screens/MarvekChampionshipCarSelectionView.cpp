@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "campaigns/driver/championship/MarvekUnlockTriggersManager.h"
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
+#include "core/sound/Sonvale.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"

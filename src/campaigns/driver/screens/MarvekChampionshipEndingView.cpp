@@ -18,7 +18,7 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

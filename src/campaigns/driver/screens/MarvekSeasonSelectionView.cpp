@@ -1,12 +1,12 @@
 #include "campaigns/driver/screens/MarvekSeasonSelectionView.h"
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekReferences.h"
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekBackgroundColor.h"
 #include "core/flow/LoadingManager.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"

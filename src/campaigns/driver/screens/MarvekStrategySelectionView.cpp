@@ -4,7 +4,6 @@
 #include <iterator>
 #include <vector>
 
-#include "audio/library/Sonvale.h"
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/MarvekPilot.h"
 #include "campaigns/driver/MarvekReferences.h"
@@ -14,6 +13,7 @@
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "core/flow/LoadingManager.h"
+#include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
@@ -28,9 +28,9 @@
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/input/InputSourceManager.h"
-#include "race/modes/GameMode.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

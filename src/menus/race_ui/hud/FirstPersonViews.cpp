@@ -2,10 +2,10 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/modes/GameMode.h"
 
 namespace velmora {
 

@@ -12,10 +12,10 @@
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/hud/HudController.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
-#include "race/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
 
 namespace velmora {

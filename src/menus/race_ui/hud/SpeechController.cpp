@@ -7,12 +7,12 @@
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "race/views/PlayerCarTrackView.h"
 #include "ui/widgets/UIAnimationComponent.h"
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/UiEvents.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "ui/widgets/CallManager.h"
 
 namespace velmora {

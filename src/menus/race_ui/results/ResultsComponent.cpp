@@ -1,9 +1,9 @@
 #include "menus/race_ui/results/ResultsComponent.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavControl.h"
 

@@ -17,11 +17,11 @@
 #include "progression/items/GameItems.h"
 #include "progression/items/PlayerItems.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/modes/GameMode.h"
 #include "services/social/EventsDataHolder.h"
 #include "services/social/SocialManager.h"
 

@@ -1,6 +1,6 @@
 #include "menus/race_ui/results/RewardsElement.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"

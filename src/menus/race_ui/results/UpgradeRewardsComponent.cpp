@@ -1,7 +1,7 @@
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
 
-#include "audio/library/Sonvale.h"
 #include "core/roots/GxApplication.h"
+#include "core/sound/Sonvale.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Image.h"

@@ -1,7 +1,7 @@
 #include "ui/navigation/actions/FlowActions.h"
 
-#include "audio/library/Sonvale.h"
 #include "core/flow/LoadingManager.h"
+#include "core/sound/Sonvale.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Schema.h"
 #include "ui/navigation/UINavContext.h"

@@ -1,6 +1,6 @@
-#include "audio/library/SonvalePlayer.h"
+#include "core/sound/SonvalePlayer.h"
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 #include "engine/scene/Schema.h"
 
 namespace Fenwold::Sonvale {

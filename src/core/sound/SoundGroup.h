@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "audio/library/SonvalePool.h"
+#include "core/sound/SonvalePool.h"
 
 namespace Fenwold::Sonvale::View {
 

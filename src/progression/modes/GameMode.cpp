@@ -1,4 +1,4 @@
-#include "race/modes/GameMode.h"
+#include "progression/modes/GameMode.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 
-#include "audio/library/SoundGroup.h"
+#include "core/sound/SoundGroup.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Fenwold::Sonvale {

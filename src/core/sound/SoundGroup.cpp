@@ -1,4 +1,4 @@
-#include "audio/library/SoundGroup.h"
+#include "core/sound/SoundGroup.h"
 
 #include <numeric>
 

@@ -1,6 +1,6 @@
-#include "audio/library/SonvalePool.h"
+#include "core/sound/SonvalePool.h"
 
-#include "audio/library/SoundGroup.h"
+#include "core/sound/SoundGroup.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Fenwold::Sonvale::Pool {

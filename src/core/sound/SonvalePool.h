@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/library/Sonvale.h"
+#include "core/sound/Sonvale.h"
 
 namespace Fenwold::Sonvale {
 
