@@ -47,6 +47,10 @@ std::shared_ptr<RaceUIData> GxMap::GetCachedUIData(std::string_view p_raceId) {
         data = RaceUIData::For(*race);
     }
     return data;
+const TourCompletionWeights& GxMap::CompletionWeights() const {
+    return *m_configuration;
+}
+
 }
 
 }  // namespace velmora
