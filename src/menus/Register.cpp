@@ -9,6 +9,7 @@
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/ChallengeWidgets.h"
 #include "menus/challenges/DailyChallengesSkins.h"
+#include "menus/challenges/DailyChallengesController.h"
 #include "menus/challenges/WeeklyChallengeApplyToCurrentScene.h"
 #include "menus/challenges/WeeklyChallengesPrizeView.h"
 #include "menus/challenges/WeeklyChallengesView.h"
@@ -35,11 +36,14 @@
 #include "menus/settings/OptionsView.h"
 #include "menus/settings/UnitsView.h"
 
+#include "progression/profile/UserProfilePersistence.h"
 namespace velmora {
 
 void RegisterMenus(engine::Registry& p_registry) {
     GameModes::Register(GameModeType::Challenge, [] { return std::make_shared<ChallengeGameMode>(); });
     p_registry.Add<MainMenuView, MainMenuPopupsView, QuitGameView, CallToActionPopUpView>();
+    UserProfilePersistence::SetChallengeSeasonSource(
+        [] { return DailyChallengesController::Instance()->SeasonNumber(); });
     p_registry.Add<CampaignSelectionView, CampaignSelectionButtonTag>();
 
     p_registry.Add<ChallengePool, DailyChallengesSkins, WeeklyChallengeApplyToCurrentScene>();
