@@ -7,6 +7,7 @@
 #include "ui/modals/ClosingNotice.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/modals/PromoPopup.h"
 #include "ui/modals/SaveNotice.h"
 #include "ui/navigation/FocusCheck.h"
 #include "ui/navigation/UINavContext.h"
@@ -82,7 +83,7 @@ void RegisterUI(engine::Registry& p_registry) {
     RegisterNavigation(p_registry);
     RegisterWidgets(p_registry);
     p_registry.Add<ViewController, PopUpViewController, GamepadInputNav, LoadUIScene>();
-    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, ClosingNotice>();
+    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, ClosingNotice, PromoPopup>();
 }
 
 }  // namespace velmora
