@@ -58,8 +58,7 @@ void RegisterNavigation(engine::Registry& p_registry) {
                    UINavTriggerAction, UINavTriggerListAction, UINavActionComposite, UINavActionExecuter>();
     p_registry.Add<UINavChangeContextAction, UINavRevertContextAction, UINavSetActiveControlAction,
                    UINavListSetActiveControlAction, UINavChangeSceneAction, UINavQuitApplicationAction>();
-    p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction, UINavSkipRewardsAnimAction>();
-    p_registry.Add<UINavCarSelNextAction, UINavCarSelPreviousAction, UINavCarSelNextSkin>();
+    p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction>();
     p_registry.AddSceneCheck(&CheckFocusReach);
 }
 
