@@ -1,6 +1,7 @@
 #include "race/tutorial/TutorialCall.h"
 
 #include "core/roots/GxApplication.h"
+#include "core/util/CallManager.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
@@ -11,7 +12,6 @@
 #include "race/cars/PlayerCar.h"
 #include "race/collisions/CarCollidable.h"
 #include "road/spline/SplineManager.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 

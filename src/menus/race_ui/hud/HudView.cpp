@@ -2,6 +2,7 @@
 
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
+#include "core/util/CallManager.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -16,7 +17,6 @@
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 namespace {
