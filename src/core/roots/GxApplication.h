@@ -20,6 +20,9 @@ class GameManager;
 class GlobalConfiguration;
 class GridPositioningCalulator;
 class InputHandler;
+class IRaceHud;
+class IRaceSound;
+class IWeatherEventHandler;
 class LevelManager;
 class RaceDataManager;
 class ResourceMapper;
@@ -49,6 +52,10 @@ public:
     engine::Handle<engine::ObjectPool> PropPool() const { return m_propPool; }
     engine::Handle<TrackManager> Track() const { return m_track; }
     engine::Handle<UIManager> UI() const { return m_ui; }
+    /// The race's HUD, as the race drives it.
+    engine::Handle<IRaceHud> Hud() const;
+    /// "InGameUI", the canvas of the HUD, the pause and the results.
+    engine::Handle<engine::Object> RaceCanvas() const;
     engine::Handle<EnemyCarManager> EnemyCars() const { return m_enemyCars; }
     engine::Handle<SplineManager> Spline() const { return m_spline; }
     engine::Handle<InputHandler> Input() const { return m_input; }
@@ -64,6 +71,10 @@ public:
     engine::Handle<UIInitializationHelper> UIInitHelper() const { return m_uiInitHelper; }
     GridPositioningCalulator& GridPositioner() const { return *m_gridPositioner; }
     engine::Handle<WeatherSoundPlayer> WeatherSound() const { return m_weatherSound; }
+    /// The race's mix and the sounds of the player's car, as the race asks for them.
+    engine::Handle<IRaceSound> Sound() const;
+    /// The weather's sound, as the race switches its rain; empty until the sky has handed it over.
+    engine::Handle<IWeatherEventHandler> RainSound() const;
     void SetWeatherSound(engine::Handle<WeatherSoundPlayer> p_player) { m_weatherSound = p_player; }
 
     /// True once `onInitializationComplete` has been raised.

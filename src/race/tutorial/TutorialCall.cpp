@@ -5,7 +5,6 @@
 #include "engine/assets/CheckReport.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
-#include "menus/race_ui/UIManager.h"
 #include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
@@ -21,7 +20,7 @@ namespace {
 constexpr float kSecondsAfterLoad = 0.75f;
 
 engine::Handle<engine::Object> RaceUi() {
-    return GxApplication::Instance()->UI()->IngameUITransform();
+    return GxApplication::Instance()->RaceCanvas();
 }
 
 bool IsPlayerCar(const engine::Collider& p_collider) {

@@ -69,7 +69,7 @@ void GameClockClips::OnPause(bool p_paused) {
 HudView::HudView() = default;
 HudView::~HudView() = default;
 
-template <engine::Event<bool> HudController::*Press, bool IsDown>
+template <engine::Event<bool> IRaceHud::*Press, bool IsDown>
 void HudView::RaisePress() {
     if (const engine::Handle<HudController> controller = ControllerAs<HudController>()) {
         ((*controller).*Press).Raise(IsDown);
