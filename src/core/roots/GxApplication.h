@@ -47,7 +47,6 @@ public:
     /// Empty outside a race.
     static engine::Handle<GxApplication> Instance() { return s_instance; }
 
-    engine::Handle<AudioManager> Audio() const { return m_audio; }
     engine::Handle<GameManager> Game() const { return m_game; }
     engine::Handle<engine::ObjectPool> PropPool() const { return m_propPool; }
     engine::Handle<TrackManager> Track() const { return m_track; }
