@@ -22,6 +22,7 @@ public:
     void SetVictoryTheme(bool p_on) const override;
     GameItemContainer& Items() const override;
     bool DrivesFormulaCars() const override { return true; }
+    std::string_view PaintList() const override { return "MarvekCarColorDataList"; }
     /// The pilot whom the race's rival groups name, who must be there.
     std::optional<RivalPilot> PilotOf(const SplineEnemyInfo& p_rival) const override;
     bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;
