@@ -70,11 +70,11 @@ public:
     engine::Handle<UIInitializationHelper> UIInitHelper() const { return m_uiInitHelper; }
     GridPositioningCalulator& GridPositioner() const { return *m_gridPositioner; }
     engine::Handle<WeatherSoundPlayer> WeatherSound() const { return m_weatherSound; }
+    void SetWeatherSound(engine::Handle<WeatherSoundPlayer> p_player) { m_weatherSound = p_player; }
     /// The race's mix and the sounds of the player's car, as the race asks for them.
     engine::Handle<IRaceSound> Sound() const;
     /// The weather's sound, as the race switches its rain; empty until the sky has handed it over.
     engine::Handle<IWeatherEventHandler> RainSound() const;
-    void SetWeatherSound(engine::Handle<WeatherSoundPlayer> p_player) { m_weatherSound = p_player; }
 
     /// True once `onInitializationComplete` has been raised.
     bool Initialized() const { return m_initialized; }
