@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaigns/driver/championship/PradellOverrider.h"
+#include "audio/car/PlayerCarSound.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/GxApplication.h"
@@ -157,6 +157,12 @@ void AudioManager::SetResultsSnapshot() {
     m_resultsSnapshot.TransitionTo(m_fadeInDuration);
 }
 
+engine::Handle<IPlayerCarSound> AudioManager::AddPlayerCarSound(engine::Object& p_object, PlayerCar& p_car) {
+    PlayerCarSound& sound = p_object.Add<PlayerCarSound>();
+    sound.Initialize(p_car);
+    return sound;
+}
+
 void AudioManager::OnLoadStart() {
     m_fadeOutSnapshot.TransitionTo(m_fadeOutDuration);
     // Every race rumbles on its curbs as soon as it is ready; decoded once, behind the first loading screen.
@@ -203,7 +209,7 @@ void AudioManager::StartSceneMusic() {
     if (CurrentGameMode().DrivesFormulaCars()) {
         if (level == kMainMenuMusic) {
             level = kMarvekMenuMusic;
-        } else if (level != kCareerEndingScene && PlayDriverCampaignMusic()) {
+        } else if (level != kCareerEndingScene && PlaySceneChosenMusic()) {
             return;
         }
     }
@@ -214,13 +220,13 @@ void AudioManager::StartSceneMusic() {
     }
 }
 
-bool AudioManager::PlayDriverCampaignMusic() {
-    const auto overrider = engine::FindInScenes<PradellOverrider>();
-    if (!overrider || !overrider->MusicToUse()) {
+bool AudioManager::PlaySceneChosenMusic() {
+    const auto chooser = engine::FindInScenes<ISceneMusic>();
+    if (!chooser || !chooser->MusicToUse()) {
         return false;
     }
-    Log("Playing Pradell DLC Music: " + overrider->MusicToUse()->Name());
-    PlayMusicClip(overrider->MusicToUse());
+    Log("Playing Pradell DLC Music: " + chooser->MusicToUse()->Name());
+    PlayMusicClip(chooser->MusicToUse());
     return true;
 }
 

@@ -7,10 +7,21 @@
 
 #include "core/util/Logging.h"
 #include "engine/audio/AudioSource.h"
+#include "race/IRaceSound.h"
 
 namespace velmora {
 
 enum class EProjectScene;
+
+/// A component of a race scene that chooses the scene's music in place of the audio manager, as the driver
+/// campaign's races do.
+class ISceneMusic {
+public:
+    virtual ~ISceneMusic() = default;
+
+    /// Null leaves the choice to the audio manager.
+    virtual const std::shared_ptr<engine::AudioClip>& MusicToUse() const = 0;
+};
 
 /// The piece that a scene always plays.
 struct ForceMusicPair {
@@ -20,8 +31,9 @@ struct ForceMusicPair {
     std::shared_ptr<engine::AudioClip> Music;
 };
 
-/// Owns the music and the mixer for the whole run: each scene gets its music and its snapshot when its load ends.
-class AudioManager : public ComponentWithLog {
+/// Owns the music and the mixer for the whole run: each scene gets its music and its snapshot when its load ends. It is
+/// what the race asks for its sound.
+class AudioManager : public ComponentWithLog, public IRaceSound {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
@@ -42,7 +54,8 @@ public:
     static void SetSFX(bool p_isOn);
     static void SetMusic(bool p_isOn);
 
-    void SetResultsSnapshot();
+    void SetResultsSnapshot() override;
+    engine::Handle<IPlayerCarSound> AddPlayerCarSound(engine::Object& p_object, PlayerCar& p_car) override;
 
     /// Plays from the beginning, even if the clip is playing already; no clip stops the music.
     void PlayMusicClip(const Clip& p_clip);
@@ -71,8 +84,8 @@ private:
     void InternalSetMusic(bool p_isOn);
 
     void StartSceneMusic();
-    /// Answers whether the scene's overrider had a piece.
-    bool PlayDriverCampaignMusic();
+    /// Answers whether a component of the scene chose a piece.
+    bool PlaySceneChosenMusic();
     Clip ChooseRaceMusic() const;
     void PlayForcedMusic(const std::string& p_levelName);
     engine::Routine PlayMusicFromBundle(std::string p_name, int p_request);

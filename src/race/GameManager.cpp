@@ -5,8 +5,6 @@
 #include "core/roots/GxApplication.h"
 #include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
-#include "menus/race_ui/UIManager.h"
-#include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
@@ -17,6 +15,7 @@
 #include "progression/tuning/CarMotorSoundsDataList.h"
 #include "race/GlobalConfiguration.h"
 #include "race/GridPositioningCalulator.h"
+#include "race/IRaceHud.h"
 #include "race/ResourceMapper.h"
 #include "race/cars/PlayerCar.h"
 #include "race/rivals/CarModelManager.h"
@@ -35,8 +34,8 @@ namespace {
 /// On the two-wide grid the player stands this many slots ahead of the one that the rival count gives.
 constexpr float kFormulaGridPlayerLead = 0.3f;
 
-HudController& Hud() {
-    return *GxApplication::Instance()->UI()->HUD();
+IRaceHud& Hud() {
+    return *GxApplication::Instance()->Hud();
 }
 
 /// For a race scene that was opened without going through the menus.
@@ -240,13 +239,9 @@ void GameManager::HandlePlayerCoinCollect() {
         return;
     }
     Sonvale::Play("sfx_ui_getallcoins");
-    if (StaticData::CoinType == CoinTypeEnum::Golden) {
-        Hud().OnAllGoldenCoinsCollected.Raise();
-    } else if (StaticData::CoinType == CoinTypeEnum::Boost) {
-        Hud().OnAllBoostCoinsCollected.Raise();
+    Hud().ShowAllCoinsCollected(StaticData::CoinType);
+    if (StaticData::CoinType == CoinTypeEnum::Boost) {
         CurrentGameMode().OnAllBoostCoins();
-    } else {
-        Hud().OnAllCoinsCollected.Raise();
     }
 }
 

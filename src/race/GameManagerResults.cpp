@@ -1,17 +1,16 @@
 #include "race/GameManager.h"
 
-#include "audio/AudioManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/sound/Sonvale.h"
 #include "engine/base/Strings.h"
-#include "menus/race_ui/UIManager.h"
-#include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/rules/PlayerItemValidator.h"
+#include "race/IRaceHud.h"
+#include "race/IRaceSound.h"
 #include "race/cars/PlayerCar.h"
 #include "services/social/AchievementDataHolder.h"
 #include "services/social/SocialManager.h"
@@ -37,7 +36,7 @@ bool ScoresFuel(const Race& p_race) {
 void GameManager::OnGameEnd() {
     m_playerCar->OnCoinCollect.Remove(this, &GameManager::HandlePlayerCoinCollect);
     m_playerCar->OnCarCollision.Remove(this, &GameManager::HandlePlayerCarCollision);
-    GxApplication::Instance()->Audio()->SetResultsSnapshot();
+    GxApplication::Instance()->Sound()->SetResultsSnapshot();
     Sonvale::StopAllSounds();
 
     GameMode& mode = CurrentGameMode();
@@ -102,7 +101,7 @@ void GameManager::OutOfFuelEndGame() {
     FinishGame();
     CurrentGameMode().OnRaceOutOfFuel(*this);
     Sonvale::StopAllSounds();
-    GxApplication::Instance()->UI()->HUD()->OutOfFuelFinish();
+    GxApplication::Instance()->Hud()->OutOfFuelFinish();
     UserProfilePersistence::Instance().CommitProfile();
 }
 

@@ -1,7 +1,7 @@
+#include "core/util/CallManager.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Canvas.h"
 #include "support/MenuTest.h"
-#include "ui/widgets/CallManager.h"
 #include "ui/widgets/ScrollRectSnap.h"
 #include "ui/widgets/SkewModifier.h"
 #include "ui/widgets/UIAnimationComponent.h"

@@ -139,6 +139,12 @@ void PlayerCarSound::Initialize(PlayerCar& p_car) {
     GxApplication::Instance()->Game()->onResultsShown.Add(this, &PlayerCarSound::OnResultsShown);
 }
 
+void PlayerCarSound::FeedRevolutions(float p_rpm) {
+    if (m_engine) {
+        m_engine->UpdateValueBeforeInitialization(p_rpm);
+    }
+}
+
 void PlayerCarSound::OnResultsShown() {
     m_engine->StopAllSources();
     m_tires->StopAllSources();

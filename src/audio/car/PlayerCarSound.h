@@ -4,6 +4,7 @@
 
 #include "audio/car/AudioFadeComponent.h"
 #include "core/sound/Sonvale.h"
+#include "race/IRaceSound.h"
 
 namespace velmora {
 
@@ -62,10 +63,11 @@ private:
 };
 
 /// All the sounds of the player's car: adds the engine, tyre, hit and nitro parts to its own object.
-class PlayerCarSound : public engine::Component {
+class PlayerCarSound : public engine::Component, public IPlayerCarSound {
 public:
     /// Only the first call counts.
     void Initialize(PlayerCar& p_car);
+    void FeedRevolutions(float p_rpm) override;
 
     engine::Handle<PlayerEngineSound> EngineSound() const { return m_engine; }
 

@@ -28,6 +28,7 @@
 #include "race/cars/BaseCar.h"
 #include "race/cars/PlayerCar.h"
 #include "race/stats/UpgradeManager.h"
+#include "road/spline/RaceData.h"
 #include "road/spline/SplineEnemies.h"
 #include "ui/screens/UIStates.h"
 
@@ -103,6 +104,15 @@ void DriverGameMode::OnRaceStart() {
 
 GameItemContainer& DriverGameMode::Items() const {
     return GameItemContainer::MarvekInstance();
+}
+
+std::optional<RivalPilot> DriverGameMode::PilotOf(const SplineEnemyInfo& p_rival) const {
+    if (!p_rival.MarvekPilot) {
+        engine::LogWarning("[EnemyCarManager] A rival of group '{}' has no pilot. Name one in the race's rival groups.",
+                           p_rival.GroupName);
+        return std::nullopt;
+    }
+    return RivalPilot{p_rival.MarvekPilot->Name, CarIdOf(p_rival.MarvekPilot->CarName)};
 }
 
 bool DriverGameMode::ApplyUpgrades(UpgradeManager& p_upgrades) const {

@@ -23,6 +23,8 @@ public:
     GameItemContainer& Items() const override;
     bool DrivesFormulaCars() const override { return true; }
     std::string_view PaintList() const override { return "MarvekCarColorDataList"; }
+    /// The pilot whom the race's rival groups name, who must be there.
+    std::optional<RivalPilot> PilotOf(const SplineEnemyInfo& p_rival) const override;
     bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;
     /// A tip of the mode's own pool or of the one that both modes share.
     std::string DrawTipKey(const std::function<int(int)>& p_drawUpTo, int p_tourTipCount) const override;

@@ -1,6 +1,7 @@
 #include "core/roots/GxApplication.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ambience/WeatherSoundPlayer.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/ComponentFactory.h"
 #include "core/roots/UIInitializer.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Schema.h"
 #include "framework/events/EventProxy.h"
 #include "menus/race_ui/UIManager.h"
+#include "menus/race_ui/hud/HudController.h"
 #include "menus/race_ui/hud/SpeechController.h"
 #include "progression/StaticData.h"
 #include "progression/items/GameItems.h"
@@ -45,6 +47,22 @@ GxApplication::~GxApplication() = default;
 
 void GxApplication::Describe(engine::Schema<GxApplication>& p_schema) {
     p_schema.Field("target_frame_rate", &GxApplication::m_targetFrameRate);
+}
+
+engine::Handle<IRaceHud> GxApplication::Hud() const {
+    return m_ui->HUD();
+}
+
+engine::Handle<engine::Object> GxApplication::RaceCanvas() const {
+    return m_ui->IngameUITransform();
+}
+
+engine::Handle<IRaceSound> GxApplication::Sound() const {
+    return m_audio;
+}
+
+engine::Handle<IWeatherEventHandler> GxApplication::RainSound() const {
+    return m_weatherSound;
 }
 
 void GxApplication::OnCreate() {

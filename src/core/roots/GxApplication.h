@@ -20,6 +20,9 @@ class GameManager;
 class GlobalConfiguration;
 class GridPositioningCalulator;
 class InputHandler;
+class IRaceHud;
+class IRaceSound;
+class IWeatherEventHandler;
 class LevelManager;
 class RaceDataManager;
 class ResourceMapper;
@@ -44,11 +47,14 @@ public:
     /// Empty outside a race.
     static engine::Handle<GxApplication> Instance() { return s_instance; }
 
-    engine::Handle<AudioManager> Audio() const { return m_audio; }
     engine::Handle<GameManager> Game() const { return m_game; }
     engine::Handle<engine::ObjectPool> PropPool() const { return m_propPool; }
     engine::Handle<TrackManager> Track() const { return m_track; }
     engine::Handle<UIManager> UI() const { return m_ui; }
+    /// The race's HUD, as the race drives it.
+    engine::Handle<IRaceHud> Hud() const;
+    /// "InGameUI", the canvas of the HUD, the pause and the results.
+    engine::Handle<engine::Object> RaceCanvas() const;
     engine::Handle<EnemyCarManager> EnemyCars() const { return m_enemyCars; }
     engine::Handle<SplineManager> Spline() const { return m_spline; }
     engine::Handle<InputHandler> Input() const { return m_input; }
@@ -65,6 +71,10 @@ public:
     GridPositioningCalulator& GridPositioner() const { return *m_gridPositioner; }
     engine::Handle<WeatherSoundPlayer> WeatherSound() const { return m_weatherSound; }
     void SetWeatherSound(engine::Handle<WeatherSoundPlayer> p_player) { m_weatherSound = p_player; }
+    /// The race's mix and the sounds of the player's car, as the race asks for them.
+    engine::Handle<IRaceSound> Sound() const;
+    /// The weather's sound, as the race switches its rain; empty until the sky has handed it over.
+    engine::Handle<IWeatherEventHandler> RainSound() const;
 
     /// True once `onInitializationComplete` has been raised.
     bool Initialized() const { return m_initialized; }

@@ -25,7 +25,7 @@ bool ChallengeGameMode::ApplyUpgrades(UpgradeManager& p_upgrades) const {
 }
 
 void ChallengeGameMode::RefreshUpgrades(UpgradeManager& p_upgrades) const {
-    p_upgrades.PopulateWithWeeklyChallengesCurrentRace();
+    p_upgrades.PopulateWithFlags(DailyChallengesController::Instance()->SelectedRace().GetUpgrades());
 }
 
 std::shared_ptr<PlayerRace> ChallengeGameMode::RecordToScore() const {

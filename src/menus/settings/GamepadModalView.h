@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/CallManager.h"
 #include "engine/scene/Component.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 

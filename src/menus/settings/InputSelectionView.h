@@ -6,6 +6,7 @@
 #include "core/util/Logging.h"
 #include "engine/platform/Platform.h"
 #include "progression/profile/EInputType.h"
+#include "race/input/GamepadListener.h"
 
 namespace engine {
 class ScrollView;
@@ -26,16 +27,14 @@ private:
 };
 
 /// A sideways list of the control schemes. Those that are switched off when it is first shown are removed.
-class InputSelectionView : public ComponentWithLog {
+class InputSelectionView : public ComponentWithLog, public IInputSchemeChooser {
 public:
     static void Describe(engine::Schema<InputSelectionView>& p_schema);
 
-    /// Stores a scheme that differs from the stored one, and puts it to use in a race that is running.
-    void SaveInputType(EInputType p_type);
-    /// Whether there is a gamepad to choose.
-    void EnableControllerToggle(bool p_enable);
-    /// Shows the stored scheme as the chosen one. It does nothing while the screen is hidden.
-    void ToggleChosenInput();
+    void SaveInputType(EInputType p_type) override;
+    void EnableControllerToggle(bool p_enable) override;
+    /// It does nothing while the screen is hidden.
+    void ToggleChosenInput() override;
 
 private:
     void OnEnable() override { Start(SetUpList()); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,14 @@ enum class GameModeType { WorldTour, Challenge, None, Lumbrae, QuellinDLC, Marve
 
 /// What the player did on the road that a mode may count.
 enum class RoadEvent { FuelPickup, NitroPickup, NitroUse };
+
+/// The pilot who drives one of the race's rivals.
+struct RivalPilot {
+    /// As the race shows it.
+    std::string Name;
+    /// The id of the car's model.
+    std::string CarId;
+};
 
 /// The kind of race that is being run. Whatever a mode does differently from the world tour, in the race, its results,
 /// its rewards, its upgrades, its rivals and its saves, the game asks of the current mode; the defaults are the world
@@ -73,6 +82,9 @@ public:
     virtual bool RivalsMayShareThePlayerModel() const { return false; }
     /// Gives a rival of a group the pilot that the mode names for it, and the pilot's car.
     virtual void AssignPilot(SplineEnemyInfo& /*p_rival*/, RivalGroup& /*p_group*/) const {}
+    /// The pilot who drives a rival, with the pilot's name and car; none leaves the rival to a model of the race's
+    /// choice and to its own name.
+    virtual std::optional<RivalPilot> PilotOf(const SplineEnemyInfo& /*p_rival*/) const { return std::nullopt; }
     /// Sets the race's upgrades; false leaves them to the player's own.
     virtual bool ApplyUpgrades(UpgradeManager& /*p_upgrades*/) const { return false; }
     /// Brings the race's upgrades up to date before they are read.

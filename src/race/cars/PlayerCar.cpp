@@ -1,12 +1,9 @@
 #include "race/cars/PlayerCar.h"
 
-#include "campaigns/driver/race/MarvekTriggerArea.h"
 #include "core/roots/GxApplication.h"
 #include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "engine/input/Input.h"
-#include "menus/race_ui/UIManager.h"
-#include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItems.h"
@@ -14,8 +11,10 @@
 #include "progression/tuning/CarData.h"
 #include "race/GameManager.h"
 #include "race/GlobalConfiguration.h"
+#include "race/IRaceHud.h"
 #include "race/ResourceMapper.h"
 #include "race/collisions/CarCollidable.h"
+#include "race/collisions/IPlayerTrigger.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/CarShaderEffects.h"
 #include "race/input/InputHandler.h"
@@ -92,7 +91,7 @@ void PlayerCar::OnActivation() {
     const ICarPropertyManager& stats = PropertyManager();
     TheRace().Game()->onResultsShown.Add(this, &PlayerCar::OnResultsShown);
     OnNitroCollect.Add(this, &PlayerCar::CountNitroCollectInLap);
-    TheRace().UI()->HUD()->SetNitroCount(stats.RemainingNitroUses());
+    TheRace().Hud()->SetNitroCount(stats.RemainingNitroUses());
 
     m_engine->UpdateSlopeData();
     m_engine->UpdateDriftingData(stats.GetDriftFrictionData());
@@ -234,7 +233,7 @@ void PlayerCar::UpdateHUDValues() {
     if (TheRace().Game()->HasGameFinished() || !m_fuelTank) {
         return;
     }
-    HudController& hud = *TheRace().UI()->HUD();
+    IRaceHud& hud = *TheRace().Hud();
     hud.SetRevCounter(m_rpmHelper.GetRPM());
     hud.SetFuelGauge(m_fuelTank->FuelLevelNormalized());
 }
@@ -307,8 +306,8 @@ void PlayerCar::GetFuelPickup() {
 void PlayerCar::GetNitroPickup() {
     const int uses = PropertyManager().RemainingNitroUses() + 1;
     PropertyManager().SetRemainingNitroUses(uses);
-    TheRace().UI()->HUD()->PickUpNitroAnimation();
-    TheRace().UI()->HUD()->SetNitroCount(uses);
+    TheRace().Hud()->PickUpNitroAnimation();
+    TheRace().Hud()->SetNitroCount(uses);
 }
 
 void PlayerCar::CountNitroCollectInLap() {
@@ -338,8 +337,8 @@ void PlayerCar::TreatCollision(Collidable& p_other) {
         if (IsActive()) {
             p_other.GetRaceCollectible()->Collect();
         }
-    } else if (const auto* const area = dynamic_cast<MarvekTriggerArea*>(&p_other)) {
-        area->RunActions();
+    } else if (const auto* const trigger = dynamic_cast<IPlayerTrigger*>(&p_other)) {
+        trigger->OnPlayerPass();
     } else if (const auto* const prop = dynamic_cast<PropCollidable*>(&p_other)) {
         onCollision.Raise(HitProp(*prop));
     } else if (auto* const rival = dynamic_cast<CarCollidable*>(&p_other)) {

@@ -1,9 +1,9 @@
 #include "race/engines/RPMHelper.h"
 
-#include "audio/car/PlayerCarSound.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "race/GameManager.h"
+#include "race/IRaceSound.h"
 #include "race/cars/PlayerCar.h"
 #include "race/input/InputHandler.h"
 #include "race/views/PlayerCarTrackView.h"
@@ -30,9 +30,7 @@ RPMHelper::RPMHelper(PlayerCar& p_playerCar)
 
 float RPMHelper::GetRPM() {
     m_lastRpm = m_playerCar.IsActive() ? RacingRPM() : IdleRPM();
-    if (const engine::Handle<PlayerEngineSound> sound = m_playerCar.PlayerView()->Sounds()->EngineSound()) {
-        sound->UpdateValueBeforeInitialization(m_lastRpm);
-    }
+    m_playerCar.PlayerView()->Sounds()->FeedRevolutions(m_lastRpm);
     return m_lastRpm;
 }
 

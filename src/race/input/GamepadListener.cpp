@@ -5,9 +5,7 @@
 #include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-#include "menus/settings/InputSelectionView.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "ui/navigation/UINavContextManager.h"
 
 namespace velmora {
 
@@ -44,7 +42,7 @@ engine::Routine GamepadListener::CheckWhenReady() {
     co_await engine::Seconds(kSecondsAfterLoad);
     const engine::Handle<UIInitializer> initializer = engine::FindInScenes<UIInitializer>();
     m_inputSelectionView =
-        initializer ? initializer->GetObject().GetInChildren<InputSelectionView>(engine::Search::IncludeInactive)
+        initializer ? initializer->GetObject().GetInChildren<IInputSchemeChooser>(engine::Search::IncludeInactive)
                     : nullptr;
     while (!UserProfilePersistence::Instance().GetUserProfile()) {
         co_await engine::Seconds(kProfilePollSeconds);
@@ -85,16 +83,11 @@ void GamepadListener::ChangeScheme(EInputType p_type) {
 }
 
 void GamepadListener::RefreshNavigation() {
-    const engine::Handle<UINavContextManager> navigation = UINavContextManager::Instance();
-    if (!navigation || m_reportedState == IsGamepadControlSelected()) {
+    if (!onGamepadControlChanged.HasListeners() || m_reportedState == IsGamepadControlSelected()) {
         return;
     }
     m_reportedState = IsGamepadControlSelected();
-    if (HasGamepadConnected()) {
-        navigation->OnGamepadConnected();
-    } else {
-        navigation->OnGamepadDisconnected();
-    }
+    onGamepadControlChanged.Raise(HasGamepadConnected());
 }
 
 }  // namespace velmora

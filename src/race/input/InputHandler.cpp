@@ -6,11 +6,10 @@
 #include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
-#include "menus/race_ui/UIManager.h"
-#include "menus/race_ui/hud/HudController.h"
 #include "progression/StaticData.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
+#include "race/IRaceHud.h"
 #include "race/cars/PlayerCar.h"
 
 namespace velmora {
@@ -49,7 +48,7 @@ void InputHandler::Describe(engine::Schema<InputHandler>& p_schema) {
 }
 
 void InputHandler::OnStart() {
-    HudController& hud = *GxApplication::Instance()->UI()->HUD();
+    IRaceHud& hud = *GxApplication::Instance()->Hud();
     hud.onLeftPress.Add(this, &InputHandler::OnLeftButton);
     hud.onRightPress.Add(this, &InputHandler::OnRightButton);
     hud.onAcceleratorPress.Add(this, &InputHandler::OnAccelButton);

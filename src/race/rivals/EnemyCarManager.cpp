@@ -1,7 +1,5 @@
 #include "race/rivals/EnemyCarManager.h"
 
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +20,7 @@
 #include "race/rivals/EnemyDriver.h"
 #include "race/rivals/RubberBandingManager.h"
 #include "race/views/EnemyCarTrackView.h"
+#include "race/views/IFormulaCarModel.h"
 #include "road/curve/CurvePosition.h"
 #include "road/spline/RaceDataManager.h"
 
@@ -49,23 +48,16 @@ void SortEnemyList(std::vector<SplineEnemyInfo>& p_infos) {
     });
 }
 
-const MarvekPilot* FindPilot(const SplineEnemyInfo* p_info) {
-    if (!p_info || !CurrentGameMode().DrivesFormulaCars()) {
-        return nullptr;
-    }
-    if (!p_info->MarvekPilot) {
-        engine::LogWarning("[EnemyCarManager] A rival of group '{}' has no pilot. Name one in the race's rival groups.",
-                           p_info->GroupName);
-    }
-    return p_info->MarvekPilot.get();
+std::optional<RivalPilot> FindPilot(const SplineEnemyInfo* p_info) {
+    return p_info ? CurrentGameMode().PilotOf(*p_info) : std::nullopt;
 }
 
-engine::Handle<engine::Object> ChooseModel(const SplineEnemyInfo* p_info, const MarvekPilot* p_pilot) {
+engine::Handle<engine::Object> ChooseModel(const SplineEnemyInfo* p_info, const std::optional<RivalPilot>& p_pilot) {
     if (p_info && p_info->CustomModel) {
         return p_info->CustomModel;
     }
     if (p_pilot) {
-        return ResourceMapper::Instance()->CarModelList()->GetNamedModel(CarIdOf(p_pilot->CarName))->ModelPrefab;
+        return ResourceMapper::Instance()->CarModelList()->GetNamedModel(p_pilot->CarId)->ModelPrefab;
     }
     return GxApplication::Instance()->GetCarModelManager()->GetRandomModel()->ModelPrefab;
 }
@@ -160,7 +152,7 @@ void EnemyCarManager::Initialize() {
 }
 
 void EnemyCarManager::BuildRival(int p_index, const SplineEnemyInfo* p_info) {
-    const MarvekPilot* const pilot = FindPilot(p_info);
+    const std::optional<RivalPilot> pilot = FindPilot(p_info);
     const engine::Handle<engine::Object> model = ChooseModel(p_info, pilot);
     const engine::Handle<CurvePosition> position = m_enemyCars.at(static_cast<std::size_t>(p_index))->Position();
 
@@ -175,8 +167,8 @@ void EnemyCarManager::BuildRival(int p_index, const SplineEnemyInfo* p_info) {
     car.ForceLateralOffset(lateralOffset);
     if (pilot) {
         car.SetRacerName(pilot->Name);
-        if (const auto formulaCar = car.View()->ModelTransform()->Get<MarvekF1CarModelComponentHandler>()) {
-            formulaCar->InitializeNonPlayablePilot(p_info->MarvekPilot);
+        if (const auto formulaCar = car.View()->ModelTransform()->Get<IFormulaCarModel>()) {
+            formulaCar->InitializeRivalPilot(*p_info);
         }
     }
     m_orderedCars.emplace_back(&car);

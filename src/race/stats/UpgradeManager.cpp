@@ -2,7 +2,6 @@
 
 #include "engine/assets/CheckReport.h"
 #include "engine/scene/Schema.h"
-#include "menus/challenges/DailyChallengesController.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/modes/GameMode.h"
@@ -101,10 +100,6 @@ void UpgradeManager::PopulateWithPlayerItem() {
     Populate(GameItemContainer::Instance(), ids);
 }
 
-void UpgradeManager::PopulateWithWeeklyChallengesCurrentRace() {
-    PopulateWithFlags(DailyChallengesController::Instance()->SelectedRace().GetUpgrades());
-}
-
 std::vector<std::shared_ptr<Upgrade>> UpgradeManager::GetAvailableUpgrades() const {
     const bool ownsNone = PlayerItemContainer::Instance().GetPlayerItemsByType<PlayerUpgrade>().empty();
     return GetUpgrades(ownsNone ? m_firstUpgrades : m_upgradeOrder);
@@ -129,8 +124,8 @@ void UpgradeManager::UpdateDebugList() {
     }
 }
 
-void UpgradeManager::UpdateFixedList() {
-    const auto upgrades = GameItemContainer::LumbraeInstance().GetItemsOfType<Upgrade>();
+void UpgradeManager::UpdateFixedList(const GameItemContainer& p_items) {
+    const auto upgrades = p_items.GetItemsOfType<Upgrade>();
     if (m_fixedUpgradeList.size() == upgrades.size()) {
         return;
     }

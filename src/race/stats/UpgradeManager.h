@@ -43,9 +43,10 @@ public:
     /// Adds an upgrade that no container holds, as a strategy card, by its name; `Add` then sums its effects.
     void Activate(std::string p_name) { m_activeUpgrades.push_back(std::move(p_name)); }
     void Add(UpgradeType p_type, float p_value) { (*m_upgradeValues)[p_type] += p_value; }
-    /// The selection of `DebugUpgrades`, and the current challenge race's flags.
+    /// The selection of `DebugUpgrades`.
     void PopulateWithDebug() { PopulateWithFlags(m_debugSelection); }
-    void PopulateWithWeeklyChallengesCurrentRace();
+    /// Flag i makes id i of `DebugUpgrades` the race's, as a challenge race's flags do.
+    void PopulateWithFlags(const std::vector<bool>& p_flags);
 
     /// The ids that a challenge's upgrade flags stand for, in order.
     const std::vector<std::string>& DebugUpgrades() const { return m_debugUpgrades; }
@@ -58,9 +59,9 @@ public:
     /// A designer's working list; no race reads it.
     const std::vector<SelectableUpgrade>& FixedUpgradeList() const { return m_fixedUpgradeList; }
     /// Each refills its list, with nothing selected, when it is not as long as its source: the order of offers, and the
-    /// seasonal campaign's upgrades.
+    /// upgrades of a campaign's items, such as the seasonal campaign's.
     void UpdateDebugList();
-    void UpdateFixedList();
+    void UpdateFixedList(const GameItemContainer& p_items);
 
     void Check(engine::CheckReport& p_report) const override;
 
@@ -69,7 +70,6 @@ protected:
     void OnStart() override;
 
 private:
-    void PopulateWithFlags(const std::vector<bool>& p_flags);
     void PopulateWithPlayerItem();
 
     static inline engine::Handle<UpgradeManager> s_instance;

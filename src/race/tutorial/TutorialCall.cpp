@@ -1,17 +1,16 @@
 #include "race/tutorial/TutorialCall.h"
 
 #include "core/roots/GxApplication.h"
+#include "core/util/CallManager.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
-#include "menus/race_ui/UIManager.h"
 #include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
 #include "race/collisions/CarCollidable.h"
 #include "road/spline/SplineManager.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 
@@ -21,7 +20,7 @@ namespace {
 constexpr float kSecondsAfterLoad = 0.75f;
 
 engine::Handle<engine::Object> RaceUi() {
-    return GxApplication::Instance()->UI()->IngameUITransform();
+    return GxApplication::Instance()->RaceCanvas();
 }
 
 bool IsPlayerCar(const engine::Collider& p_collider) {

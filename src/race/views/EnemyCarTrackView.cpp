@@ -1,6 +1,5 @@
 #include "race/views/EnemyCarTrackView.h"
 
-#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "core/util/TransformUtils.h"
@@ -18,6 +17,7 @@
 #include "race/effects/WheelSpinner.h"
 #include "race/rivals/EnemyCar.h"
 #include "race/rivals/EnemyDriver.h"
+#include "race/views/IFormulaCarModel.h"
 #include "road/curve/CurvePosition.h"
 #include "road/tyres/TireBoundsListener.h"
 #include "road/view/TrackManager.h"
@@ -57,7 +57,7 @@ void EnemyCarTrackView::InitializeModel(const engine::Object& p_template) {
         CarColorDataList::Instance().ChangeColor(instance, 0, false);
     }
     TransformUtils::SetParent(instance, *m_model);
-    m_isFormulaCar = static_cast<bool>(instance.Get<MarvekF1CarModelComponentHandler>());
+    m_isFormulaCar = static_cast<bool>(instance.Get<IFormulaCarModel>());
     AttachModel();
     m_wheels->Initialize(instance, m_controller);
     m_fader = Get<RivalFader>();

@@ -1,22 +1,22 @@
 #include "race/views/PlayerCarTrackView.h"
 
-#include "audio/ambience/WeatherSoundPlayer.h"
-#include "audio/car/PlayerCarSound.h"
-#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/paint/CarColorDataList.h"
 #include "race/GlobalConfiguration.h"
+#include "race/IRaceSound.h"
 #include "race/cars/PlayerCar.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/effects/CarShaderEffects.h"
 #include "race/effects/PlayerCarCoinTrail.h"
 #include "race/effects/WheelSpinner.h"
+#include "race/views/IFormulaCarModel.h"
 #include "road/camera/FirstPersonCameraController.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
+#include "road/weather/IWeatherEventHandler.h"
 
 namespace velmora {
 
@@ -56,7 +56,7 @@ void PlayerCarTrackView::InitializeModel(const engine::Object& p_template) {
     m_carModelId = p_template.Name();
     engine::Object& instance = CreateModel(p_template);
     instance.SetLocalPosition(GxApplication::Instance()->Configuration()->CarModelOffset);
-    m_formulaCar = instance.Get<MarvekF1CarModelComponentHandler>();
+    m_formulaCar = instance.Get<IFormulaCarModel>();
     if (m_formulaCar) {
         SetUpFormulaCar();
     } else {
@@ -71,8 +71,7 @@ void PlayerCarTrackView::InitializeModel(const engine::Object& p_template) {
     engine::CallLater(kContactsAfterSeconds, {this, [this] { ListenToContacts(); }});
     m_initialRotation = m_model->LocalRotation();
 
-    m_carSound = GetObject().Add<PlayerCarSound>();
-    m_carSound->Initialize(*m_controller);
+    m_carSound = GxApplication::Instance()->Sound()->AddPlayerCarSound(GetObject(), *m_controller);
     GetObject().Add<PlayerCarCoinTrail>().Initialize(*m_controller, static_cast<bool>(m_formulaCar));
 }
 
@@ -160,7 +159,7 @@ void PlayerCarTrackView::SetRainActive(bool p_enable) {
     if (m_currentRain) {
         m_currentRain->SetActive(p_enable);
     }
-    WeatherSoundPlayer& sound = *GxApplication::Instance()->WeatherSound();
+    IWeatherEventHandler& sound = *GxApplication::Instance()->RainSound();
     if (p_enable) {
         sound.StartRain(kRainSoundFadeSeconds);
     } else {

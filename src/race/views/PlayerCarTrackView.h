@@ -9,9 +9,9 @@ namespace velmora {
 
 class CarShaderEffects;
 class FirstPersonCameraController;
-class MarvekF1CarModelComponentHandler;
+class IFormulaCarModel;
+class IPlayerCarSound;
 class PlayerCar;
-class PlayerCarSound;
 
 /// Shows the player's car. It stays at the depth of the road's reference node, and only moves sideways.
 class PlayerCarTrackView : public engine::Component, public ICarTrackView {
@@ -29,7 +29,7 @@ public:
     const std::string& CarModelId() const { return m_carModelId; }
     /// The model's yaw in degrees, from 0 to 360.
     float ModelRotation() const { return m_model->LocalEuler().y; }
-    engine::Handle<PlayerCarSound> Sounds() const { return m_carSound; }
+    engine::Handle<IPlayerCarSound> Sounds() const { return m_carSound; }
     /// Empty unless the car is a formula car.
     engine::Handle<FirstPersonCameraController> F1FirstPersonCameraController() const { return m_cockpitCamera; }
     bool IsInCockpitView() const;
@@ -69,9 +69,9 @@ private:
     TurnRotationHelper m_pitchRotationHelper;
     engine::Quat m_initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::string m_carModelId;
-    engine::Handle<PlayerCarSound> m_carSound;
+    engine::Handle<IPlayerCarSound> m_carSound;
     engine::Handle<CarShaderEffects> m_shaderSpecialEffect;
-    engine::Handle<MarvekF1CarModelComponentHandler> m_formulaCar;
+    engine::Handle<IFormulaCarModel> m_formulaCar;
     engine::Handle<FirstPersonCameraController> m_cockpitCamera;
     engine::Handle<engine::Object> m_currentRain;
     bool m_rainIsOn = false;

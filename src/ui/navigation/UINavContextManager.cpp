@@ -6,6 +6,7 @@
 #include "core/roots/UIInitializer.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/scene/Schema.h"
+#include "race/input/GamepadListener.h"
 #include "ui/navigation/UINavContext.h"
 
 namespace velmora {
@@ -40,6 +41,7 @@ void UINavContextManager::OnCreate() {
         return;
     }
     s_instance = this;
+    GamepadListener::onGamepadControlChanged.Add(this, &UINavContextManager::OnGamepadControlChanged);
     for (const auto& context : GetObject().Root().GetAllInChildren<UINavContext>(engine::Search::IncludeInactive)) {
         if (std::ranges::count(m_contexts, context) == 0) {
             m_contexts.push_back(context);
@@ -140,6 +142,14 @@ UINavContextId UINavContextManager::ActiveContextId() const {
 
 UINavContextId UINavContextManager::PreviousContextId() const {
     return IdOf(m_previousContext);
+}
+
+void UINavContextManager::OnGamepadControlChanged(bool p_connected) {
+    if (p_connected) {
+        OnGamepadConnected();
+    } else {
+        OnGamepadDisconnected();
+    }
 }
 
 void UINavContextManager::OnGamepadConnected() {

@@ -41,6 +41,8 @@ public:
     void OnGamepadDisconnected();
 
 private:
+    /// The gamepad watcher's report.
+    void OnGamepadControlChanged(bool p_connected);
     void OnCreate() override;
     void OnStart() override;
     void Update() override;

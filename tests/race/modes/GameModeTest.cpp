@@ -3,6 +3,8 @@
 #include "progression/items/PlayerItemContainer.h"
 #include "progression/items/PlayerItems.h"
 #include "progression/modes/GameMode.h"
+#include "race/rivals/EnemyCar.h"
+#include "race/views/ICarTrackView.h"
 #include "road/props/PropView.h"
 #include "road/props/RaceCollectible.h"
 #include "support/RaceTest.h"
@@ -25,13 +27,22 @@ public:
     int EndPosition = 0;
 };
 
+/// A campaign whose rivals are pilots of its own, all of them in one car.
+class PilotedCampaignMode : public WorldTourGameMode {
+public:
+    std::optional<RivalPilot> PilotOf(const SplineEnemyInfo& /*p_rival*/) const override {
+        return RivalPilot{"Ilse Varn", "golden_cruiser"};
+    }
+};
+
 class GameModeTest : public RaceTest {
 protected:
     /// Starts the race in the test's mode, which takes over before the race's scene is made.
-    std::shared_ptr<NewCampaignMode> StartInNewMode() {
+    template <class Mode = NewCampaignMode>
+    std::shared_ptr<Mode> StartInNewMode() {
         Launch();
         Drive(fmt::format("race {}", kRace));
-        auto mode = std::make_shared<NewCampaignMode>();
+        auto mode = std::make_shared<Mode>();
         StaticData::SetGameModeData(mode);
         Drive("until race racing");
         return mode;
@@ -50,6 +61,15 @@ TEST_F(GameModeTest, ARaceAsksTheCurrentModeAndNeverWhichModeItIs) {
     const auto tourRecord = PlayerItemContainer::Instance().GetPlayerItemByTypeId<PlayerRace>(std::string(kRace));
     ASSERT_TRUE(tourRecord);
     EXPECT_LT(tourRecord->BestTime, PlayerRace::kShortestTime) << "the tour's scoring did not run";
+}
+
+TEST_F(GameModeTest, ARivalIsDrivenByThePilotThatTheModeNamesInThePilotsCar) {
+    StartInNewMode<PilotedCampaignMode>();
+    ASSERT_EQ(Game().AllCars().size(), 20u);
+    for (int slot = 0; slot < 19; ++slot) {
+        EXPECT_EQ(Rival(slot).RacerName(), "Ilse Varn") << slot;
+        EXPECT_EQ(Rival(slot).View()->ModelTransform()->Name(), "golden_cruiser(Clone)") << slot;
+    }
 }
 
 TEST_F(GameModeTest, AModeOfEachRegisteredTypeCanBeMadeByName) {

@@ -3,23 +3,20 @@
 #include <array>
 #include <memory>
 
+#include "audio/AudioManager.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace velmora {
 
 class RivalPreset;
 
 /// Replaces a driver-campaign race's rivals and pace by those of the career, or of the championship's difficulty.
-class PradellOverrider : public engine::Component {
+class PradellOverrider : public engine::Component, public ISceneMusic {
 public:
     static void Describe(engine::Schema<PradellOverrider>& p_schema);
 
     /// Null leaves the choice to the audio manager.
-    const std::shared_ptr<engine::AudioClip>& MusicToUse() const { return m_musicToUse; }
+    const std::shared_ptr<engine::AudioClip>& MusicToUse() const override { return m_musicToUse; }
 
     /// The fields that replace the race's: the career's, then those of Easy, Medium and Hard.
     std::array<const RivalPreset*, 4> Sets() const;

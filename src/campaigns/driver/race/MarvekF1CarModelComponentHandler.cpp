@@ -19,6 +19,7 @@
 #include "race/cars/PlayerCar.h"
 #include "race/effects/CarAnimationController.h"
 #include "race/views/PlayerCarTrackView.h"
+#include "road/spline/RaceData.h"
 #include "road/view/AnimationIK.h"
 
 namespace velmora {
@@ -69,6 +70,10 @@ void MarvekF1CarModelComponentHandler::DressPodiumCopy(engine::Object& p_copy) c
 
 void MarvekF1CarModelComponentHandler::InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot) {
     Dress(std::move(p_pilot), false);
+}
+
+void MarvekF1CarModelComponentHandler::InitializeRivalPilot(const SplineEnemyInfo& p_rival) {
+    InitializeNonPlayablePilot(p_rival.MarvekPilot);
 }
 
 void MarvekF1CarModelComponentHandler::InitializePlayerPilot() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "menus/race_ui/results/PodiumCars.h"
+#include "race/views/IFormulaCarModel.h"
 
 namespace engine {
 class Renderable;
@@ -19,10 +20,11 @@ struct MarvekPilot;
 
 /// On the root of a formula car's model. It dresses the car for a pilot and, for the player, switches between the
 /// outside and the cockpit. The model's parts are found by fixed paths, and all of them must be there.
-class MarvekF1CarModelComponentHandler : public engine::Component, public IPodiumCarModel {
+class MarvekF1CarModelComponentHandler : public engine::Component, public IPodiumCarModel, public IFormulaCarModel {
 public:
     void InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot);
-    void InitializePlayerPilot();
+    void InitializePlayerPilot() override;
+    void InitializeRivalPilot(const SplineEnemyInfo& p_rival) override;
     void InitializeCarSelectionPilot(std::shared_ptr<MarvekPilot> p_pilot) {
         InitializeNonPlayablePilot(std::move(p_pilot));
     }
@@ -42,7 +44,7 @@ public:
     void ToggleFirstPersonCamera(bool p_isFirstPerson);
     /// Keeps the camera at the cockpit's depth.
     void SetFirstPersonCameraPosition(engine::Object& p_camera) const;
-    void SetBreakLightsValue(bool p_value);
+    void SetBreakLightsValue(bool p_value) override;
     bool BreakLightsValue() const { return m_breakLightsValue; }
 
     /// The spray of the rear, the front right and the front left tyres.

@@ -59,7 +59,7 @@ void MarvekTriggerArea::Describe(engine::Schema<MarvekTriggerArea>& p_schema) {
     p_schema.Field("on_trigger_actions", &MarvekTriggerArea::m_onTriggerActions);
 }
 
-void MarvekTriggerArea::RunActions() const {
+void MarvekTriggerArea::OnPlayerPass() const {
     std::ranges::for_each(m_onTriggerActions, MarvekTriggerAreaController::DoMarvekTriggerAction);
 }
 

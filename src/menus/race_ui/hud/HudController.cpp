@@ -72,9 +72,6 @@ void HudController::OnStart() {
     Game().onGameStart.Add(this, &HudController::OnGameStart);
     Game().onPlayerChangePosition.Add(this, &HudController::OnPlayerChangePosition);
     Game().onGameEnd.Add(this, &HudController::OnGameEnd);
-    OnAllCoinsCollected.Add(this, [this] { View()->TriggerHudAnimator("all_coins"); });
-    OnAllGoldenCoinsCollected.Add(this, [this] { View()->TriggerHudAnimator("all_coins_golden"); });
-    OnAllBoostCoinsCollected.Add(this, &HudController::OnAllBoostCoins);
     ShowSpeed(0.0f);
 }
 
@@ -214,6 +211,16 @@ void HudController::OnNitroEnd(int p_remainingUses) {
     Game().GetPlayerCar()->OnNitroEnd.Remove(this, &HudController::OnNitroEnd);
     Game().GetPlayerCar()->OnNitro.Add(this, &HudController::OnNitroStart);
     View()->PlayNitroAnimation(false, p_remainingUses > 0);
+}
+
+void HudController::ShowAllCoinsCollected(CoinTypeEnum p_coinType) {
+    if (p_coinType == CoinTypeEnum::Golden) {
+        View()->TriggerHudAnimator("all_coins_golden");
+    } else if (p_coinType == CoinTypeEnum::Boost) {
+        OnAllBoostCoins();
+    } else {
+        View()->TriggerHudAnimator("all_coins");
+    }
 }
 
 void HudController::OnAllBoostCoins() {

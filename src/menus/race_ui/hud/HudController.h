@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/race_ui/BaseController.h"
+#include "race/IRaceHud.h"
 
 namespace velmora {
 
@@ -11,33 +12,20 @@ class PlayerCar;
 
 /// What is drawn over the road: speed, time, laps, position, fuel, nitro, the banners and the touch buttons. The
 /// buttons that pause the race and that leave the results end here too.
-class HudController : public PanelController<HudView> {
+class HudController : public PanelController<HudView>, public IRaceHud {
 public:
     /// The suffix of a position from 1: translated up to 20, English beyond.
     static std::string GetOrdinal(int p_number);
 
-    /// The touch buttons: true on a press, false on the release.
-    engine::Event<bool> onLeftPress;
-    engine::Event<bool> onRightPress;
-    engine::Event<bool> onAcceleratorPress;
-    engine::Event<bool> onNitroPress;
-    engine::Event<bool> onFirstPersonPress;
-
-    /// The race manager raises one of these at the last coin.
-    engine::Event<> OnAllCoinsCollected;
-    engine::Event<> OnAllBoostCoinsCollected;
-    engine::Event<> OnAllGoldenCoinsCollected;
-
-    void SetTotalLaps(int p_totalLaps);
-    /// From 1.
-    void SetPosition(int p_position, bool p_showPositionInfo);
-    void StartCountdown();
-    void SetNitroCount(int p_count);
-    void PickUpNitroAnimation();
-    /// Both are fractions of the full range.
-    void SetRevCounter(float p_value);
-    void SetFuelGauge(float p_value);
-    void OutOfFuelFinish();
+    void SetTotalLaps(int p_totalLaps) override;
+    void SetPosition(int p_position, bool p_showPositionInfo) override;
+    void StartCountdown() override;
+    void SetNitroCount(int p_count) override;
+    void PickUpNitroAnimation() override;
+    void SetRevCounter(float p_value) override;
+    void SetFuelGauge(float p_value) override;
+    void ShowAllCoinsCollected(CoinTypeEnum p_coinType) override;
+    void OutOfFuelFinish() override;
     /// After the control scheme has changed.
     void UpdateNitroState();
     /// Shows a line in the lap banner.

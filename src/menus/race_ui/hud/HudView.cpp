@@ -2,6 +2,7 @@
 
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
+#include "core/util/CallManager.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -16,7 +17,6 @@
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 namespace {
@@ -69,7 +69,7 @@ void GameClockClips::OnPause(bool p_paused) {
 HudView::HudView() = default;
 HudView::~HudView() = default;
 
-template <engine::Event<bool> HudController::*Press, bool IsDown>
+template <engine::Event<bool> IRaceHud::*Press, bool IsDown>
 void HudView::RaisePress() {
     if (const engine::Handle<HudController> controller = ControllerAs<HudController>()) {
         ((*controller).*Press).Raise(IsDown);

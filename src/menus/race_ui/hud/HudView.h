@@ -19,6 +19,7 @@ namespace velmora {
 
 class CallManager;
 class HudController;
+class IRaceHud;
 
 /// A text that shows the suffix of the player's final position.
 class PositionSuffixView : public engine::Component {
@@ -77,7 +78,7 @@ public:
 
 private:
     /// A touch button's press or release.
-    template <engine::Event<bool> HudController::*Press, bool IsDown>
+    template <engine::Event<bool> IRaceHud::*Press, bool IsDown>
     void RaisePress();
     /// A click that is the controller's business.
     template <void (HudController::*Handler)()>

@@ -1,11 +1,11 @@
 #include "menus/race_ui/pause/RaceOverController.h"
 
 #include "core/roots/GxApplication.h"
+#include "core/util/CallManager.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/scene/Schema.h"
 #include "menus/race_ui/UIManager.h"
 #include "progression/modes/GameMode.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 

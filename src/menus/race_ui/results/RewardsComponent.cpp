@@ -2,6 +2,7 @@
 
 #include "audio/GxAudio.h"
 #include "core/roots/GxApplication.h"
+#include "core/util/CallManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
@@ -16,7 +17,6 @@
 #include "race/GameManager.h"
 #include "ui/navigation/UINavContext.h"
 #include "ui/navigation/UINavContextManager.h"
-#include "ui/widgets/CallManager.h"
 
 namespace velmora {
 namespace {

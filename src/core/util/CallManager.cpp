@@ -1,4 +1,4 @@
-#include "ui/widgets/CallManager.h"
+#include "core/util/CallManager.h"
 
 #include "engine/base/Strings.h"
 #include "engine/canvas/UiEvents.h"
