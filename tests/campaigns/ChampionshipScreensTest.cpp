@@ -280,7 +280,7 @@ TEST_F(ChampionshipScreensTest, TheSeasonRowFollowsTheNextRaceAndTheStandingsScr
         EXPECT_FALSE(slot(3, trophy).IsActiveInHierarchy()) << "a race ended out of fuel wins no " << metal;
         EXPECT_FALSE(slot(4, trophy).IsActiveInHierarchy()) << "fifth wins no " << metal;
     }
-    EXPECT_EQ(slot(8, "race/number/figure").Get<engine::Text>()->GetText(), "8") << "each race shows its number";
+    EXPECT_EQ(slot(8, "race/number").Get<engine::Text>()->GetText(), "8") << "each race shows its number";
     EXPECT_TRUE(slot(8, "present").IsActiveInHierarchy());
     EXPECT_TRUE(slot(8, "present/flag").IsActiveInHierarchy());
     EXPECT_TRUE(slot(9, "future").IsActiveInHierarchy());
