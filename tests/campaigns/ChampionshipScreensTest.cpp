@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 
 #include "campaigns/driver/DriverGameModes.h"
 #include "campaigns/driver/HelmetColorDataList.h"
@@ -247,7 +248,7 @@ TEST_F(ChampionshipScreensTest, TheSeasonPreviewsItsWeatherAndHidesAFlagThatIsMi
     UIStateManager::ChangeState(UIStates::MarvekChampionshipTrackSelection);
     Drive("wait 0.5");
     EXPECT_FALSE(Find("championship_tracks/stage/title/flag").IsActiveInHierarchy());
-    EXPECT_FALSE(Find("championship_tracks/stage/races/strip/slot_1/present/flag").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("championship_tracks/stage/races/strip/slot_1/body/present/flag").IsActiveInHierarchy());
 }
 
 TEST_F(ChampionshipScreensTest, TheSeasonRowFollowsTheNextRaceAndTheStandingsScrollWithTheKeys) {
@@ -268,20 +269,22 @@ TEST_F(ChampionshipScreensTest, TheSeasonRowFollowsTheNextRaceAndTheStandingsScr
     Drive("wait 0.5");
 
     const auto slot = [](int p_number, std::string_view p_part) -> engine::Object& {
-        return Find(fmt::format("championship_tracks/stage/races/strip/slot_{}/{}", p_number, p_part));
+        return Find(fmt::format("championship_tracks/stage/races/strip/slot_{}/body/{}", p_number, p_part));
     };
     EXPECT_EQ(Find("championship_tracks/stage/races/strip").Get<engine::Box>()->At().x, -212.0f * 3)
         << "the eighth of nine races keeps the last six in view";
-    EXPECT_TRUE(slot(1, "past/bronze").IsActiveInHierarchy());
-    EXPECT_TRUE(slot(2, "past/gold").IsActiveInHierarchy());
-    for (const char* trophy : {"past/gold", "past/silver", "past/bronze"}) {
-        EXPECT_FALSE(slot(3, trophy).IsActiveInHierarchy()) << "a race ended out of fuel wins no " << trophy;
-        EXPECT_FALSE(slot(4, trophy).IsActiveInHierarchy()) << "fifth wins no " << trophy;
+    EXPECT_TRUE(slot(1, "race/open/trophies/bronze").IsActiveInHierarchy());
+    EXPECT_TRUE(slot(2, "race/open/trophies/gold").IsActiveInHierarchy());
+    for (const char* metal : {"gold", "silver", "bronze"}) {
+        const std::string trophy = fmt::format("race/open/trophies/{}", metal);
+        EXPECT_FALSE(slot(3, trophy).IsActiveInHierarchy()) << "a race ended out of fuel wins no " << metal;
+        EXPECT_FALSE(slot(4, trophy).IsActiveInHierarchy()) << "fifth wins no " << metal;
     }
+    EXPECT_EQ(slot(8, "race/number").Get<engine::Text>()->GetText(), "8") << "each race shows its number";
     EXPECT_TRUE(slot(8, "present").IsActiveInHierarchy());
     EXPECT_TRUE(slot(8, "present/flag").IsActiveInHierarchy());
     EXPECT_TRUE(slot(9, "future").IsActiveInHierarchy());
-    EXPECT_FALSE(slot(9, "past").IsActiveInHierarchy() || slot(9, "present").IsActiveInHierarchy());
+    EXPECT_FALSE(slot(9, "race/open").IsActiveInHierarchy() || slot(9, "present").IsActiveInHierarchy());
     EXPECT_FALSE(Find("championship_tracks/stage/races/strip/slot_10").IsActiveInHierarchy()) << "nine races";
 
     EXPECT_EQ(Find("championship_tracks/stage/title/band").Get<engine::Image>()->GetColor(),

@@ -258,7 +258,7 @@ void MarvekChampionshipTrackSelectionView::InitializeTrackButtons() {
                                                : slot < m_currentIndex ? TrackImage::TrackStatus::Past
                                                                        : TrackImage::TrackStatus::Future;
         button.Get<TrackImage>()->Initialize(status, race.ItemId, TrackImage::TrophyOfBestPosition(race.BestPosition));
-        if (const engine::Handle<engine::Object> number = button.Find("number")) {
+        if (const engine::Handle<engine::Object> number = button.Find("body/race/number")) {
             number->Get<engine::Text>()->SetText(std::to_string(slot + 1));
         }
     }
