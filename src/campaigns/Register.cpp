@@ -23,6 +23,7 @@
 #include "campaigns/driver/screens/Register.h"
 #include "engine/scene/Registry.h"
 #include "menus/race_ui/pause/PauseController.h"
+#include "road/tracks/TrackScene.h"
 
 namespace velmora {
 
@@ -50,6 +51,9 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.AddCheck(CheckChampionshipSeasons);
+    RivalPreset::IsCareerDriver = [](std::string_view p_name) {
+        return MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(p_name) != nullptr;
+    };
     p_registry.AddSceneCheck(CheckChampionshipRaceScene);
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
                    MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,

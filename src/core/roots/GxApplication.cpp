@@ -1,6 +1,7 @@
 #include "core/roots/GxApplication.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ambience/WeatherSoundPlayer.h"
 #include "core/flow/LoadingManager.h"
 #include "core/roots/ComponentFactory.h"
 #include "core/roots/UIInitializer.h"
@@ -17,6 +18,7 @@
 #include "progression/items/GameItems.h"
 #include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
+#include "race/GameRoadRace.h"
 #include "race/GlobalConfiguration.h"
 #include "race/GridPositioningCalulator.h"
 #include "race/ResourceMapper.h"
@@ -53,6 +55,8 @@ void GxApplication::OnCreate() {
         return;
     }
     s_instance = this;
+    m_roadRace = std::make_unique<GameRoadRace>(*this);
+    RoadRace::Register({m_roadRace.get(), GetLifetime()});
     CreateManagers();
     engine::Platform::SetTargetFrameRate(m_targetFrameRate);
     if (engine::WallClock::UtcNow() > kEasterEggSince) {
@@ -119,6 +123,10 @@ void GxApplication::ActivateEasterEgg() {
     if (heart && engine::EqualsIgnoringCase(engine::Scenes::Active().Name(), kEasterEggRace)) {
         heart->SetActive(true);
     }
+}
+
+void GxApplication::FindWeatherSound(const engine::Object& p_object) {
+    m_weatherSound = p_object.Get<WeatherSoundPlayer>();
 }
 
 void GxApplication::OnConfirmationClick(ConfirmationType p_type) {
