@@ -21,9 +21,12 @@
 #include "campaigns/driver/screens/MarvekChampionshipEndingView.h"
 #include "campaigns/driver/screens/MarvekChampionshipTrackSelectionView.h"
 #include "campaigns/driver/screens/Register.h"
+#include "core/startup/SceneOpeners.h"
 #include "engine/scene/Registry.h"
 #include "menus/race_ui/pause/PauseController.h"
+#include "progression/StaticData.h"
 #include "road/tracks/TrackScene.h"
+#include "ui/screens/UIStates.h"
 
 namespace velmora {
 
@@ -60,6 +63,8 @@ void RegisterCampaigns(engine::Registry& p_registry) {
                    MarvekChampionshipTrackImageManager, MarvekChampionshipTitle, MarvekChampionshipEndingView,
                    MarvekChampionshipResultsRewardsView>();
     p_registry.Add<GoBackToMainMenuFromMarvekCredits, MarvekCareerEndingManager, MarvekEasterEggController>();
+    LoadFirstUIState::AddReturn(StaticData::Marvek::BackFromMarvekCredits,
+                                std::string(UIStates::MarvekCareerSeasonSelection));
     OfferAddOnCampaigns();
     PauseController::OnShown = &PradellsMarkInGame::RefreshInCareer;
 }

@@ -1,6 +1,7 @@
 #include "menus/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/cars/CarSelectionActions.h"
 #include "menus/cars/CarSelectionCameraController.h"
 #include "menus/cars/CarSelectionView.h"
 #include "menus/cars/CarStatsComponent.h"
@@ -8,6 +9,7 @@
 #include "menus/challenges/ChallengeGameMode.h"
 #include "menus/challenges/ChallengeOverrideContent.h"
 #include "menus/challenges/ChallengeWidgets.h"
+#include "menus/challenges/DailyChallengesController.h"
 #include "menus/challenges/DailyChallengesSkins.h"
 #include "menus/challenges/WeeklyChallengeApplyToCurrentScene.h"
 #include "menus/challenges/WeeklyChallengesPrizeView.h"
@@ -34,11 +36,14 @@
 #include "menus/settings/MapHudView.h"
 #include "menus/settings/OptionsView.h"
 #include "menus/settings/UnitsView.h"
+#include "progression/profile/UserProfilePersistence.h"
 
 namespace velmora {
 
 void RegisterMenus(engine::Registry& p_registry) {
     GameModes::Register(GameModeType::Challenge, [] { return std::make_shared<ChallengeGameMode>(); });
+    UserProfilePersistence::SetChallengeSeasonSource(
+        [] { return DailyChallengesController::Instance()->SeasonNumber(); });
     p_registry.Add<MainMenuView, MainMenuPopupsView, QuitGameView, CallToActionPopUpView>();
     p_registry.Add<CampaignSelectionView, CampaignSelectionButtonTag>();
 
@@ -59,6 +64,7 @@ void RegisterMenus(engine::Registry& p_registry) {
     p_registry.Add<RaceSelectionView, RaceSelectionComponent, NormalRaceComponent, BonusRaceComponent,
                    SpecialEventRaceComponent, TutorialRaceComponent>();
     p_registry.Add<CarSelectionView, CarSelectionCameraController, UpgradeView>();
+    p_registry.Add<UINavCarSelNextAction, UINavCarSelPreviousAction, UINavCarSelNextSkin>();
     p_registry.Add<CarStatsComponent, CarStatsElement, MaxSpeedCarStatsElement, MaxAccelerationCarStatsElement>();
 
     RegisterRaceUi(p_registry);

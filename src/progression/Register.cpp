@@ -25,7 +25,6 @@ void RegisterProgression(engine::Registry& p_registry) {
     p_registry.Add<RacesBestTimeDebugger>();
     p_registry.AddCheck(CheckWorldTour);
     p_registry.AddCheck(CheckTexts);
-    p_registry.AddSceneCheck(CheckCoinsOfRace);
 }
 
 }  // namespace velmora

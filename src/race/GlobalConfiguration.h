@@ -3,11 +3,12 @@
 #include "core/util/SpeedConverterUtils.h"
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
+#include "progression/rules/CompletionWeights.h"
 
 namespace velmora {
 
 /// The tuning that every race shares. A challenge or the credits ride may overwrite some of it.
-class GlobalConfiguration : public engine::Component {
+class GlobalConfiguration : public engine::Component, public TourCompletionWeights {
 public:
     static void Describe(engine::Schema<GlobalConfiguration>& p_schema);
 
@@ -54,12 +55,6 @@ public:
     float DriftSpeedToleranceKPH = 200.0f;
     bool DriftOnTolerance = true;
     bool DriftOnHardTurn = true;
-
-    /// The weights of the tour's completion figure.
-    float CCGoldThrophiesWeight = 0.6f;
-    float CCProScoreWeight = 0.2f;
-    float CCCarsUnlockedWeight = 0.1f;
-    float CCUpgradesWeight = 0.1f;
 
     /// In the pixel mode the car turns in steps of this many degrees.
     float RetroYawAngleSnap = 4.5f;

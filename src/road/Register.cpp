@@ -27,6 +27,7 @@
 #include "road/spline/SplineManager.h"
 #include "road/spline/SplineMaster.h"
 #include "road/tracks/CityTheme.h"
+#include "road/tracks/CoinCheck.h"
 #include "road/tracks/TrackFile.h"
 #include "road/tracks/TrackScene.h"
 #include "road/tyres/ParticleInstantiator.h"
@@ -65,6 +66,8 @@ void RegisterRoad(engine::Registry& p_registry) {
     p_registry.Add<RaceConditionsMapping, RainRenderer, RainRendererFirstPerson, SnowController, RainControl,
                    RainController>();
     p_registry.Add<CityTheme, TrackFile, RivalPreset>();
+    SetTrackReader(TrackFile::Reader());
+    p_registry.AddSceneCheck(CheckCoinsOfRace);
 
     p_registry.AddSceneSource({TrackFile::kKind.folder, TrackFile::kKind.extension, [](engine::Scene& p_scene) {
                                    BuildTrackScene(*engine::Assets::Load<TrackFile>(p_scene.Name()), p_scene);

@@ -4,7 +4,6 @@
 #include "services/downloads/VersionVerifier.h"
 #include "services/platform/PlatformServices.h"
 #include "services/popups/CallToActionHandler.h"
-#include "services/popups/PromoPopup.h"
 #include "services/remote_log/LogglyOutputHandler.h"
 #include "services/social/AchievementsScreen.h"
 #include "services/web/OnlineSettings.h"
@@ -13,7 +12,7 @@ namespace velmora {
 
 void RegisterServices(engine::Registry& p_registry) {
     p_registry.Add<AchievementsScreen>();
-    p_registry.Add<CallToActionHandler, PromoPopup>();
+    p_registry.Add<CallToActionHandler>();
     p_registry.Add<OnlineSettings, VersionVerifier, LogglyOutputHandler, PushServiceInitializer>();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/modals/ClosingNotice.h"
 #include "ui/modals/ConnectionFeedbackManager.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/modals/PromoPopup.h"
 #include "ui/modals/SaveNotice.h"
 #include "ui/navigation/FocusCheck.h"
 #include "ui/navigation/UINavContext.h"
@@ -57,8 +58,7 @@ void RegisterNavigation(engine::Registry& p_registry) {
                    UINavTriggerAction, UINavTriggerListAction, UINavActionComposite, UINavActionExecuter>();
     p_registry.Add<UINavChangeContextAction, UINavRevertContextAction, UINavSetActiveControlAction,
                    UINavListSetActiveControlAction, UINavChangeSceneAction, UINavQuitApplicationAction>();
-    p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction, UINavSkipRewardsAnimAction>();
-    p_registry.Add<UINavCarSelNextAction, UINavCarSelPreviousAction, UINavCarSelNextSkin>();
+    p_registry.Add<UINavMapNextCupAction, UINavMapPrevCupAction>();
     p_registry.AddSceneCheck(&CheckFocusReach);
 }
 
@@ -82,7 +82,7 @@ void RegisterUI(engine::Registry& p_registry) {
     RegisterNavigation(p_registry);
     RegisterWidgets(p_registry);
     p_registry.Add<ViewController, PopUpViewController, GamepadInputNav, LoadUIScene>();
-    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, ClosingNotice>();
+    p_registry.Add<ModalManager, ConnectionFeedbackManager, SaveNotice, ClosingNotice, PromoPopup>();
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "progression/rules/PlayerItemValidator.h"
 #include "progression/storage/FilesFromDiskProvider.h"
 #include "progression/storage/ProfileJson.h"
+#include "progression/storage/SaveJson.h"
 #include "progression/storage/SaveStatus.h"
 #include "progression/storage/UserProfilePersistenceManager.h"
 #include "services/social/DesktopGameServices.h"
@@ -457,6 +458,42 @@ TEST_F(SaveChainTest, ANumberThatJsonCantHoldCostsOnlyItselfInThePreferencesAndT
     EXPECT_EQ(SetAsideCopyOf(PreferencesPath()), "none") << "neither file is damaged";
     EXPECT_EQ(SetAsideCopyOf(services), "none");
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("broken")));
+}
+
+TEST_F(SaveChainTest, TheSlotAndTheServicesRecordKeepANewerVersionsKeysAfterTheirOwn) {
+    using Json = nlohmann::ordered_json;
+    SignIn();
+    Save(ProfileWith({"a"}));
+    Json slot = Json::parse(*engine::ReadFile(SlotPath()));
+    const Json asBefore = {
+        {"description", slot["description"]}, {"played_seconds", slot["played_seconds"]}, {"data", slot["data"]}};
+    EXPECT_EQ(engine::ReadFile(SlotPath()), SaveJson::Write(asBefore)) << "a slot without them is written as ever";
+    Json newer = {{"newer_first", 1}};
+    newer.update(slot);
+    slot = newer;
+    slot["newer_last"] = {{"n", Json::array({2})}};
+    Overwrite(SlotPath(), slot.dump());
+    Save(ProfileWith({"a", "b"}));
+    slot = Json::parse(*engine::ReadFile(SlotPath()));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : slot.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(keys, ElementsAre("description", "played_seconds", "data", "newer_first", "newer_last"));
+    EXPECT_EQ(slot["newer_last"], Json({{"n", Json::array({2})}}));
+    EXPECT_THAT(CloudRaces(), ElementsAre("a", "b"));
+
+    const std::filesystem::path services = engine::Platform::DataFolder() / "game_services.json";
+    DesktopPlayerRecord record;
+    record.Achievements = {"won"};
+    ASSERT_TRUE(record.Save());
+    EXPECT_EQ(engine::ReadFile(services), R"({"achievements":["won"],"scores":{},"events":{}})");
+    Overwrite(services, R"({"newer":[1,{"deep":true}],"achievements":["won"],"scores":{"s":3},"events":{}})");
+    record = DesktopPlayerRecord::Load();
+    record.Achievements.push_back("more");
+    ASSERT_TRUE(record.Save());
+    EXPECT_EQ(engine::ReadFile(services),
+              R"({"achievements":["won","more"],"scores":{"s":3},"events":{},"newer":[1,{"deep":true}]})");
 }
 
 TEST_F(SaveChainTest, TruncatedOrMangledFilesNeverStopALoad) {

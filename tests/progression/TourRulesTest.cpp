@@ -1,9 +1,9 @@
 #include "menus/challenges/ChallengeGameMode.h"
 #include "progression/StaticData.h"
 #include "progression/modes/GameMode.h"
+#include "progression/rules/CompletionWeights.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
-#include "race/GlobalConfiguration.h"
 #include "services/social/AchievementDataHolder.h"
 #include "support/ProfileTest.h"
 
@@ -159,7 +159,7 @@ TEST_F(TourRulesTest, PerfectTourWinsEveryCarAchievementAndUnlockableAndPassesAH
     EXPECT_TRUE(Profile().ClassicTuneUnlockable.Unlocked && Profile().FinalCarUnlockable.Unlocked &&
                 Profile().PixelCameraUnlockable.Unlocked);
     EXPECT_EQ(PlayerItemUtils::GetPlayerProgress(CupOf("03_brazil")).RaceCount, 10);
-    EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(GlobalConfiguration()), 1.15f);
+    EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(TourCompletionWeights()), 1.15f);
 }
 
 TEST_F(TourRulesTest, LastCupWithoutAPrizeCarAsksOnlyForItsBonusCarAndEndsTheTour) {
@@ -222,7 +222,7 @@ cups:
     EXPECT_FALSE(Items().GetGameItem<Race>("01_empty"));
     EXPECT_EQ(PlayerItemUtils::GetNumberOfDeservedUpgrades(), 0);
     // All that is left is the cup's own car, which asks for no wins.
-    EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(GlobalConfiguration()), 0.1f);
+    EXPECT_FLOAT_EQ(PlayerItemUtils::GetPlayerTotalCompletionPercentage(TourCompletionWeights()), 0.1f);
 }
 
 TEST_F(TourRulesTest, IndexingAgainKeepsTheItemsAndIgnoredCupsStayListedOnly) {

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/platform/Files.h"
 #include "progression/storage/FilesFromDiskProvider.h"
 #include "services/OnlineTest.h"
 #include "services/downloads/DownloadHelper.h"
@@ -93,6 +96,24 @@ TEST_F(DownloadTest, ACacheIdStaysInsideItsFolder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TempFolder())) {
         EXPECT_TRUE(entry.is_directory() || entry.path().parent_path().filename() == "VELMORA_EXTRA_DATA") << entry;
     }
+}
+
+TEST_F(DownloadTest, TheCacheIsNeverReadThroughALinkInPlaceOfItsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path outside = TempFolder() / "outside";
+    fs::create_directories(outside);
+    const std::string theirs = R"({"Timestamp":")" + kNoon + R"(","_content":"dGhlaXJz"})";
+    std::ofstream(outside / "id") << theirs;
+    const fs::path folder = FilesFromDiskProvider::GetCorrectPath("id").parent_path();
+    fs::create_directories(folder.parent_path());
+    fs::create_directory_symlink(outside, folder);
+
+    ServeDated("fresh", kNoon);
+    EXPECT_THAT(Download(1, "id"), ElementsAre("fresh")) << "the first read already sets the link aside";
+    EXPECT_FALSE(engine::IsLink(folder));
+    EXPECT_EQ(DownloadHelper::GetFromCache("id").value().Content, "fresh");
+    EXPECT_EQ(engine::ReadFile(outside / "id"), theirs);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("is a link, which a save never follows")));
 }
 
 TEST_F(DownloadTest, EachFaultEndsInOneFailureAndCachesNothing) {

@@ -127,8 +127,9 @@ TEST_F(SaveNoticeTest, FieldsOfANewerVersionOutliveARaceInTheProfileTheExtraData
     ASSERT_TRUE(
         engine::WriteFileAtomically(data / "VELMORA_EXTRA_DATA" / "extrauserdata.json", R"({"NewerExtra":[3]})"));
     const std::string slotProfile = R"({"NewerInTheCloud":4,"MarvekCareerSaveData":{"NewerCareer":5}})";
-    ASSERT_TRUE(engine::WriteFileAtomically(engine::Platform::CloudFolder() / "velmora_cloud_save",
-                                            nlohmann::json{{"description", ""}, {"data", slotProfile}}.dump()));
+    ASSERT_TRUE(engine::WriteFileAtomically(
+        engine::Platform::CloudFolder() / "velmora_cloud_save",
+        nlohmann::json{{"description", ""}, {"data", slotProfile}, {"newer_slot", 6}}.dump()));
     Launch();
     dynamic_cast<DesktopGameServices&>(GameServices::Instance()).SignIn(nullptr);
     Drive(
@@ -145,8 +146,8 @@ TEST_F(SaveNoticeTest, FieldsOfANewerVersionOutliveARaceInTheProfileTheExtraData
     EXPECT_THAT(engine::ReadFile(data / "VELMORA_EXTRA_DATA" / "extrauserdata.json").value_or(""),
                 HasSubstr(R"("NewerExtra":[3])"));
     const std::string slot = engine::ReadFile(engine::Platform::CloudFolder() / "velmora_cloud_save").value_or("");
-    for (const std::string_view field :
-         {R"(\"NewerTop\")", R"(\"NewerRace\":\"x\")", R"(\"NewerInTheCloud\":4)", R"(\"NewerCareer\":5)"}) {
+    for (const std::string_view field : {R"(\"NewerTop\")", R"(\"NewerRace\":\"x\")", R"(\"NewerInTheCloud\":4)",
+                                         R"(\"NewerCareer\":5)", R"("newer_slot":6)"}) {
         EXPECT_THAT(slot, HasSubstr(field)) << "the merge carries the fields of both copies";
     }
 }

@@ -11,6 +11,7 @@
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
 #include "progression/localization/TextLocalization.h"
+#include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "progression/rules/PlayerItemValidator.h"
@@ -114,6 +115,10 @@ void SetupSceneAsQuellinDLCGameMode::OnCreate() {
 void RegisterAddOnGameModes(engine::Registry& p_registry) {
     GameModes::Register(GameModeType::Lumbrae, [] { return std::make_shared<LumbraeGameModeData>(); });
     GameModes::Register(GameModeType::QuellinDLC, [] { return std::make_shared<QuellinDLCGameModeData>(); });
+    // Their screens find a paint's car by its id, and the seasonal cars carry passengers.
+    CarColorDataList::FindCarsByPaintIn(&GameItemContainer::LumbraeInstance);
+    CarColorDataList::FindCarsByPaintIn(&GameItemContainer::QuellinDLCInstance);
+    CarColorDataList::GiveMaterialsToModelsNamed("lumbrae");
     p_registry.Add<SetupSceneAsLumbraeGameMode, SetupSceneAsQuellinDLCGameMode, SetupSceneAsMarvekGameMode>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/GxAudio.h"
 #include "core/flow/LoadingManager.h"
+#include "core/input/InputSourceManager.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
@@ -13,7 +14,6 @@
 #include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

@@ -22,6 +22,7 @@ public:
     void SetVictoryTheme(bool p_on) const override;
     GameItemContainer& Items() const override;
     bool DrivesFormulaCars() const override { return true; }
+    std::string_view PaintList() const override { return "MarvekCarColorDataList"; }
     bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;
     /// A tip of the mode's own pool or of the one that both modes share.
     std::string DrawTipKey(const std::function<int(int)>& p_drawUpTo, int p_tourTipCount) const override;

@@ -9,10 +9,22 @@
 #include "race/GlobalConfiguration.h"
 #include "race/ResourceMapper.h"
 #include "road/camera/CameraModeController.h"
+#include "road/tracks/TrackAssets.h"
 #include "road/weather/RaceConditions.h"
 #include "services/social/SocialManager.h"
 
 namespace velmora {
+
+namespace {
+
+/// The skyline's textures that the race's track names; one that is unknown is null.
+std::shared_ptr<RaceUIData> MakeUIData(const Race& p_race) {
+    return std::make_shared<RaceUIData>(RaceUIData{LoadTrackTexture(p_race.DayTexture),
+                                                   LoadTrackTexture(p_race.NightTexture),
+                                                   LoadTrackTexture(p_race.AlphaTexture)});
+}
+
+}  // namespace
 
 void GxMap::OnCreate() {
     if (s_instance) {
@@ -35,6 +47,10 @@ void GxMap::OnStart() {
     RaceConditionsMapping::GetWeather(nullptr);  // builds the table now, behind the loading screen
 }
 
+const TourCompletionWeights& GxMap::CompletionWeights() const {
+    return *m_configuration;
+}
+
 std::shared_ptr<RaceUIData> GxMap::GetCachedUIData(std::string_view p_raceId) {
     const std::shared_ptr<Race> race = GameItemContainer::Instance().GetRaceById(p_raceId);
     if (!s_instance || !race) {
@@ -44,7 +60,7 @@ std::shared_ptr<RaceUIData> GxMap::GetCachedUIData(std::string_view p_raceId) {
     }
     std::shared_ptr<RaceUIData>& data = s_instance->m_raceUIDataCache[race->ItemId];
     if (!data) {
-        data = RaceUIData::For(*race);
+        data = MakeUIData(*race);
     }
     return data;
 }

@@ -16,6 +16,7 @@ class SpecialEventsManager;
 class UIInitializationHelper;
 class WorldMapView;
 struct RaceUIData;
+struct TourCompletionWeights;
 
 /// The root of the map, and of any other menu scene that shows races or cars: the registry of its managers.
 class GxMap : public engine::Component {
@@ -28,6 +29,8 @@ public:
     engine::Handle<WorldMapView> WorldMap() const { return m_worldMap; }
     engine::Handle<ResourceMapper> Resources() const { return m_resources; }
     engine::Handle<GlobalConfiguration> Configuration() const { return m_configuration; }
+    /// Those of the configuration.
+    const TourCompletionWeights& CompletionWeights() const;
     engine::Handle<CameraModeController> CameraMode() const { return m_cameraMode; }
     engine::Handle<UIInitializationHelper> UIInitHelper() const { return m_uiInitHelper; }
     engine::Handle<SpecialEventsManager> SpecialEvents() const { return m_specialEvents; }

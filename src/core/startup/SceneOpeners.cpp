@@ -28,6 +28,11 @@ bool Take(bool& p_flag) {
     return std::exchange(p_flag, false);
 }
 
+std::vector<std::pair<bool*, std::string>>& CampaignReturns() {
+    static std::vector<std::pair<bool*, std::string>> returns;
+    return returns;
+}
+
 }  // namespace
 
 std::string LoadFirstUIState::TakeFirstState() {
@@ -43,7 +48,16 @@ std::string LoadFirstUIState::TakeFirstState() {
     if (const std::function<std::string()> campaign = std::exchange(StaticData::ComingBackToCampaign, nullptr)) {
         return campaign();
     }
-    return Take(StaticData::Marvek::BackFromMarvekCredits) ? "MARVEK_CAREER_SEASON_SELECTION" : "MAIN_MENU";
+    for (const auto& [flag, state] : CampaignReturns()) {
+        if (Take(*flag)) {
+            return state;
+        }
+    }
+    return "MAIN_MENU";
+}
+
+void LoadFirstUIState::AddReturn(bool& p_flag, std::string p_state) {
+    CampaignReturns().emplace_back(&p_flag, std::move(p_state));
 }
 
 void LoadFirstUIState::OnStart() {

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -22,6 +24,8 @@ class LoadFirstUIState : public engine::Component {
 public:
     /// The state that the first raised return flag asks for. That flag is cleared, and the others stay.
     static std::string TakeFirstState();
+    /// A campaign's return flag, obeyed after the campaign's own return and those added before it.
+    static void AddReturn(bool& p_flag, std::string p_state);
 
 private:
     void OnStart() override;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/input/InputSourceManager.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Controls.h"
@@ -11,7 +12,6 @@
 #include "progression/localization/TextLocalization.h"
 #include "progression/modes/GameMode.h"
 #include "race/input/GamepadListener.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

@@ -20,6 +20,7 @@
 #include "menus/race_ui/results/RewardsComponent.h"
 #include "menus/race_ui/results/RewardsElement.h"
 #include "menus/race_ui/results/ShareFrame.h"
+#include "menus/race_ui/results/SkipRewardsAction.h"
 #include "menus/race_ui/results/UpgradeButtonComponent.h"
 #include "menus/race_ui/results/UpgradeRewardsComponent.h"
 
@@ -38,6 +39,7 @@ void RegisterRaceUi(engine::Registry& p_registry) {
     p_registry
         .Add<EndRaceViewModel, ResultsRewardsView, ResultsComponent, FacebookScoreComponent, CarRewardsComponent>();
     p_registry.Add<RewardsComponent, RewardsElement, PositionRewardsElement, FuelRewardsElement>();
+    p_registry.Add<UINavSkipRewardsAnimAction>();
     p_registry.Add<ShareFrame, ReplayKitButton, PodiumCars>();
     p_registry.Add<UpgradeRewardsComponent, UpgradeBigButtonComponent, UpgradeButtonComponent>();
 }

@@ -2,7 +2,6 @@
 
 namespace engine {
 class CheckReport;
-class Scene;
 }  // namespace engine
 
 // Rules for velmora-check.
@@ -10,9 +9,6 @@ namespace velmora {
 
 /// The shape that the progression rules and the map expect of the world tour, and the texts of its items.
 void CheckWorldTour(engine::CheckReport& p_report);
-
-/// A race's scene places as many coins as a pro score asks for, and its laps are enough to collect them all.
-void CheckCoinsOfRace(const engine::Scene& p_scene, engine::CheckReport& p_report);
 
 /// Every table has the same languages, every key is there once with a text in each, and the fonts can draw them.
 void CheckTexts(engine::CheckReport& p_report);

@@ -9,12 +9,12 @@
 #include "progression/checks/ContentChecks.h"
 #include "progression/items/CarModel.h"
 #include "progression/items/GameItemContainer.h"
+#include "progression/items/TrackSummary.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/rules/PlayerItemUtils.h"
 #include "progression/rules/PlayerItemValidator.h"
-#include "road/tracks/TrackSummary.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "progression/items/CupContent.h"
 
 #include "engine/scene/Schema.h"
-#include "road/tracks/TrackSummary.h"
+#include "progression/items/TrackSummary.h"
 
 namespace velmora {
 

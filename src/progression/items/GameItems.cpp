@@ -5,7 +5,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
 #include "progression/Lists.h"
-#include "road/tracks/TrackAssets.h"
 
 namespace velmora {
 
@@ -32,12 +31,6 @@ void City::AddRace(const std::string& p_raceId) {
 
 void Cup::AddCity(const std::string& p_cityId) {
     Lists::AddUnlessPresent(CityIds, p_cityId);
-}
-
-std::shared_ptr<RaceUIData> RaceUIData::For(const Race& p_race) {
-    return std::make_shared<RaceUIData>(RaceUIData{LoadTrackTexture(p_race.DayTexture),
-                                                   LoadTrackTexture(p_race.NightTexture),
-                                                   LoadTrackTexture(p_race.AlphaTexture)});
 }
 
 void RaceUIData::GetAnimationClipFromBundle(std::string p_key, BundleCallback<engine::AnimationClip> p_onComplete) {

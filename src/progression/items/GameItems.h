@@ -109,8 +109,6 @@ struct RaceUIData {
     std::shared_ptr<engine::Texture> NightTexture;
     std::shared_ptr<engine::Texture> AlphaTexture;
 
-    /// The textures that the race's track names; one that is unknown is null.
-    static std::shared_ptr<RaceUIData> For(const Race& p_race);
     /// Waits until the bundles are loaded, then answers with (success, clip).
     static void GetAnimationClipFromBundle(std::string p_key,
                                            engine::Callback<bool, std::shared_ptr<engine::AnimationClip>> p_onComplete);

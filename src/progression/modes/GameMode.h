@@ -62,8 +62,10 @@ public:
 
     /// The cups, races, cars and upgrades that the mode's races come from.
     virtual GameItemContainer& Items() const;
-    /// The race is run in formula cars: their models, paint, scale, cockpit view, sounds, music and tips.
+    /// The race is run in formula cars: their models, scale, cockpit view, sounds, music and tips.
     virtual bool DrivesFormulaCars() const { return false; }
+    /// The name of the list of paints that the mode's cars wear.
+    virtual std::string_view PaintList() const { return "CarColorDataList"; }
     /// The race is a chapter of the career: its marks on the HUD, in the pause and in the options, and its speech.
     virtual bool IsCareerChapter() const { return false; }
     /// The career's victory theme plays at the finish.

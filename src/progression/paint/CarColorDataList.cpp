@@ -1,5 +1,6 @@
 #include "progression/paint/CarColorDataList.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/bundles/AssetBundleManager.h"
@@ -20,6 +21,16 @@ namespace {
 using MeshFilters = CarColorDataList::MeshFilters;
 
 constexpr std::string_view kSkinSeparator = "_c";
+
+std::vector<std::function<GameItemContainer&()>>& CarsFoundByPaint() {
+    static std::vector<std::function<GameItemContainer&()>> containers;
+    return containers;
+}
+
+std::vector<std::string>& ModelsWithMaterials() {
+    static std::vector<std::string> nameParts;
+    return nameParts;
+}
 
 void Log(std::string_view p_text) {
     engine::LogInfo("[CarColorDataList] {}", p_text);
@@ -162,16 +173,16 @@ void CarColorDataList::OnLoaded(const engine::Node& p_source) {
 
 namespace {
 
-/// The cars of the one-car campaigns, whose screens find a paint's car by the car id it holds. The tour's screens
-/// tell such cars apart themselves, so "golden_cruiser" may keep its name beside "cruiser".
-std::set<std::string> OneCarCampaignCars() {
+/// The cars of the campaigns whose screens find a paint's car by the car id it holds. The tour's screens tell such
+/// cars apart themselves, so "golden_cruiser" may keep its name beside "cruiser".
+std::set<std::string> CarsFoundByTheirPaints() {
     std::set<std::string> cars;
-    for (GameItemContainer* container :
-         {&GameItemContainer::LumbraeInstance(), &GameItemContainer::QuellinDLCInstance()}) {
-        for (const auto& cup : container->GetItemsOfType<Cup>()) {
+    for (const std::function<GameItemContainer&()>& items : CarsFoundByPaint()) {
+        const GameItemContainer& container = items();
+        for (const auto& cup : container.GetItemsOfType<Cup>()) {
             cars.insert(cup->PrizeCar);
         }
-        for (const auto& city : container->GetItemsOfType<City>()) {
+        for (const auto& city : container.GetItemsOfType<City>()) {
             cars.insert(city->PrizeCar);
         }
     }
@@ -182,7 +193,7 @@ std::set<std::string> OneCarCampaignCars() {
 }  // namespace
 
 void CarColorDataList::Check(engine::CheckReport& p_report) const {
-    const std::set<std::string> campaignCars = OneCarCampaignCars();
+    const std::set<std::string> campaignCars = CarsFoundByTheirPaints();
     for (const CarColors& car : CarMeshes) {
         for (const CarColors& other : CarMeshes) {
             if (!campaignCars.contains(car.CarId) && !campaignCars.contains(other.CarId)) {
@@ -199,8 +210,15 @@ void CarColorDataList::Check(engine::CheckReport& p_report) const {
 }
 
 CarColorDataList& CarColorDataList::Instance() {
-    const bool isFormula = CurrentGameMode().DrivesFormulaCars();
-    return *engine::Assets::Load<CarColorDataList>(isFormula ? "MarvekCarColorDataList" : "CarColorDataList");
+    return *engine::Assets::Load<CarColorDataList>(CurrentGameMode().PaintList());
+}
+
+void CarColorDataList::FindCarsByPaintIn(std::function<GameItemContainer&()> p_items) {
+    CarsFoundByPaint().push_back(std::move(p_items));
+}
+
+void CarColorDataList::GiveMaterialsToModelsNamed(std::string p_namePart) {
+    ModelsWithMaterials().push_back(std::move(p_namePart));
 }
 
 std::optional<MeshFilters> CarColorDataList::LoadMeshFilters(const engine::Object& p_model) {
@@ -239,7 +257,10 @@ void CarColorDataList::ChangeColor(engine::Object& p_model, int p_colorIndex, bo
 }
 
 void CarColorDataList::SetupMaterialsIfLumbrae(const engine::Object& p_model, std::string_view p_hiMeshName) const {
-    const auto filters = engine::Contains(p_model.Name(), "lumbrae") ? LoadMeshFilters(p_model) : std::nullopt;
+    const bool takesMaterials = std::ranges::any_of(ModelsWithMaterials(), [&](const std::string& p_namePart) {
+        return engine::Contains(p_model.Name(), p_namePart);
+    });
+    const auto filters = takesMaterials ? LoadMeshFilters(p_model) : std::nullopt;
     if (filters) {
         for (const engine::Handle<engine::MeshRenderer>& body : {filters->High, filters->Med, filters->Low}) {
             SetMaterials(*body, Materials.SetFor(p_hiMeshName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class Object;
 }  // namespace engine
 
 namespace velmora {
+
+class GameItemContainer;
 
 /// The id of a car's paint: variant 0, the standard one, is "<car id>_c1".
 std::string SkinId(std::string_view p_carId, int p_colorIndex);
@@ -74,6 +77,12 @@ public:
 
     /// The list of the current game mode.
     static CarColorDataList& Instance();
+    /// A campaign whose screens find a paint's car by the car id in the paint's id names its items, so that the check
+    /// keeps those cars' ids out of the other cars' paints.
+    static void FindCarsByPaintIn(std::function<GameItemContainer&()> p_items);
+    /// A campaign whose models carry passengers names what their object names contain; those models then take their
+    /// paint's `Materials` outside the car selection.
+    static void GiveMaterialsToModelsNamed(std::string p_namePart);
     /// Those at root/sub_root/<car id>_high, _med (or _medium) and _low; nothing unless all three are there.
     static std::optional<MeshFilters> LoadMeshFilters(const engine::Object& p_model);
 

@@ -10,7 +10,6 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
-#include "menus/challenges/DailyChallengesController.h"
 #include "progression/Lists.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
@@ -46,6 +45,11 @@ void OnProfileSaved(const std::shared_ptr<UserProfile>& p_stored) {
 
 void Increment(int& p_counter) {
     p_counter = AddCounters(p_counter, 1);
+}
+
+std::function<int()>& ChallengeSeason() {
+    static std::function<int()> currentSeason;
+    return currentSeason;
 }
 
 }  // namespace
@@ -426,10 +430,17 @@ bool UserProfilePersistence::ShouldLoadGameOverScene() const {
            waits(profile.PixelCameraUnlockable);
 }
 
+void UserProfilePersistence::SetChallengeSeasonSource(std::function<int()> p_currentSeason) {
+    ChallengeSeason() = std::move(p_currentSeason);
+}
+
 std::shared_ptr<PlayerChallengeRace> UserProfilePersistence::GetChallengeRace(const std::string& p_seasonId,
                                                                               const std::string& p_raceId,
                                                                               const std::string& p_baseRaceId) {
-    ExtraData.ResetSaveIfNeeded(DailyChallengesController::Instance()->SeasonNumber());
+    if (!ChallengeSeason()) {
+        throw std::logic_error("GetChallengeRace: no challenge season is registered; RegisterMenus sets it");
+    }
+    ExtraData.ResetSaveIfNeeded(ChallengeSeason()());
     auto record = Lists::FindBy(ExtraData.ChallengeRaces, &PlayerChallengeRace::RaceId, p_raceId);
     if (!record) {
         record = ExtraData.ChallengeRaces.emplace_back(std::make_shared<PlayerChallengeRace>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +147,8 @@ public:
     void SetSeenPixelCameraUnlockAnimation(bool p_seen) { Profile().PixelCameraUnlockable.SeenUnlock = p_seen; }
 
     // Challenges.
+    /// The number of the challenges' current season, which the challenges register at start.
+    static void SetChallengeSeasonSource(std::function<int()> p_currentSeason);
     /// Made when there is none. A new season empties the old one's records first.
     std::shared_ptr<PlayerChallengeRace> GetChallengeRace(const std::string& p_seasonId, const std::string& p_raceId,
                                                           const std::string& p_baseRaceId);

@@ -6,8 +6,8 @@
 #include "core/roots/GxMap.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/PlayerItemContainer.h"
+#include "progression/rules/CompletionWeights.h"
 #include "progression/rules/PlayerItemValidator.h"
-#include "race/GlobalConfiguration.h"
 
 namespace velmora {
 
@@ -25,7 +25,7 @@ float Share(int p_part, int p_total) {
     return Share(static_cast<float>(p_part), p_total);
 }
 
-float WeightedCompletion(const CupProgress& p_progress, const GlobalConfiguration& p_config) {
+float WeightedCompletion(const CupProgress& p_progress, const TourCompletionWeights& p_config) {
     return p_config.CCGoldThrophiesWeight * p_progress.CalculateTrophyRatio() +
            p_config.CCProScoreWeight * Share(p_progress.ProScores, p_progress.ProScoreTotal) +
            p_config.CCCarsUnlockedWeight * Share(p_progress.CarsUnlocked, p_progress.CarsTotal) +
@@ -253,7 +253,7 @@ TotalProgress GetPlayerTotalProgress() {
 }
 
 float GetCupCompletionPercentage(const Cup& p_cup) {
-    return WeightedCompletion(GetPlayerProgress(p_cup), *GxMap::Instance()->Configuration());
+    return WeightedCompletion(GetPlayerProgress(p_cup), GxMap::Instance()->CompletionWeights());
 }
 
 float GetCupCompletionPercentage(std::string_view p_cupId) {
@@ -261,14 +261,14 @@ float GetCupCompletionPercentage(std::string_view p_cupId) {
     return cup ? GetCupCompletionPercentage(*cup) : 0.0f;
 }
 
-float GetPlayerTotalCompletionPercentage(const GlobalConfiguration& p_config) {
+float GetPlayerTotalCompletionPercentage(const TourCompletionWeights& p_config) {
     const TotalProgress total = GetPlayerTotalProgress();
     const float fuelShare = total.HasAllGoldenAndProScores() ? Share(total.FuelRemaining, total.FuelTotal) : 0.0f;
     return WeightedCompletion(total, p_config) + fuelShare * FUEL_ADDITIONAL_PERCENTAGE;
 }
 
 float GetPlayerTotalCompletionPercentage() {
-    return GetPlayerTotalCompletionPercentage(*GxMap::Instance()->Configuration());
+    return GetPlayerTotalCompletionPercentage(GxMap::Instance()->CompletionWeights());
 }
 
 bool HasFinishedCup(const Cup& p_cup) {

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class GlobalConfiguration;
+struct TourCompletionWeights;
 
 /// What the player has achieved in a cup, beside what there is to achieve.
 struct CupProgress {
@@ -75,7 +75,7 @@ TotalProgress GetPlayerTotalProgress();
 float GetCupCompletionPercentage(const Cup& p_cup);
 float GetCupCompletionPercentage(std::string_view p_cupId);
 /// A fraction. Once every race is won with a pro score, the fuel saved takes it beyond 1.
-float GetPlayerTotalCompletionPercentage(const GlobalConfiguration& p_config);
+float GetPlayerTotalCompletionPercentage(const TourCompletionWeights& p_config);
 float GetPlayerTotalCompletionPercentage();
 
 /// Every race of the normal cities was completed.

@@ -18,7 +18,8 @@ std::optional<std::string> Read(std::string_view p_name) {
         Log("File not found at: " + path.string());
         return std::nullopt;
     }
-    std::optional<std::string> content = engine::ReadFile(path);
+    // A download is read as a save is: never through a link, nor through a folder that someone swapped for one.
+    std::optional<std::string> content = engine::ReadFile(path, engine::Links::Refuse);
     if (!content) {
         Log(fmt::format("Not able to GetText at path: {} error: it can't be read", path.string()),
             engine::LogLevel::Warning);
@@ -34,8 +35,7 @@ std::filesystem::path GetCorrectPath(std::string_view p_name) {
 }
 
 bool FileExistsInDisk(std::string_view p_name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(GetCorrectPath(p_name), error);
+    return engine::IsPlainFile(GetCorrectPath(p_name));
 }
 
 bool SaveAllTextToFile(std::string_view p_name, std::string_view p_text) {
@@ -64,8 +64,7 @@ void GetAllDataFromFile(std::string_view p_name, const engine::Callback<bool, co
 
 bool DeleteFile(std::string_view p_name) {
     Log(fmt::format("Deleting: {}", p_name));
-    std::error_code error;
-    std::filesystem::remove(GetCorrectPath(p_name), error);
+    const std::error_code error = engine::RemoveFile(GetCorrectPath(p_name));
     if (error) {
         Log(fmt::format("Not able to Delete file{} error: {}", p_name, error.message()), engine::LogLevel::Warning);
     }

@@ -11,7 +11,6 @@
 #include "campaigns/driver/championship/MarvekChampionshipSaveData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SafeJson.h"
 #include "progression/profile/EInputType.h"
 #include "progression/storage/SaveJson.h"
 
@@ -209,17 +208,6 @@ concept HasUnknownFields = requires(T& p_record) {
     p_record.Unknown;
 };
 
-/// They follow the known keys, whose order stays as it always was.
-void AppendUnknown(Value& p_object, const UnknownFields& p_unknown) {
-    if (const Value* members = p_unknown.Get()) {
-        for (const auto& [key, value] : members->items()) {
-            if (!p_object.contains(key)) {
-                p_object[key] = value;
-            }
-        }
-    }
-}
-
 /// Turns values into JSON. It changes nothing, although the key lists take their records as the reader needs them.
 struct Writer {
     template <class T>
@@ -233,7 +221,7 @@ struct Writer {
             const auto writeKey = [&](const char* p_name, const auto& p_member) { object[p_name] = ToJson(p_member); };
             Keys(writeKey, const_cast<T&>(p_value));
             if constexpr (HasUnknownFields<T>) {
-                AppendUnknown(object, p_value.Unknown);
+                SaveJson::AppendUnknown(object, p_value.Unknown);
             }
             return object;
         }
@@ -442,20 +430,14 @@ struct Reader {
     }
 
     /// A member that no key names was written by a newer version of the game, and goes back into the save with the
-    /// record. One that holds a number that JSON can't, which no version writes, is left out.
+    /// record.
     template <class T>
     static void KeepUnknown(const Value& p_json, T& p_record) {
-        std::set<std::string_view> known;
-        const auto nameKey = [&](const char* p_name, auto&& /*p_member*/) { known.insert(p_name); };
+        std::vector<std::string_view> known;
+        const auto nameKey = [&](const char* p_name, auto&& /*p_member*/) { known.emplace_back(p_name); };
         Keys(nameKey, p_record);
-        Value unknown = Value::object();
-        for (const auto& [key, value] : p_json.items()) {
-            if (!known.contains(key) && !engine::SafeJson::HoldsUnreadableNumber(value)) {
-                unknown[key] = value;
-            }
-        }
-        if (!unknown.empty()) {
-            p_record.Unknown = UnknownFields(std::move(unknown));
+        if (UnknownFields unknown = SaveJson::UnknownMembers(p_json, known); unknown.Get()) {
+            p_record.Unknown = std::move(unknown);
         }
     }
 

@@ -96,4 +96,25 @@ std::optional<Value> Parse(std::string_view p_text) {
     return engine::SafeJson::Parse(p_text);
 }
 
+UnknownFields UnknownMembers(const Value& p_record, std::span<const std::string_view> p_knownKeys) {
+    Value unknown = Value::object();
+    for (const auto& [key, value] : p_record.items()) {
+        if (std::ranges::find(p_knownKeys, key) == p_knownKeys.end() &&
+            !engine::SafeJson::HoldsUnreadableNumber(value)) {
+            unknown[key] = value;
+        }
+    }
+    return UnknownFields(std::move(unknown));
+}
+
+void AppendUnknown(Value& p_record, const UnknownFields& p_unknown) {
+    if (const Value* members = p_unknown.Get()) {
+        for (const auto& [key, value] : members->items()) {
+            if (!p_record.contains(key)) {
+                p_record[key] = value;
+            }
+        }
+    }
+}
+
 }  // namespace velmora::SaveJson

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "progression/items/UnknownFields.h"
 
 /// The dialect of JSON that saves are kept in; see docs/saves.md.
 namespace velmora::SaveJson {
@@ -18,5 +21,11 @@ std::string Write(const Value& p_value);
 std::optional<Value> Parse(std::string_view p_text);
 
 bool IsUnreadableNumber(const Value& p_value);
+
+/// The members of a record that none of its known keys names, which a newer version of the game wrote. One that holds a
+/// number that JSON can't, which no version writes, is left out.
+UnknownFields UnknownMembers(const Value& p_record, std::span<const std::string_view> p_knownKeys);
+/// Writes them back after the record's known members, whose order stays as it always was.
+void AppendUnknown(Value& p_record, const UnknownFields& p_unknown);
 
 }  // namespace velmora::SaveJson

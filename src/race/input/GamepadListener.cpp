@@ -1,5 +1,6 @@
 #include "race/input/GamepadListener.h"
 
+#include "core/input/InputSourceManager.h"
 #include "core/roots/UIInitializer.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
@@ -26,8 +27,7 @@ void GamepadListener::Create() {
 }
 
 bool GamepadListener::HasGamepadConnected() {
-    return engine::Input::IsGamepadConnected() &&
-           (!PlatformUtils::IsAndroidPC() || engine::Input::LastUsedDevice() == engine::InputDevice::Gamepad);
+    return InputSourceManager::Instance().HasGamepadConnected();
 }
 
 bool GamepadListener::IsGamepadControlSelected() {

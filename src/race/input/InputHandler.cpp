@@ -1,5 +1,6 @@
 #include "race/input/InputHandler.h"
 
+#include "core/input/InputSourceManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "core/util/PlatformUtils.h"
@@ -11,7 +12,6 @@
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
 #include "race/cars/PlayerCar.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 

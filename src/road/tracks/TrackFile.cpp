@@ -165,12 +165,11 @@ void TrackFile::Summarise() {
     m_summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
 }
 
-bool HasTrack(std::string_view p_raceId) {
-    return engine::Assets::Exists<TrackFile>(p_raceId);
-}
-
-const TrackSummary& DescribeTrack(std::string_view p_raceId) {
-    return engine::Assets::Load<TrackFile>(p_raceId)->Summary();
+TrackReader TrackFile::Reader() {
+    return {.HasTrack = [](std::string_view p_raceId) { return engine::Assets::Exists<TrackFile>(p_raceId); },
+            .DescribeTrack = [](std::string_view p_raceId) -> const TrackSummary& {
+                return engine::Assets::Load<TrackFile>(p_raceId)->Summary();
+            }};
 }
 
 }  // namespace velmora

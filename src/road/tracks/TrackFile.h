@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "progression/items/TrackSummary.h"
 #include "road/tracks/TrackLayout.h"
-#include "road/tracks/TrackSummary.h"
 
 namespace velmora {
 
@@ -41,6 +41,8 @@ public:
     /// Throws a `ContentError` for a track that could not be raced.
     static std::shared_ptr<TrackFile> Load(const engine::AssetFile& p_file);
     static std::shared_ptr<TrackFile> Read(const engine::Node& p_source);
+    /// Reads the files of content/tracks for those who may not know them.
+    static TrackReader Reader();
 
     const engine::Node& Source() const { return m_source; }
     const TrackLayout& Layout() const { return m_layout; }

@@ -1,5 +1,6 @@
 #include "services/social/AchievementsScreen.h"
 
+#include "core/input/InputSourceManager.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +8,6 @@
 #include "progression/Lists.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/input/InputSourceManager.h"
 #include "services/social/DesktopGameServices.h"
 #include "services/social/SocialManager.h"
 

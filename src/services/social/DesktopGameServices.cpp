@@ -1,6 +1,7 @@
 #include "services/social/DesktopGameServices.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -16,6 +17,9 @@ namespace velmora {
 namespace {
 
 constexpr double kCompletePercent = 100.0;
+
+constexpr std::array<std::string_view, 3> kRecordKeys = {"achievements", "scores", "events"};
+constexpr std::array<std::string_view, 3> kSlotKeys = {"description", "played_seconds", "data"};
 
 /// A count is clamped to what its field holds.
 template <class Number>
@@ -70,6 +74,7 @@ std::optional<DesktopPlayerRecord> ParseRecord(std::string_view p_text) {
     }
     record.Scores = ReadNumbers<int>(scores, "score");
     record.Events = ReadNumbers<long long>(events, "count");
+    record.Unknown = SaveJson::UnknownMembers(json, kRecordKeys);
     return record;
 }
 
@@ -78,15 +83,23 @@ engine::SaveFile RecordFile() {
             [](std::string_view p_text) { return ParseRecord(p_text).has_value(); }};
 }
 
-std::optional<std::string> BytesInSlot(std::string_view p_fileText) {
+/// What a slot's file holds: the profile's bytes, which the slot is for, and what a newer version wrote besides.
+struct SlotContent {
+    std::string Bytes;
+    UnknownFields Unknown;
+};
+
+std::optional<SlotContent> ParseSlot(std::string_view p_fileText) {
     const SaveJson::Value json = SaveJson::Parse(p_fileText).value_or(nullptr);
-    return json.contains("data") && json["data"].is_string() ? std::optional(json["data"].get<std::string>())
-                                                             : std::nullopt;
+    if (!json.contains("data") || !json["data"].is_string()) {
+        return std::nullopt;
+    }
+    return SlotContent{json["data"].get<std::string>(), SaveJson::UnknownMembers(json, kSlotKeys)};
 }
 
 engine::SaveFile SlotFile(const std::string& p_slot) {
     return {engine::Platform::CloudFolder() / p_slot,
-            [](std::string_view p_text) { return BytesInSlot(p_text).has_value(); }};
+            [](std::string_view p_text) { return ParseSlot(p_text).has_value(); }};
 }
 
 /// Without the slot, progress goes on being saved locally but no longer travels: that must not pass unnoticed.
@@ -96,23 +109,25 @@ void WarnThatTheSlotIsOutOfReach(const std::string& p_what, const std::error_cod
 }
 
 /// Nothing when the slot is there but can't be read, which must not pass for an empty one.
-std::optional<std::string> ReadSlot(const std::string& p_slot) {
+std::optional<SlotContent> ReadSlot(const std::string& p_slot) {
     const engine::SaveFile file = SlotFile(p_slot);
     std::error_code error;
     // A link is never read through: `Read` sets it aside.
     const bool isThere = !engine::IsLink(file.Path()) && std::filesystem::exists(file.Path(), error);
-    if (isThere ? !engine::ReadFile(file.Path()) : static_cast<bool>(error)) {
+    if (isThere ? !engine::ReadFile(file.Path(), engine::Links::Refuse) : static_cast<bool>(error)) {
         WarnThatTheSlotIsOutOfReach(fmt::format("holds a slot {} that can't be read", p_slot),
                                     error ? error : std::error_code(errno, std::generic_category()));
         return std::nullopt;
     }
     const std::optional<std::string> text = file.Read();
-    return text ? BytesInSlot(*text) : "";
+    return text ? ParseSlot(*text) : SlotContent();
 }
 
-bool WriteSlot(const std::string& p_slot, const SavedGameUpdate& p_update) {
-    return SlotFile(p_slot).Write(SaveJson::Write(
-        {{"description", p_update.Description}, {"played_seconds", p_update.PlayedSeconds}, {"data", p_update.Bytes}}));
+bool WriteSlot(const std::string& p_slot, const SavedGameUpdate& p_update, const UnknownFields& p_unknown) {
+    SaveJson::Value json = {
+        {"description", p_update.Description}, {"played_seconds", p_update.PlayedSeconds}, {"data", p_update.Bytes}};
+    SaveJson::AppendUnknown(json, p_unknown);
+    return SlotFile(p_slot).Write(SaveJson::Write(json));
 }
 
 std::optional<SavedGameMetadata> NewestSlot() {
@@ -122,7 +137,7 @@ std::optional<SavedGameMetadata> NewestSlot() {
     for (const auto& file : std::filesystem::directory_iterator(engine::Platform::CloudFolder(), error)) {
         // Previous, damaged and half-written copies all have an extension.
         const bool isSlot = !file.path().has_extension() &&
-                            BytesInSlot(engine::ReadFile(file.path(), engine::Links::Refuse).value_or(""));
+                            ParseSlot(engine::ReadFile(file.path(), engine::Links::Refuse).value_or(""));
         if (isSlot && file.last_write_time(error) > newestTime) {
             newestTime = file.last_write_time(error);
             newest = SavedGameMetadata{file.path().filename().string()};
@@ -157,6 +172,7 @@ bool DesktopPlayerRecord::Save() const {
     json["achievements"] = Achievements;
     json["scores"] = Scores;
     json["events"] = Events;
+    SaveJson::AppendUnknown(json, Unknown);
     return RecordFile().Write(SaveJson::Write(json));
 }
 
@@ -236,15 +252,20 @@ void DesktopGameServices::OpenSavedGame(const std::string& /*p_slot*/, engine::C
 
 void DesktopGameServices::ReadSavedGame(const std::string& p_slot,
                                         engine::Callback<bool, const std::string&> p_onDone) {
-    Submit(Request::Read, [=](bool p_mayGoAhead) {
-        const std::optional<std::string> bytes = p_mayGoAhead ? ReadSlot(p_slot) : std::nullopt;
-        p_onDone(bytes.has_value(), bytes.value_or(""));
+    Submit(Request::Read, [this, p_slot, p_onDone](bool p_mayGoAhead) {
+        const std::optional<SlotContent> content = p_mayGoAhead ? ReadSlot(p_slot) : std::nullopt;
+        if (content) {
+            m_slotsUnknown[p_slot] = content->Unknown;
+        }
+        p_onDone(content.has_value(), content ? content->Bytes : "");
     });
 }
 
 void DesktopGameServices::CommitSavedGame(const std::string& p_slot, SavedGameUpdate p_update,
                                           engine::Callback<bool> p_onDone) {
-    Submit(Request::Commit, [=](bool p_mayGoAhead) { p_onDone(p_mayGoAhead && WriteSlot(p_slot, p_update)); });
+    Submit(Request::Commit, [this, p_slot, p_update, p_onDone](bool p_mayGoAhead) {
+        p_onDone(p_mayGoAhead && WriteSlot(p_slot, p_update, m_slotsUnknown[p_slot]));
+    });
 }
 
 }  // namespace velmora

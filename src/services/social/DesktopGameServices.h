@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "progression/items/UnknownFields.h"
 #include "services/social/GameServices.h"
 
 namespace velmora {
@@ -16,6 +17,8 @@ struct DesktopPlayerRecord {
     /// The best score, by leaderboard.
     std::map<std::string, int> Scores;
     std::map<std::string, long long> Events;
+    /// What a newer version of the game keeps in the record besides.
+    UnknownFields Unknown;
 
     /// From the data folder's game_services.json, or its previous good copy.
     static DesktopPlayerRecord Load();
@@ -59,6 +62,9 @@ private:
 
     bool m_isSignedIn = false;
     std::map<Request, Fault> m_faults;
+    /// What a newer version of the game wrote in each slot's file besides, as it was last read. A slot is always read
+    /// before it is written, and it goes back in.
+    std::map<std::string, UnknownFields> m_slotsUnknown;
 };
 
 }  // namespace velmora

@@ -5,8 +5,8 @@
 #include <ranges>
 
 #include "core/flow/LoadingManager.h"
+#include "core/input/InputSourceManager.h"
 #include "engine/base/Time.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 

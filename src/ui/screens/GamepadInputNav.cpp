@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Schema.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/navigation/NearestTowards.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/ViewController.h"

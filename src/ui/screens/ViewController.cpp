@@ -1,12 +1,12 @@
 #include "ui/screens/ViewController.h"
 
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/canvas/Controls.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "race/input/GamepadListener.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/state/AbstractView.h"
 

@@ -142,8 +142,11 @@ TEST_F(LoadingManagerTest, TheMainMenuObeysOneReturnFlagAtATime) {
     StaticData::ComingBackToWeeklyChallenges = true;
     StaticData::ComingBackFromPopup = true;
     StaticData::PopupRedirect = "CAMPAIGN_SELECTION";
+    // The career's ending raises a flag of its own, which its campaign adds to the main menu's.
+    StaticData::Marvek::BackFromMarvekCredits = true;
     EXPECT_EQ(LoadFirstUIState::TakeFirstState(), "CAMPAIGN_SELECTION");
     EXPECT_EQ(LoadFirstUIState::TakeFirstState(), "WEEKLY_CHALLENGES");
+    EXPECT_EQ(LoadFirstUIState::TakeFirstState(), "MARVEK_CAREER_SEASON_SELECTION");
     EXPECT_EQ(LoadFirstUIState::TakeFirstState(), "MAIN_MENU");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,12 @@ TEST_F(Saving, ALinkAtTheFileOrItsTemporaryNameIsNeverFollowed) {
     EXPECT_EQ(ReadFile(File().Path(), Links::Refuse), "later.");
     EXPECT_TRUE(IsLink(File().Path().string() + ".damaged-2"));
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("a link, which a save never follows")));
+
+    // Nor is a pipe read, which would hold the game up for as long as nobody writes to it.
+    fs::remove(File().Path());
+    ASSERT_EQ(::mkfifo(File().Path().c_str(), 0600), 0);
+    EXPECT_EQ(File().Read(), "mine.");
+    EXPECT_TRUE(fs::is_fifo(File().Path().string() + ".damaged-3"));
 }
 
 TEST_F(Saving, AFolderThatTheGameMakesIsNeverALinkButTheDataAndCloudFoldersMayBe) {
@@ -136,6 +143,46 @@ TEST_F(Saving, AFolderThatTheGameMakesIsNeverALinkButTheDataAndCloudFoldersMayBe
     EXPECT_EQ(ReadFile(outside / "slot"), "slot.") << "the cloud folder is the player's choice";
     EXPECT_EQ(ReadFile(outside / "extra.save"), "theirs.");
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("is a link, which a save never follows")));
+}
+
+TEST_F(Saving, AFolderSwappedForALinkAfterItWasOpenedLeadsTheWriteNowhere) {
+    const fs::path data = Platform::DataFolder();
+    const fs::path outside = TempFolder() / "outside";
+    fs::create_directories(outside);
+    const struct {
+        const char* what;
+        fs::path swapped;
+        fs::path file;
+        WriteStep step;
+    } cases[] = {
+        {"a folder that the game makes, at the first step", data / "extra", data / "extra" / "slot", WriteStep::Open},
+        {"a folder that the game makes, at the rename", data / "extra", data / "extra" / "slot", WriteStep::Rename},
+        {"the data folder, at the first step", data, data / "slot", WriteStep::Open},
+        {"the data folder, as the old copy is kept", data, data / "slot", WriteStep::KeepPrevious},
+    };
+    for (const auto& swap : cases) {
+        SCOPED_TRACE(swap.what);
+        const SaveFile file(swap.file, [](std::string_view p_text) { return p_text.ends_with('.'); });
+        ASSERT_TRUE(file.Write("old."));
+        const fs::path opened = swap.swapped.string() + ".opened";
+        // Someone else renames the folder away and puts a link in its place, between two steps of the write.
+        InjectWriteFault([&](WriteStep p_step, const fs::path&) {
+            if (p_step == swap.step) {
+                fs::rename(swap.swapped, opened);
+                fs::create_directory_symlink(outside, swap.swapped);
+            }
+            return false;
+        });
+        EXPECT_TRUE(file.Write("mine."));
+        InjectWriteFault(nullptr);
+
+        EXPECT_TRUE(fs::is_empty(outside)) << "nothing is written where the link points";
+        const fs::path written = opened / swap.file.lexically_relative(swap.swapped);
+        EXPECT_EQ(ReadFile(written), "mine.") << "the write goes on in the folder that it opened";
+        EXPECT_EQ(ReadFile(written.string() + ".previous"), "old.");
+        fs::remove(swap.swapped);
+        fs::rename(opened, swap.swapped);
+    }
 }
 
 TEST_F(Saving, AWriteChecksTheOldFileOnlyWhenSomeoneElseHasChangedIt) {

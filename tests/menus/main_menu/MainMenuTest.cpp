@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "menus/main_menu/CampaignSelectionView.h"
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/modes/GameMode.h"
@@ -44,6 +45,22 @@ TEST_F(MainMenuTest, OnceOfferedTheCampaignsWrapAndScroll) {
     EXPECT_EQ(Focus(), "lumbrae") << "back from a campaign, the chooser keeps its place";
     Press("Escape");
     EXPECT_EQ(Focus(), "campaigns_tile");
+}
+
+TEST_F(MainMenuTest, TheChooserEntersACampaignOnlyThroughWhatTheCampaignOffers) {
+    // The seasonal button's entry, taken over: the chooser knows no campaign beyond what is offered for a button.
+    int entered = 0;
+    CampaignSelectionView::Offer(DLCTypeEnum::Lumbrae,
+                                 {.HasPlayedFirstRace = [] { return true; }, .Enter = [&entered] { ++entered; }});
+    OpenMainMenu();
+    Press("Right Right Return Left");
+    ASSERT_EQ(Focus(), "lumbrae");
+    EXPECT_FALSE(Find("lumbrae/new_tag").IsActiveSelf()) << "a new profile has not raced the real campaign";
+    EXPECT_TRUE(Find("pendrix/new_tag").IsActiveSelf());
+    Press("Return");
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(StaticData::SelectedGameMode(), GameModeType::WorldTour);
+    EXPECT_EQ(UIStateManager::GetTopActiveState(), "CAMPAIGN_SELECTION");
 }
 
 TEST_F(MainMenuTest, BackFromACampaignsRaceTheChooserStandsOnThatCampaign) {

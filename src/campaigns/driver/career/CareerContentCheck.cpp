@@ -10,8 +10,8 @@
 #include "menus/race_ui/hud/SpeechController.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
+#include "progression/items/TrackSummary.h"
 #include "progression/localization/TextLocalization.h"
-#include "road/tracks/TrackSummary.h"
 
 namespace velmora {
 

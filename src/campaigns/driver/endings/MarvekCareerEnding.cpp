@@ -4,6 +4,8 @@
 #include "campaigns/driver/career/MarvekCareerSaveData.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/flow/LoadingManager.h"
+#include "core/input/IInputSource.h"
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Controls.h"
@@ -11,8 +13,6 @@
 #include "progression/StaticData.h"
 #include "progression/profile/UserProfile.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/IInputSource.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 

@@ -9,6 +9,7 @@
 #include "campaigns/driver/championship/MarvekUnlockTriggersManager.h"
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
@@ -25,7 +26,6 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

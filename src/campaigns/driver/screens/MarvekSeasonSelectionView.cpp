@@ -6,6 +6,7 @@
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "campaigns/driver/screens/MarvekBackgroundColor.h"
 #include "core/flow/LoadingManager.h"
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Controls.h"
@@ -14,7 +15,6 @@
 #include "progression/StaticData.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

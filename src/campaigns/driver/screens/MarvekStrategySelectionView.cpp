@@ -13,6 +13,7 @@
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
 #include "campaigns/driver/screens/CareerScreens.h"
 #include "core/flow/LoadingManager.h"
+#include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
 #include "core/util/TransformUtils.h"
@@ -30,7 +31,6 @@
 #include "progression/localization/TextLocalization.h"
 #include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/InputSourceManager.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

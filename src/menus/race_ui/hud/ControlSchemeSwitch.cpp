@@ -1,9 +1,9 @@
 #include "menus/race_ui/hud/ControlSchemeSwitch.h"
 
+#include "core/input/InputSourceManager.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/scene/Schema.h"
 #include "progression/profile/UserProfilePersistence.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 namespace {

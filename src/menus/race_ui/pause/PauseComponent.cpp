@@ -1,5 +1,6 @@
 #include "menus/race_ui/pause/PauseComponent.h"
 
+#include "core/input/InputSourceManager.h"
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "core/util/PlatformUtils.h"
@@ -7,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "race/GameManager.h"
-#include "race/input/InputSourceManager.h"
 
 namespace velmora {
 namespace {

@@ -2,12 +2,10 @@
 
 #include "ui/navigation/UINavAction.h"
 
-// The navigation actions that belong to particular screens.
+// The navigation actions that belong to particular screens. Those of the menus' own screens live with them.
 
 namespace velmora {
 
-class CarSelectionView;
-class RewardsComponent;
 class ScrollRectSnap;
 
 /// Turns the map by one cup, and uses the button up only if there is one. The context then ignores its buttons until
@@ -34,41 +32,6 @@ public:
 class UINavMapPrevCupAction : public UINavMapCupAction {
 public:
     UINavMapPrevCupAction() : UINavMapCupAction(false) {}
-};
-
-/// Base of the actions that press an arrow of the car selection.
-class UINavCarSelAction : public UINavAction {
-public:
-    static void Describe(engine::Schema<UINavCarSelAction>& p_schema);
-
-protected:
-    engine::Handle<CarSelectionView> m_carSelView;
-};
-
-class UINavCarSelNextAction : public UINavCarSelAction {
-private:
-    bool DoExecute(UINavContext& p_context) override;
-};
-
-class UINavCarSelPreviousAction : public UINavCarSelAction {
-private:
-    bool DoExecute(UINavContext& p_context) override;
-};
-
-class UINavCarSelNextSkin : public UINavCarSelAction {
-private:
-    bool DoExecute(UINavContext& p_context) override;
-};
-
-/// Hurries the rewards' count-up on, and lets the button through once that is over.
-class UINavSkipRewardsAnimAction : public UINavAction {
-public:
-    static void Describe(engine::Schema<UINavSkipRewardsAnimAction>& p_schema);
-
-private:
-    bool DoExecute(UINavContext& p_context) override;
-
-    engine::Handle<RewardsComponent> m_rewards;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ struct TrackSummary {
     std::string AlphaTexture;
     std::string Animation;
 };
+
+/// How the tracks' files are read. The road knows them, and registers its reader at start; the cups derive their
+/// races from it.
+struct TrackReader {
+    std::function<bool(std::string_view p_raceId)> HasTrack;
+    std::function<const TrackSummary&(std::string_view p_raceId)> DescribeTrack;
+};
+
+void SetTrackReader(TrackReader p_reader);
 
 bool HasTrack(std::string_view p_raceId);
 /// Reads content/tracks/<race id>.yaml once, without building its scene. Throws a `ContentError`.

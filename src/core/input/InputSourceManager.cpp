@@ -1,8 +1,7 @@
-#include "race/input/InputSourceManager.h"
+#include "core/input/InputSourceManager.h"
 
 #include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
-#include "race/input/GamepadListener.h"
 
 namespace velmora {
 
@@ -148,7 +147,8 @@ const IInputSource* InputSourceManager::GetOverlayInputSource() const {
 }
 
 bool InputSourceManager::HasGamepadConnected() const {
-    return GamepadListener::HasGamepadConnected();
+    return Input::IsGamepadConnected() &&
+           (!PlatformUtils::IsAndroidPC() || Input::LastUsedDevice() == engine::InputDevice::Gamepad);
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "services/rating/ReviewHandler.h"
+#include "menus/map/ReviewHandler.h"
 
 #include "core/util/CoroutineHelper.h"
 #include "engine/platform/Preferences.h"

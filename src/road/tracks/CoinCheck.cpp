@@ -1,9 +1,10 @@
+#include "road/tracks/CoinCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/assets/CheckReport.h"
 #include "engine/scene/Scene.h"
-#include "progression/checks/ContentChecks.h"
 #include "progression/items/GameItemContainer.h"
 #include "road/props/RaceCollectible.h"
 #include "road/spline/SplineElements.h"

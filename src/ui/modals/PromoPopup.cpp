@@ -1,4 +1,4 @@
-#include "services/popups/PromoPopup.h"
+#include "ui/modals/PromoPopup.h"
 
 #include <algorithm>
 

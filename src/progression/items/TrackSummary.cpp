@@ -1,0 +1,35 @@
+#include "progression/items/TrackSummary.h"
+
+#include <stdexcept>
+
+namespace velmora {
+
+namespace {
+
+TrackReader& Reader() {
+    static TrackReader reader;
+    return reader;
+}
+
+const TrackReader& RegisteredReader() {
+    if (!Reader().HasTrack || !Reader().DescribeTrack) {
+        throw std::logic_error("No track reader is registered: RegisterRoad sets it, before any cup is loaded");
+    }
+    return Reader();
+}
+
+}  // namespace
+
+void SetTrackReader(TrackReader p_reader) {
+    Reader() = std::move(p_reader);
+}
+
+bool HasTrack(std::string_view p_raceId) {
+    return RegisteredReader().HasTrack(p_raceId);
+}
+
+const TrackSummary& DescribeTrack(std::string_view p_raceId) {
+    return RegisteredReader().DescribeTrack(p_raceId);
+}
+
+}  // namespace velmora
