@@ -25,6 +25,7 @@
 #include "engine/scene/Registry.h"
 #include "menus/race_ui/pause/PauseController.h"
 #include "progression/StaticData.h"
+#include "road/tracks/TrackScene.h"
 #include "ui/screens/UIStates.h"
 
 namespace velmora {
@@ -53,6 +54,9 @@ void RegisterCampaigns(engine::Registry& p_registry) {
     p_registry.Add<PradellsMarkController, PradellsMarkInGame, PradellsMarkOnCountDown,
                    MarvekPradellsMarkCompletedViewModel>();
     p_registry.AddCheck(CheckChampionshipSeasons);
+    RivalPreset::IsCareerDriver = [](std::string_view p_name) {
+        return MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(p_name) != nullptr;
+    };
     p_registry.AddSceneCheck(CheckChampionshipRaceScene);
     p_registry.Add<MarvekRacerModelBinding, MarvekChampionshipDifficultySelectionView, MarvekChampionshipCarUnlockView,
                    MarvekChampionshipCarSelectionView, MarvekChampionshipTrackSelectionView,

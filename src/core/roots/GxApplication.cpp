@@ -19,6 +19,7 @@
 #include "progression/items/GameItems.h"
 #include "progression/modes/GameMode.h"
 #include "race/GameManager.h"
+#include "race/GameRoadRace.h"
 #include "race/GlobalConfiguration.h"
 #include "race/GridPositioningCalulator.h"
 #include "race/ResourceMapper.h"
@@ -71,6 +72,8 @@ void GxApplication::OnCreate() {
         return;
     }
     s_instance = this;
+    m_roadRace = std::make_unique<GameRoadRace>(*this);
+    RoadRace::Register({m_roadRace.get(), GetLifetime()});
     CreateManagers();
     engine::Platform::SetTargetFrameRate(m_targetFrameRate);
     if (engine::WallClock::UtcNow() > kEasterEggSince) {
@@ -137,6 +140,10 @@ void GxApplication::ActivateEasterEgg() {
     if (heart && engine::EqualsIgnoringCase(engine::Scenes::Active().Name(), kEasterEggRace)) {
         heart->SetActive(true);
     }
+}
+
+void GxApplication::FindWeatherSound(const engine::Object& p_object) {
+    m_weatherSound = p_object.Get<WeatherSoundPlayer>();
 }
 
 void GxApplication::OnConfirmationClick(ConfirmationType p_type) {

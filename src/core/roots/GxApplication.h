@@ -26,6 +26,7 @@ class IWeatherEventHandler;
 class LevelManager;
 class RaceDataManager;
 class ResourceMapper;
+class RoadRace;
 class RubberBandingManager;
 class SplineManager;
 class TrackManager;
@@ -70,11 +71,12 @@ public:
     engine::Handle<UIInitializationHelper> UIInitHelper() const { return m_uiInitHelper; }
     GridPositioningCalulator& GridPositioner() const { return *m_gridPositioner; }
     engine::Handle<WeatherSoundPlayer> WeatherSound() const { return m_weatherSound; }
-    void SetWeatherSound(engine::Handle<WeatherSoundPlayer> p_player) { m_weatherSound = p_player; }
     /// The race's mix and the sounds of the player's car, as the race asks for them.
     engine::Handle<IRaceSound> Sound() const;
     /// The weather's sound, as the race switches its rain; empty until the sky has handed it over.
     engine::Handle<IWeatherEventHandler> RainSound() const;
+    /// Takes the weather's sound player on the object, the environment manager's, when it has one.
+    void FindWeatherSound(const engine::Object& p_object);
 
     /// True once `onInitializationComplete` has been raised.
     bool Initialized() const { return m_initialized; }
@@ -113,7 +115,8 @@ private:
     engine::Handle<UIInitializationHelper> m_uiInitHelper;
     engine::Handle<WeatherSoundPlayer> m_weatherSound;
     std::unique_ptr<GridPositioningCalulator> m_gridPositioner;
-    int m_targetFrameRate = -1;  // the display's own
+    std::unique_ptr<RoadRace> m_roadRace;  // the race as the road sees it
+    int m_targetFrameRate = -1;            // the display's own
     bool m_initialized = false;
 
     static inline engine::Handle<GxApplication> s_instance;

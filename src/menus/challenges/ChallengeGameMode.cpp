@@ -28,6 +28,11 @@ void ChallengeGameMode::RefreshUpgrades(UpgradeManager& p_upgrades) const {
     p_upgrades.PopulateWithFlags(DailyChallengesController::Instance()->SelectedRace().GetUpgrades());
 }
 
+std::optional<RaceBackdrop> ChallengeGameMode::Backdrop() const {
+    const auto& race = DailyChallengesController::Instance()->RaceInfos().at(StaticData::ChallengeRaceIndex);
+    return RaceBackdrop{race.GetDayTexture(), race.GetNightTexture(), race.GetAlphaTexture(), race.GetAnimation()};
+}
+
 std::shared_ptr<PlayerRace> ChallengeGameMode::RecordToScore() const {
     const DailyChallengesController& challenges = *DailyChallengesController::Instance();
     const WeeklyChallengeRaceInfo& challenge = challenges.SelectedRace();

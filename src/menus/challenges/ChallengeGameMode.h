@@ -14,6 +14,8 @@ public:
     void OnResultsScreenNextButtonClick() override;
 
     bool RacesTheDailyChallenge() const override { return true; }
+    /// The selected challenge race's.
+    std::optional<RaceBackdrop> Backdrop() const override;
     bool HasCoinsOnTheRoad() const override { return false; }
     bool RivalsKeepTheirModels() const override { return false; }
     bool ApplyUpgrades(UpgradeManager& p_upgrades) const override;

@@ -8,6 +8,7 @@
 #include "menus/race_ui/pause/ConfirmationModalController.h"
 #include "menus/race_ui/pause/PauseController.h"
 #include "menus/race_ui/results/ResultsRewardsController.h"
+#include "road/curve/CurvePosition.h"
 
 namespace velmora {
 
@@ -29,6 +30,12 @@ void UIManager::OnCreate() {
     m_minimap = ComponentFactory<MinimapController>::Get(GetObject());
     m_resultsRewards = ComponentFactory<ResultsRewardsController>::Get(GetObject());
     m_speech = ComponentFactory<SpeechController>::Get(GetObject());
+    CurvePosition::onPlaced.Add(this,
+                                [this](CurvePosition& p_car, engine::Handle<engine::Object> p_marker, bool p_isPlayer) {
+                                    if (m_minimap) {
+                                        m_minimap->RegisterEvaluator(&p_car, p_marker, p_isPlayer);
+                                    }
+                                });
 }
 
 }  // namespace velmora

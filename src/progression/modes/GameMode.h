@@ -19,6 +19,14 @@ struct SplineEnemyInfo;
 
 enum class GameModeType { WorldTour, Challenge, None, Lumbrae, QuellinDLC, MarvekCareer, MarvekChampionship };
 
+/// The keys in the bundles of a race's backdrop: its day, night and alpha textures, and the sky's clip.
+struct RaceBackdrop {
+    std::string DayTexture;
+    std::string NightTexture;
+    std::string AlphaTexture;
+    std::string Animation;
+};
+
 /// What the player did on the road that a mode may count.
 enum class RoadEvent { FuelPickup, NitroPickup, NitroUse };
 
@@ -74,6 +82,9 @@ public:
     virtual std::string_view OutOfFuelCall() const { return "_call_in_race_over"; }
     /// The race is set up from the day's challenge: its settings, rivals, backdrop, upgrades and record.
     virtual bool RacesTheDailyChallenge() const { return false; }
+    /// The backdrop that the mode gives a race that takes its backdrop from the bundles, in place of the race's own;
+    /// none keeps the race's.
+    virtual std::optional<RaceBackdrop> Backdrop() const { return std::nullopt; }
     /// Coins lie on the road.
     virtual bool HasCoinsOnTheRoad() const { return true; }
     /// Rivals drive the models that the race's groups name; else each takes a model of the rival pool.

@@ -11,6 +11,7 @@
 #include "race/cars/LapTimeCounter.h"
 #include "race/engines/CarEngine.h"
 #include "race/stats/CarPropertyManager.h"
+#include "road/car/RoadCar.h"
 
 namespace engine {
 class Collider;
@@ -29,7 +30,7 @@ class ICarTrackView;
 /// it along the road and a view draws it. Speeds are in metres a second unless they are named KPH.
 ///
 /// Set one up in this order: `SetView`, `SetBaseData`, `SetCarModel`, `InitializeEngine`, `InitializeModel`.
-class BaseCar : public engine::Tracked {
+class BaseCar : public engine::Tracked, public RoadCar {
 public:
     /// Where the other car is, in a contact.
     enum class Contact { Left, Right, Front, Back };
@@ -67,9 +68,9 @@ public:
     /// By race position; any car comes after none.
     int CompareTo(const BaseCar* p_other) const;
     /// In laps since the line.
-    virtual float CurrentTravelled() const;
+    float CurrentTravelled() const override;
 
-    engine::Handle<CurvePosition> Evaluator() const { return m_curvePosition; }
+    engine::Handle<CurvePosition> Evaluator() const override { return m_curvePosition; }
     LapTimeCounter& LapTimes() { return m_lapTimeCounter; }
     const LapTimeCounter& LapTimes() const { return m_lapTimeCounter; }
     ICarPropertyManager& PropertyManager() const { return *m_propertyManager; }
@@ -77,27 +78,27 @@ public:
     CarEngine* GetCarEngine() const { return m_engine.get(); }
 
     // These are 0 until the car has an engine. Reading a rival's `CurrentSpeed` advances its rubber band.
-    float CurrentSpeed() const;
-    float CurrentSpeedKPH() const;
+    float CurrentSpeed() const override;
+    float CurrentSpeedKPH() const override;
     float CurrentSpeedKPHMasked() const;
-    float NormalizedSpeed() const;
+    float NormalizedSpeed() const override;
     float MaxSpeed() const;
-    float MaxSpeedKPH() const;
+    float MaxSpeedKPH() const override;
     float MaxTurningStrength() const;
     float GetCurrentTurningStrength() const;
     float ZeroToMaxInSeconds() const { return m_propertyManager->GetCarZeroToMax(); }
-    bool IsAccelerating() const { return m_accelOverride && m_engine && m_engine->IsAccelerating(); }
+    bool IsAccelerating() const override { return m_accelOverride && m_engine && m_engine->IsAccelerating(); }
     void ApplySpeedBoost(float p_speedKPH, bool p_override);
     /// In degrees; rivals ignore slopes.
     virtual float GetTrackSlopeAngle() const { return 0.0f; }
 
-    bool IsNitroOn() const { return m_engine && m_engine->IsNitroOn(); }
+    bool IsNitroOn() const override { return m_engine && m_engine->IsNitroOn(); }
     bool CanUseNitro() const;
     virtual void DoNitro();
 
     /// Metres right of the centre line.
-    float LateralOffset() const { return m_lateralController.CurrentOffset(); }
-    float LateralOffsetDelta() const { return m_lateralController.CurrentOffsetDelta(); }
+    float LateralOffset() const override { return m_lateralController.CurrentOffset(); }
+    float LateralOffsetDelta() const override { return m_lateralController.CurrentOffsetDelta(); }
     virtual void ForceLateralOffset(float p_offset) { m_lateralController.SetCurrentOffset(p_offset); }
     /// Keeps the car on the road's narrowest stretch.
     void SetTutorialMaxOffset() { m_lateralController.ForceMinimumMaxOffset(); }
@@ -107,15 +108,15 @@ public:
     virtual float GetCurrentCurveLateralForce() const { return 0.0f; }
     float GetCarWidth() const;
 
-    bool IsDrifting() const { return m_isDriftingFromTimer || m_isDriftingFromHardTurn || m_lostControl; }
+    bool IsDrifting() const override { return m_isDriftingFromTimer || m_isDriftingFromHardTurn || m_lostControl; }
     bool LostControl() const { return m_lostControl; }
     /// The km/h above which the car can drift.
     float DriftSpeedTolerance() const { return m_driftSpeedTolerance; }
     /// How many seconds of hard steering start a drift, in a corner and on a straight; the surface sets them.
     float DriftTimeCurveTolerance() const { return m_driftTimeCurveTolerance; }
-    void SetDriftTimeCurveTolerance(float p_seconds) { m_driftTimeCurveTolerance = p_seconds; }
+    void SetDriftTimeCurveTolerance(float p_seconds) override { m_driftTimeCurveTolerance = p_seconds; }
     float DriftTimeStraightTolerance() const { return m_driftTimeStraightTolerance; }
-    void SetDriftTimeStraightTolerance(float p_seconds) { m_driftTimeStraightTolerance = p_seconds; }
+    void SetDriftTimeStraightTolerance(float p_seconds) override { m_driftTimeStraightTolerance = p_seconds; }
 
     /// The view passes on its model's contacts.
     void Collided(engine::Collider& p_other);

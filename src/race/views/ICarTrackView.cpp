@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+RoadCar* ICarTrackView::CarOnRoad() const {
+    return Controller().Get();
+}
+
 float ICarTrackView::LateralOffset() const {
     return Controller()->LateralOffset();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/contacts/Collider.h"
 #include "race/effects/NitroAnimationController.h"
+#include "road/car/RoadCar.h"
 
 namespace velmora {
 
@@ -13,14 +14,15 @@ class WheelSpinner;
 
 /// What a car needs of the component that shows it, and the model that the player's view and a rival's both carry.
 /// A view's object has a child "model", which the view turns and under which it puts the car.
-class ICarTrackView {
+class ICarTrackView : public RoadCarView {
 public:
     /// How far above the road a car rides, in metres.
     static constexpr float kRideHeight = 0.067f;
 
-    virtual ~ICarTrackView() = default;
+    ~ICarTrackView() override = default;
 
     virtual engine::Handle<BaseCar> Controller() const = 0;
+    RoadCar* CarOnRoad() const override;
     /// Refuses, with an error, a car of the wrong kind.
     virtual void SetController(engine::Handle<BaseCar> p_car) = 0;
     virtual engine::Object& CarTransform() const = 0;
@@ -45,7 +47,7 @@ public:
     void ApplyLateralImpact(float p_force, float p_sign);
 
     /// The copy of the car's template.
-    engine::Handle<engine::Object> ModelTransform() const { return m_modelInstance; }
+    engine::Handle<engine::Object> ModelTransform() const override { return m_modelInstance; }
     /// The template that the model was copied from, for a picture of the car away from the road.
     engine::Handle<const engine::Object> ModelTemplate() const { return m_modelTemplate; }
     engine::Handle<CarCollidable> ModelCollidable() const { return m_modelCollidable; }

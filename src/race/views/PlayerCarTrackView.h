@@ -32,7 +32,8 @@ public:
     engine::Handle<IPlayerCarSound> Sounds() const { return m_carSound; }
     /// Empty unless the car is a formula car.
     engine::Handle<FirstPersonCameraController> F1FirstPersonCameraController() const { return m_cockpitCamera; }
-    bool IsInCockpitView() const;
+    bool IsInCockpitView() const override;
+    std::optional<float> ModelYaw() const override { return ModelRotation(); }
 
     void SetTurningDirection(float p_direction) override;
     void PlayNitroSmoke() override { m_nitroAnimation.SetNitroSmoke(); }

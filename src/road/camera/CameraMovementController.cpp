@@ -7,9 +7,8 @@
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
-#include "race/input/InputHandler.h"
+#include "road/car/RoadCar.h"
+#include "road/car/RoadRace.h"
 #include "road/sky/SkyMovementController.h"
 
 namespace velmora {
@@ -22,13 +21,13 @@ constexpr float kRollPerTilt = -90.0f;  // degrees for each g
 
 /// In degrees: the roll that keeps the horizon level on a tilted device.
 float TiltRoll() {
-    const InputHandler& input = *GxApplication::Instance()->Input();
-    if (!input.EnableCameraTilt()) {
+    const std::optional<SteeringTilt> steering = RoadRace::Current()->SteeringByTilt();
+    if (!steering) {
         return 0.0f;
     }
     const engine::Vec3 gravity = engine::Input::Acceleration();
     const float tilt = gravity.y >= 0.0f ? -gravity.x : gravity.x;
-    return engine::Clamp(tilt, -input.TiltUsableRange.y, input.TiltUsableRange.y) * input.TiltMultiplier * kRollPerTilt;
+    return engine::Clamp(tilt, -steering->Range, steering->Range) * steering->Multiplier * kRollPerTilt;
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ void CameraMovementController::Initialize() {
     m_startPosition = GetObject().LocalPosition();
     m_startRotation = GetObject().LocalRotation();
     m_startFieldOfView = Get<engine::Camera>()->FieldOfView;
-    m_playerCar = GxApplication::Instance()->Game()->GetPlayerCar();
+    m_playerCar = RoadRace::Current()->PlayerCar();
     RefreshConfigurations();
 }
 

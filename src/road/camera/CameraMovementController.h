@@ -6,7 +6,7 @@
 namespace velmora {
 
 class CarModel;
-class PlayerCar;
+class RoadCar;
 
 /// How the camera slides against the car's lateral offset at speed.
 struct XOffsetSettings {
@@ -79,7 +79,7 @@ private:
     RotationSettings m_zRotationSettings;
     float m_nitroFieldOfView = 0.0f;  // extra degrees while the nitro burns
 
-    engine::Handle<PlayerCar> m_playerCar;
+    engine::Handle<RoadCar> m_playerCar;
     engine::Vec3 m_startPosition{};
     engine::Quat m_startRotation{};
     float m_startFieldOfView = 0.0f;

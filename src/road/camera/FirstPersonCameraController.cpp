@@ -1,15 +1,11 @@
 #include "road/camera/FirstPersonCameraController.h"
 
-#include "campaigns/driver/MarvekPilot.h"
-#include "campaigns/driver/race/CollectableScaler.h"
-#include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
-#include "core/roots/GxApplication.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/modes/GameMode.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
+#include "road/car/RoadRace.h"
+#include "road/props/RaceCollectible.h"
 #include "road/sky/AnimatedProperties.h"
 
 namespace velmora {
@@ -37,12 +33,12 @@ void FirstPersonCameraController::OnStart() {
 
 engine::Routine FirstPersonCameraController::InitializeAfterDelay() {
     co_await engine::Seconds(kSetUpDelay);
-    GameManager& game = *GxApplication::Instance()->Game();
+    const RoadRace& race = *RoadRace::Current();
     m_raceFinished = false;
-    game.GetPlayerCar()->OnFirstPerson.Add(this, &FirstPersonCameraController::ToggleFirstPersonCamera);
-    game.onRaceFinished.Add(this, &FirstPersonCameraController::OnRaceFinished);
+    race.OnPlayerCockpitToggle().Add(this, &FirstPersonCameraController::ToggleFirstPersonCamera);
+    race.OnRaceFinished().Add(this, &FirstPersonCameraController::OnRaceFinished);
 
-    m_formulaCar = m_carParent->GetInChildren<MarvekF1CarModelComponentHandler>();
+    m_formulaCar = m_carParent->GetInChildren<CockpitCar>();
     if (!m_formulaCar) {
         co_return;
     }
@@ -54,14 +50,13 @@ engine::Routine FirstPersonCameraController::InitializeAfterDelay() {
 }
 
 void FirstPersonCameraController::Update() {
-    if (!m_formulaCar || m_raceFinished || !GxApplication::Instance()->Game()->StartCountdown()) {
+    if (!m_formulaCar || m_raceFinished || !RoadRace::Current()->HasCountdownStarted()) {
         return;
     }
     if (m_isFirstPerson) {
         m_formulaCar->SetFirstPersonCameraPosition(m_firstPersonGameCamera->GetObject());
     }
-    const auto& pilot = StaticData::Marvek::SelectedMarvekPilot;
-    if (pilot && pilot->InFirstPerson != m_isFirstPerson) {
+    if (const std::optional<bool> choice = m_formulaCar->DriverInFirstPerson(); choice && *choice != m_isFirstPerson) {
         ToggleFirstPersonCamera();
     }
 }
@@ -71,11 +66,11 @@ void FirstPersonCameraController::ToggleFirstPersonCamera() {
         return;
     }
     m_isFirstPerson = !m_isFirstPerson;
-    if (const auto& pilot = StaticData::Marvek::SelectedMarvekPilot; pilot && !m_raceFinished) {
-        pilot->InFirstPerson = m_isFirstPerson;
+    if (!m_raceFinished) {
+        m_formulaCar->SetDriverInFirstPerson(m_isFirstPerson);
     }
     ApplyView();
-    if (const auto scaler = CollectableScaler::Instance()) {
+    if (const auto scaler = PickupScaler::Current()) {
         scaler->ToggleFirstPersonScale(m_isFirstPerson);
     }
 }
@@ -99,10 +94,10 @@ void FirstPersonCameraController::OnRaceFinished() {
 }
 
 void FirstPersonCameraController::Unsubscribe() {
-    const auto race = GxApplication::Instance();
-    if (race && race->Game() && race->Game()->GetPlayerCar()) {
-        race->Game()->GetPlayerCar()->OnFirstPerson.RemoveAll(*this);
-        race->Game()->onRaceFinished.RemoveAll(*this);
+    const auto race = RoadRace::Current();
+    if (race && race->PlayerCar()) {
+        race->OnPlayerCockpitToggle().RemoveAll(*this);
+        race->OnRaceFinished().RemoveAll(*this);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -8,7 +10,26 @@ class Camera;
 
 namespace velmora {
 
-class MarvekF1CarModelComponentHandler;
+class FirstPersonCameraController;
+
+/// A model of a car that the camera can sit in, as the driver campaign's formula cars are: the controller below hands
+/// it the cockpit camera, and it shows its cockpit or its outside.
+class CockpitCar {
+public:
+    virtual ~CockpitCar() = default;
+
+    /// Takes the camera onto the driver's seat. The car asks the controller which view is on.
+    virtual void InitializeFirstPersonCamera(engine::Object& p_camera,
+                                             engine::Handle<FirstPersonCameraController> p_controller) = 0;
+    virtual void ToggleFirstPersonCamera(bool p_isFirstPerson) = 0;
+    /// Keeps the camera at the cockpit's depth.
+    virtual void SetFirstPersonCameraPosition(engine::Object& p_camera) const = 0;
+    virtual void SetBreakLightsValue(bool p_value) = 0;
+    /// Whether the player's driver sits in the cockpit, which carries over between races; none without a driver.
+    virtual std::optional<bool> DriverInFirstPerson() const = 0;
+    /// Does nothing without a driver.
+    virtual void SetDriverInFirstPerson(bool p_inFirstPerson) = 0;
+};
 
 /// The cockpit view of the driver campaign's formula cars. In any other race it only keeps its camera off.
 class FirstPersonCameraController : public engine::Component {
@@ -32,7 +53,7 @@ private:
     engine::Handle<engine::Object> m_carParent;
     engine::Handle<engine::Object> m_nitroSpeedEffect3rdPerson;
 
-    engine::Handle<MarvekF1CarModelComponentHandler> m_formulaCar;  // empty until the view is set up
+    engine::Handle<CockpitCar> m_formulaCar;  // empty until the view is set up
     bool m_isFirstPerson = false;
     bool m_raceFinished = false;
 };

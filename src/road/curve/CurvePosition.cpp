@@ -4,10 +4,8 @@
 #include "core/time/TimeManager.h"
 #include "core/util/PercentageUtils.h"
 #include "engine/scene/Schema.h"
-#include "menus/race_ui/UIManager.h"
-#include "menus/race_ui/hud/MinimapController.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
+#include "road/car/RoadCar.h"
+#include "road/car/RoadRace.h"
 #include "road/curve/BakedCurve.h"
 #include "road/curve/CurveSampler.h"
 #include "road/spline/RaceDataManager.h"
@@ -24,11 +22,9 @@ void CurvePosition::Initialize(float p_startingOffset, engine::Handle<engine::Ob
     const GxApplication& race = *GxApplication::Instance();
     PlaceOnCurve(race.Spline()->LastBakedCurve(), race.GetRaceDataManager()->RaceStartingPosition(), p_startingOffset);
     if (!m_carToFollow) {
-        m_carToFollow = race.Game()->GetPlayerCar();
+        m_carToFollow = RoadRace::Current()->PlayerCar();
     }
-    if (const auto minimap = race.UI()->Minimap()) {
-        minimap->RegisterEvaluator(this, p_minimapModel, static_cast<bool>(Get<CurveSampler>()));
-    }
+    onPlaced.Raise(*this, p_minimapModel, static_cast<bool>(Get<CurveSampler>()));
 }
 
 void CurvePosition::PlaceOnCurve(std::shared_ptr<const BakedCurve> p_curve, float p_raceStart, float p_startingOffset) {

@@ -7,7 +7,7 @@
 namespace velmora {
 
 class BakedCurve;
-class BaseCar;
+class RoadCar;
 
 /// Reads the road around one car.
 class ICurveEvaluator {
@@ -18,7 +18,7 @@ public:
     virtual engine::Vec3 GetTangentAtCurvePercentOffset(float p_offset) const = 0;
     virtual engine::Object& GetTransform() const = 0;
     virtual float GetCurrentPercent() const = 0;
-    virtual engine::Handle<BaseCar> ReferenceCar() const = 0;
+    virtual engine::Handle<RoadCar> ReferenceCar() const = 0;
     virtual bool IsInitialized() const = 0;
 };
 
@@ -29,8 +29,12 @@ public:
 
     /// With the number of the lap that begins.
     engine::Event<int> onLapChange;
+    /// Raised by `Initialize` of every car, with the model of its marker on the minimap and whether the road is bent
+    /// around it, as it is around the player's.
+    static inline engine::Event<CurvePosition&, engine::Handle<engine::Object>, bool> onPlaced;
 
-    /// Puts the car this fraction of a lap from the start line, and on the minimap.
+    /// Puts the car this fraction of a lap from the start line, and on the minimap. A car that follows none follows
+    /// the player's.
     void Initialize(float p_startingOffset, engine::Handle<engine::Object> p_minimapModel);
     /// The part of `Initialize` that needs no race around it.
     void PlaceOnCurve(std::shared_ptr<const BakedCurve> p_curve, float p_raceStart, float p_startingOffset);
@@ -45,8 +49,8 @@ public:
     engine::Vec3 GetTangentAtCurvePercentOffset(float p_offset) const override;
     engine::Object& GetTransform() const override { return GetObject(); }
     float GetCurrentPercent() const override { return m_percent; }
-    engine::Handle<BaseCar> ReferenceCar() const override { return m_carToFollow; }
-    void SetReferenceCar(engine::Handle<BaseCar> p_car) { m_carToFollow = p_car; }
+    engine::Handle<RoadCar> ReferenceCar() const override { return m_carToFollow; }
+    void SetReferenceCar(engine::Handle<RoadCar> p_car) { m_carToFollow = p_car; }
     bool IsInitialized() const override { return m_baked != nullptr; }
 
     float CurrentPercent() const { return m_percent; }
@@ -70,7 +74,7 @@ private:
     void CheckLap();
 
     engine::Handle<engine::Object> m_objectToMove;
-    engine::Handle<BaseCar> m_carToFollow;
+    engine::Handle<RoadCar> m_carToFollow;
     std::shared_ptr<const BakedCurve> m_baked;
     float m_percent = 0.0f;
     float m_percentageTravelled = 0.0f;

@@ -8,7 +8,7 @@
 #include "engine/scene/Schema.h"
 #include "progression/StaticData.h"
 #include "progression/modes/GameMode.h"
-#include "race/ResourceMapper.h"
+#include "road/car/RoadRace.h"
 #include "road/props/PropAutoMover.h"
 #include "road/props/RaceCollectible.h"
 
@@ -36,7 +36,7 @@ void PropView::SpawnProp(const std::shared_ptr<PropData>& p_prop, Vec3 p_positio
             return;
         }
         if (StaticData::CoinType == CoinTypeEnum::Boost) {
-            p_prop->Prefab = race.Resources()->BoostCoinPrefab();
+            p_prop->Prefab = RoadRace::Current()->BoostCoinPrefab();
         }
     }
     const Handle<Object> instance = race.PropPool()->Spawn(*p_prop->Prefab, p_position, GetObject());

@@ -1,12 +1,10 @@
 #include "road/props/RaceCollectible.h"
 
-#include "campaigns/driver/race/CollectableScaler.h"
 #include "core/roots/GxApplication.h"
 #include "core/sound/Sonvale.h"
 #include "engine/contacts/Collider.h"
 #include "engine/scene/Schema.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
+#include "road/car/RoadRace.h"
 #include "road/props/Collidable.h"
 #include "road/props/PropAutoMover.h"
 
@@ -14,12 +12,12 @@ namespace velmora {
 
 namespace {
 
-GameManager& Game() {
-    return *GxApplication::Instance()->Game();
+const RoadRace& Race() {
+    return *RoadRace::Current();
 }
 
 bool IsFirstPerson() {
-    const auto scaler = CollectableScaler::Instance();
+    const auto scaler = PickupScaler::Current();
     return scaler && scaler->InFirstPerson();
 }
 
@@ -38,7 +36,7 @@ void RaceCollectible::OnCreate() {
     if (const auto collidable = Get<Collidable>()) {
         collidable->SetRaceCollectible(this);
     }
-    CollectableScaler::OnSetScale.Add(this, [this](bool) { ApplyViewScale(); });
+    PickupScaler::OnSetScale.Add(this, [this](bool) { ApplyViewScale(); });
 }
 
 void RaceCollectible::OnPropActivate(bool p_active) {
@@ -77,8 +75,8 @@ void RaceCollectible::SetState(CollectibleState p_state) {
 }
 
 void RaceCollectible::ApplyViewScale() {
-    const auto* pose =
-        IsFirstPerson() ? CollectableScaler::Instance()->GetScalingForType(ThisCollectibleType()) : nullptr;
+    const std::optional<PickupPose> pose =
+        IsFirstPerson() ? PickupScaler::Current()->PoseInCockpit(ThisCollectibleType()) : std::nullopt;
     if (pose) {
         SetPartsPose(pose->Scale, pose->Offset);
     } else {
@@ -94,19 +92,16 @@ void RaceCollectible::SetPartsPose(engine::Vec3 p_scale, engine::Vec3 p_offset) 
 }
 
 void RaceCoin::OnCollect() {
-    Game().RegisterCollectedCoin();
-    Game().GetPlayerCar()->OnCoinCollect.Raise();
+    Race().CollectCoin();
 }
 
 void RaceFuel::OnCollect() {
-    Game().GetPlayerCar()->GetFuelPickup();
-    Game().GetPlayerCar()->OnFuelCollect.Raise();
+    Race().CollectFuel();
     Sonvale::Play("sfx_ui_getgas");
 }
 
 void RaceNitro::OnCollect() {
-    Game().GetPlayerCar()->GetNitroPickup();
-    Game().GetPlayerCar()->OnNitroCollect.Raise();
+    Race().CollectNitro();
     Sonvale::Play("sfx_ui_getnitro");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -8,6 +10,35 @@ class PropAutoMover;
 
 enum class CollectibleState { None, Hidden, Collected, Available };
 enum class CollectibleType { None, Coin, GoldenCoin, BoostCoin, Nitro, Fuel };
+
+/// The scale and the offset of a pickup's parts, in place of their own.
+struct PickupPose {
+    engine::Vec3 Scale{1.0f};
+    engine::Vec3 Offset{0.0f};
+};
+
+/// Resizes the pickups while the player sits in the cockpit, so that they do not fill the view. The cockpit's own
+/// scaler registers itself as the scene's.
+class PickupScaler {
+public:
+    virtual ~PickupScaler() = default;
+
+    /// Empty in a scene without one.
+    static engine::Handle<PickupScaler> Current() { return s_current; }
+    /// With the new `InFirstPerson`; the pickups then ask `PoseInCockpit`.
+    static inline engine::Event<bool> OnSetScale;
+
+    virtual bool InFirstPerson() const = 0;
+    virtual void ToggleFirstPersonScale(bool p_inFirstPerson) = 0;
+    /// None for a type that keeps its size.
+    virtual std::optional<PickupPose> PoseInCockpit(CollectibleType p_type) const = 0;
+
+protected:
+    static void SetCurrent(engine::Handle<PickupScaler> p_scaler) { s_current = p_scaler; }
+
+private:
+    static inline engine::Handle<PickupScaler> s_current;
+};
 
 /// A pickup on the road.
 class RaceCollectible : public engine::Component {

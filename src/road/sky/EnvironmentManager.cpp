@@ -1,11 +1,10 @@
 #include "road/sky/EnvironmentManager.h"
 
-#include "audio/ambience/WeatherSoundPlayer.h"
 #include "core/roots/GxApplication.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Schema.h"
-#include "race/GlobalConfiguration.h"
+#include "road/car/RoadRace.h"
 
 namespace velmora {
 
@@ -44,7 +43,7 @@ void EnvironmentManager::Describe(engine::Schema<EnvironmentManager>& p_schema) 
 void EnvironmentManager::OnStart() {
     if (const Handle<GxApplication> race = GxApplication::Instance()) {
         race->onInitializationComplete.Add(this, &EnvironmentManager::PlayDefaultClip);
-        race->SetWeatherSound(Get<WeatherSoundPlayer>());
+        race->FindWeatherSound(GetObject());
     }
 }
 
@@ -132,17 +131,20 @@ void EnvironmentManager::StopSnow(float /*p_transitionDuration*/) {
 }
 
 void EnvironmentManager::ChangeRain(float p_sign) {
-    if (const Handle<GxApplication> race = GxApplication::Instance()) {
-        m_weatherCurveFactor += p_sign * race->Configuration()->RainAdditionalCurveFactor;
-        m_weatherInputFilter += p_sign * race->Configuration()->InputFilterRainAdditionalDuration;
+    if (const Handle<RoadRace> race = RoadRace::Current()) {
+        ChangeHandling(p_sign, race->RainHandling());
     }
 }
 
 void EnvironmentManager::ChangeSnow(float p_sign) {
-    if (const Handle<GxApplication> race = GxApplication::Instance()) {
-        m_weatherCurveFactor += p_sign * race->Configuration()->SnowAdditionalCurveFactor;
-        m_weatherInputFilter += p_sign * race->Configuration()->InputFilterSnowAdditionalDuration;
+    if (const Handle<RoadRace> race = RoadRace::Current()) {
+        ChangeHandling(p_sign, race->SnowHandling());
     }
+}
+
+void EnvironmentManager::ChangeHandling(float p_sign, const WeatherHandling& p_weather) {
+    m_weatherCurveFactor += p_sign * p_weather.CurveFactor;
+    m_weatherInputFilter += p_sign * p_weather.InputFilter;
 }
 
 }  // namespace velmora

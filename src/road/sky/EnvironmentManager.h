@@ -14,6 +14,8 @@ class Texture;
 
 namespace velmora {
 
+struct WeatherHandling;
+
 /// Owns the backdrop's materials and its clip, and carries the weather's effect on handling.
 class EnvironmentManager : public engine::Component, public IWeatherEventHandler {
 public:
@@ -63,6 +65,7 @@ private:
     void PlayDefaultClip();
     void ChangeRain(float p_sign);
     void ChangeSnow(float p_sign);
+    void ChangeHandling(float p_sign, const WeatherHandling& p_weather);
 
     engine::Handle<engine::MeshRenderer> m_backgroundMesh;
     engine::Handle<engine::MeshRenderer> m_skyMesh;

@@ -3,8 +3,8 @@
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Schema.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
+#include "road/car/RoadCar.h"
+#include "road/car/RoadRace.h"
 #include "road/curve/CurvePosition.h"
 #include "road/spline/RaceDataManager.h"
 
@@ -34,7 +34,7 @@ void SkyMovementController::OnStart() {
 engine::Routine SkyMovementController::InitializeNextFrame() {
     co_await engine::NextFrame();
     if (!m_referenceCarInSpline) {
-        m_referenceCarInSpline = GxApplication::Instance()->Game()->GetPlayerCar()->Evaluator();
+        m_referenceCarInSpline = RoadRace::Current()->PlayerCar()->Evaluator();
     }
     FollowCar(1.0f);
     m_initialized = true;

@@ -8,8 +8,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "menus/challenges/DailyChallengesController.h"
-#include "progression/StaticData.h"
 #include "progression/items/GameItemContainer.h"
 #include "progression/items/GameItems.h"
 #include "progression/modes/GameMode.h"
@@ -24,13 +22,6 @@ namespace {
 
 constexpr int kMoreLanesThanAnyRoad = 10;
 
-struct BackdropKeys {
-    std::string day;
-    std::string night;
-    std::string alpha;
-    std::string animation;
-};
-
 std::size_t GetNextIndex(const auto& p_list, std::size_t p_index) {
     return (p_index + 1) % p_list.size();
 }
@@ -39,14 +30,13 @@ bool IsChallenge() {
     return CurrentGameMode().RacesTheDailyChallenge();
 }
 
-BackdropKeys CurrentBackdropKeys() {
-    if (IsChallenge()) {
-        const auto& race = DailyChallengesController::Instance()->RaceInfos().at(StaticData::ChallengeRaceIndex);
-        return {race.GetDayTexture(), race.GetNightTexture(), race.GetAlphaTexture(), race.GetAnimation()};
+RaceBackdrop CurrentBackdropKeys() {
+    if (std::optional<RaceBackdrop> backdrop = CurrentGameMode().Backdrop()) {
+        return *std::move(backdrop);
     }
     const auto race = GameItemContainer::Instance().GetGameItem<Race>(RaceDataManager::GetRaceNameByLevelName());
-    return race ? BackdropKeys{race->DayTexture, race->NightTexture, race->AlphaTexture, race->Animation}
-                : BackdropKeys{};
+    return race ? RaceBackdrop{race->DayTexture, race->NightTexture, race->AlphaTexture, race->Animation}
+                : RaceBackdrop{};
 }
 
 }  // namespace
@@ -66,7 +56,7 @@ std::string RaceDataManager::GetRaceNameByLevelName() {
 
 RaceConditions RaceDataManager::SkyConditions() const {
     if (!m_useAssetsFromSplineBackground || IsChallenge()) {
-        const std::string key = CurrentBackdropKeys().animation;
+        const std::string key = CurrentBackdropKeys().Animation;
         return key.empty() ? RaceConditions{} : RaceConditionsMapping::iGetWeather(SkyClipName(key));
     }
     const auto background = engine::FindInScenes<SplineBackground>();
@@ -85,15 +75,15 @@ void RaceDataManager::OnStart() {
 }
 
 engine::Routine RaceDataManager::GetRaceAssetsFromBundles(engine::Callback<bool, const TrackAssets&> p_onDone) {
-    const BackdropKeys keys = CurrentBackdropKeys();
+    const RaceBackdrop keys = CurrentBackdropKeys();
     co_await AssetBundleManager::WaitUntilLoaded();
 
     TrackAssets assets;
     TrackAssetRequests requests;
-    requests.Request(keys.day, assets.DayTexture);
-    requests.Request(keys.night, assets.NightTexture);
-    requests.Request(keys.alpha, assets.AlphaTexture);
-    requests.Request(keys.animation, assets.EnvironamentAnimation);
+    requests.Request(keys.DayTexture, assets.DayTexture);
+    requests.Request(keys.NightTexture, assets.NightTexture);
+    requests.Request(keys.AlphaTexture, assets.AlphaTexture);
+    requests.Request(keys.Animation, assets.EnvironamentAnimation);
     co_await requests.WaitForAnswers();
     p_onDone(requests.AllSucceeded(), assets);
 }

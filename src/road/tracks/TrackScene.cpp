@@ -1,6 +1,5 @@
 #include "road/tracks/TrackScene.h"
 
-#include "campaigns/driver/MarvekReferences.h"
 #include "engine/assets/CheckReport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/contacts/Collider.h"
@@ -318,8 +317,7 @@ void RivalPreset::Describe(engine::Schema<RivalPreset>& p_schema) {
 
 void RivalPreset::Check(engine::CheckReport& p_report) const {
     for (const RivalGroup& group : Groups) {
-        if (!group.MarvekPilotName.empty() &&
-            !MarvekReferences::Instance()->CareerPilotDataList->GetMarvekPilotByName(group.MarvekPilotName)) {
+        if (!group.MarvekPilotName.empty() && !(IsCareerDriver && IsCareerDriver(group.MarvekPilotName))) {
             p_report.Add(Where(), fmt::format("group \"{}\" names \"{}\", who is not a career driver", group.GroupName,
                                               group.MarvekPilotName));
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -26,6 +28,9 @@ public:
     std::vector<RivalGroup> Groups;
     /// A template that the race's scene also holds, given this preset as `rivals`; empty for none.
     std::string RaceObjects;
+
+    /// Whether a name is one of the career's drivers, as the driver campaign answers it. Unset, none is.
+    static inline std::function<bool(std::string_view)> IsCareerDriver;
 
     /// A group's career driver must be one of the career's.
     void Check(engine::CheckReport& p_report) const override;

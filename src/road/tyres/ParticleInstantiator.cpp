@@ -6,8 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Schema.h"
-#include "race/cars/BaseCar.h"
-#include "race/views/PlayerCarTrackView.h"
+#include "road/car/RoadCar.h"
 #include "road/curve/CurvePosition.h"
 #include "road/spline/RaceDataManager.h"
 
@@ -59,8 +58,7 @@ void ParticleInstantiator::Describe(engine::Schema<ParticleInstantiator>& p_sche
 }
 
 void ParticleInstantiator::Initialize() {
-    m_view = Get<ICarTrackView>();
-    m_playerView = Get<PlayerCarTrackView>();
+    m_view = Get<RoadCarView>();
     if (!m_view) {
         engine::LogError(
             "ParticleInstantiator::GetBaseCar Couldn't find EnemyCarTrackView or PlayerCarTrackView. "
@@ -81,8 +79,8 @@ void ParticleInstantiator::Initialize() {
     }
 }
 
-BaseCar* ParticleInstantiator::Car() const {
-    return m_view ? m_view->Controller().Get() : nullptr;
+RoadCar* ParticleInstantiator::Car() const {
+    return m_view ? m_view->CarOnRoad() : nullptr;
 }
 
 void ParticleInstantiator::OnInitializeTexture(const SplineTextureInfo& p_segment,
@@ -119,7 +117,7 @@ void ParticleInstantiator::OnDisable() {
 }
 
 void ParticleInstantiator::Update() {
-    const BaseCar* car = Car();
+    const RoadCar* car = Car();
     if (!m_textureInfo || !car) {
         return;
     }
@@ -135,20 +133,20 @@ void ParticleInstantiator::Update() {
     }
     m_left.notifier->SetCenterOfTheTrack(position.x - car->LateralOffset());
     m_right.notifier->SetCenterOfTheTrack(position.x - car->LateralOffset());
-    if (m_playerView && m_playerView->IsInCockpitView()) {
+    if (m_view->IsInCockpitView()) {
         return;
     }
     const float speed = car->CurrentSpeedKPH();
     for (Trail* trail : {&m_leftTrail, &m_rightTrail}) {
         trail->SetEmitting(car->IsDrifting() || speed > trail->speedTolerance);
     }
-    if (m_playerView) {
-        FollowModelYaw();
+    if (const std::optional<float> yaw = m_view->ModelYaw()) {
+        FollowModelYaw(*yaw);
     }
 }
 
-void ParticleInstantiator::FollowModelYaw() {
-    const float yaw = engine::DeltaAngle(0.0f, m_playerView->ModelRotation());
+void ParticleInstantiator::FollowModelYaw(float p_modelYaw) {
+    const float yaw = engine::DeltaAngle(0.0f, p_modelYaw);
     if (std::exchange(m_cachedRotationY, yaw) == yaw) {
         return;
     }

@@ -12,9 +12,8 @@ class ParticleEmitter;
 
 namespace velmora {
 
-class BaseCar;
-class ICarTrackView;
-class PlayerCarTrackView;
+class RoadCar;
+class RoadCarView;
 
 /// A tyre listener that throws up the dust, spray or smoke of the ground under each tyre.
 class ParticleInstantiator : public TireBoundsListener {
@@ -52,13 +51,13 @@ private:
     void OnInitializeTexture(const SplineTextureInfo& p_segment, const std::shared_ptr<engine::Texture>& p_fade);
     void EnterSegment(const SplineTextureInfo& p_segment);
     void OnPause(bool p_paused);
-    void FollowModelYaw();
-    BaseCar* Car() const;
+    /// Turns the particles and the nitro glows behind the player's model, whose yaw is in degrees.
+    void FollowModelYaw(float p_modelYaw);
+    RoadCar* Car() const;
 
     float m_particleAngleOffset = 1.0f;
 
-    engine::Handle<ICarTrackView> m_view;
-    engine::Handle<PlayerCarTrackView> m_playerView;
+    engine::Handle<RoadCarView> m_view;
     std::optional<SplineTextureInfo> m_textureInfo;
     Trail m_leftTrail;
     Trail m_rightTrail;

@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "progression/tuning/CarData.h"
-#include "race/GameManager.h"
-#include "race/cars/PlayerCar.h"
+#include "road/car/RoadCar.h"
+#include "road/car/RoadRace.h"
 #include "road/curve/BakedCurve.h"
 #include "road/curve/CurveSampler.h"
 #include "road/props/PropView.h"
@@ -37,8 +37,8 @@ RaceDataManager& Runtime() {
 }  // namespace
 
 bool IsRoadFrozen() {
-    const Handle<GxApplication> race = GxApplication::Instance();
-    return race && race->Game()->HasResultShown();
+    const Handle<RoadRace> race = RoadRace::Current();
+    return race && race->HasResultShown();
 }
 
 void TrackManager::Describe(engine::Schema<TrackManager>& p_schema) {
@@ -100,7 +100,7 @@ void TrackManager::ActivateProp(const std::shared_ptr<PropData>& p_prop) {
     }
     if (p_prop->CustomLapVisibility) {
         const float playerPercent = m_referenceSampler->Evaluator()->GetCurrentPercent();
-        const float lapsOnArrival = GxApplication::Instance()->Game()->GetPlayerCar()->CurrentTravelled() +
+        const float lapsOnArrival = RoadRace::Current()->PlayerCar()->CurrentTravelled() +
                                     PercentageUtils::NormalizeRatio(p_prop->SplinePercentage - playerPercent);
         if (!p_prop->IsCustomVisible(lapsOnArrival)) {
             return;

@@ -1,6 +1,5 @@
 #include "road/weather/WeatherEffects.h"
 
-#include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Renderable.h"
@@ -9,10 +8,8 @@
 #include "framework/events/EventProxy.h"
 #include "progression/StaticData.h"
 #include "progression/modes/GameMode.h"
-#include "race/GameManager.h"
-#include "race/GlobalConfiguration.h"
-#include "race/cars/PlayerCar.h"
-#include "race/views/PlayerCarTrackView.h"
+#include "road/car/RoadCar.h"
+#include "road/car/RoadRace.h"
 
 namespace velmora {
 
@@ -26,9 +23,9 @@ constexpr float kSettledTurn = 0.001f;
 constexpr float kFullSlantCurvature = 4.0f;  // degrees
 
 /// Null outside a race, and until the race has made it.
-const PlayerCar* FindPlayerCar() {
-    const auto race = GxApplication::Instance();
-    return race ? race->Game()->GetPlayerCar() : nullptr;
+const RoadCar* FindPlayerCar() {
+    const auto race = RoadRace::Current();
+    return race ? race->PlayerCar() : nullptr;
 }
 
 void SetSpeedOf(engine::Material* p_material, float p_speed) {
@@ -58,9 +55,9 @@ void EnvironmentController::Describe(engine::Schema<EnvironmentController>& p_sc
 }
 
 void EnvironmentController::Update() {
-    if (const PlayerCar* car = FindPlayerCar()) {
-        Follow({car->LastCurvature(), GxApplication::Instance()->Configuration()->CurveTolerance,
-                car->LateralOffsetDelta(), car->NormalizedSpeed()},
+    if (const RoadCar* car = FindPlayerCar()) {
+        const RoadRace& race = *RoadRace::Current();
+        Follow({race.PlayerCurvature(), race.CurveTolerance(), car->LateralOffsetDelta(), car->NormalizedSpeed()},
                TimeManager::deltaTime());
     }
 }
@@ -177,10 +174,11 @@ void RainControl::OnCreate() {
 }
 
 void RainControl::Update() {
-    if (const PlayerCar* car = FindPlayerCar()) {
+    if (const RoadCar* car = FindPlayerCar()) {
         SetSpeedOf(SharedMaterialOf(*this), car->CurrentSpeedKPH() / car->MaxSpeedKPH() * m_maxSpeedValue);
-        SetTurnOf(SharedMaterialOf(*this),
-                  engine::Clamp(car->LastCurvature() / kFullSlantCurvature, -1.0f, 1.0f) * m_maxTurnValue);
+        SetTurnOf(
+            SharedMaterialOf(*this),
+            engine::Clamp(RoadRace::Current()->PlayerCurvature() / kFullSlantCurvature, -1.0f, 1.0f) * m_maxTurnValue);
     }
 }
 
@@ -189,15 +187,15 @@ void RainController::Describe(engine::Schema<RainController>& p_schema) {
 }
 
 void RainController::OnCreate() {
-    const auto view = GxApplication::Instance() ? engine::FindInScenes<PlayerCarTrackView>() : nullptr;
+    const auto race = RoadRace::Current();
+    const auto view = race ? race->FindPlayerView() : nullptr;
     if (!view) {
         return;
     }
-    m_renderers = view->GetObject().GetAllInChildren<RainRenderer>(engine::Search::IncludeInactive);
+    m_renderers = view->GetAllInChildren<RainRenderer>(engine::Search::IncludeInactive);
     if (CurrentGameMode().DrivesFormulaCars()) {
         StaticData::Marvek::RaceIsOnRainEnvironment = true;
-        view->SetBrakeLightOn(false);
-        view->SetMarvekRain();
+        race->SetFormulaRainOnPlayerView();
     } else {
         std::erase_if(m_renderers,
                       [](const auto& p_rain) { return bool(p_rain.template As<RainRendererFirstPerson>()); });

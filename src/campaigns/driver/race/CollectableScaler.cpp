@@ -24,4 +24,9 @@ const CollectableScaler::ScaleData* CollectableScaler::GetScalingForType(Collect
     return found == m_data.end() ? nullptr : &*found;
 }
 
+std::optional<PickupPose> CollectableScaler::PoseInCockpit(CollectibleType p_type) const {
+    const ScaleData* data = GetScalingForType(p_type);
+    return data ? std::optional<PickupPose>({data->Scale, data->Offset}) : std::nullopt;
+}
+
 }  // namespace velmora

@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// Shrinks and lowers the pickups while the player sits in the cockpit, so that they do not fill the view.
-class CollectableScaler : public engine::Component {
+class CollectableScaler : public engine::Component, public PickupScaler {
 public:
     struct ScaleData {
         static void Describe(engine::Schema<ScaleData>& p_schema);
@@ -22,16 +22,18 @@ public:
     /// Empty in a scene without one.
     static engine::Handle<CollectableScaler> Instance() { return s_instance; }
 
-    /// With the new `InFirstPerson`; listeners then ask `GetScalingForType`.
-    static inline engine::Event<bool> OnSetScale;
-
-    bool InFirstPerson() const { return m_inFirstPerson; }
-    void ToggleFirstPersonScale(bool p_inFirstPerson);
+    bool InFirstPerson() const override { return m_inFirstPerson; }
+    /// Raises `OnSetScale`.
+    void ToggleFirstPersonScale(bool p_inFirstPerson) override;
     /// Null for a type that keeps its size.
     const ScaleData* GetScalingForType(CollectibleType p_type) const;
+    std::optional<PickupPose> PoseInCockpit(CollectibleType p_type) const override;
 
 protected:
-    void OnCreate() override { s_instance = this; }
+    void OnCreate() override {
+        s_instance = this;
+        SetCurrent(this);
+    }
 
 private:
     static inline engine::Handle<CollectableScaler> s_instance;

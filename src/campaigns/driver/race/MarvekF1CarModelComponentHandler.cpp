@@ -206,4 +206,15 @@ void MarvekF1CarModelComponentHandler::SetBreakLightsValue(bool p_value) {
     Part("night_lights").Get<MarvekRearBlinkingLight>()->SetBreakLightsOff(isDark);
 }
 
+std::optional<bool> MarvekF1CarModelComponentHandler::DriverInFirstPerson() const {
+    const auto& pilot = StaticData::Marvek::SelectedMarvekPilot;
+    return pilot ? std::optional<bool>(pilot->InFirstPerson) : std::nullopt;
+}
+
+void MarvekF1CarModelComponentHandler::SetDriverInFirstPerson(bool p_inFirstPerson) {
+    if (const auto& pilot = StaticData::Marvek::SelectedMarvekPilot) {
+        pilot->InFirstPerson = p_inFirstPerson;
+    }
+}
+
 }  // namespace velmora

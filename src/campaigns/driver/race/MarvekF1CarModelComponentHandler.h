@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "menus/race_ui/results/PodiumCars.h"
 #include "race/views/IFormulaCarModel.h"
+#include "road/camera/FirstPersonCameraController.h"
 
 namespace engine {
 class Renderable;
@@ -15,12 +16,14 @@ class Renderable;
 
 namespace velmora {
 
-class FirstPersonCameraController;
 struct MarvekPilot;
 
 /// On the root of a formula car's model. It dresses the car for a pilot and, for the player, switches between the
 /// outside and the cockpit. The model's parts are found by fixed paths, and all of them must be there.
-class MarvekF1CarModelComponentHandler : public engine::Component, public IPodiumCarModel, public IFormulaCarModel {
+class MarvekF1CarModelComponentHandler : public engine::Component,
+                                         public IPodiumCarModel,
+                                         public IFormulaCarModel,
+                                         public CockpitCar {
 public:
     void InitializeNonPlayablePilot(std::shared_ptr<MarvekPilot> p_pilot);
     void InitializePlayerPilot() override;
@@ -40,11 +43,13 @@ public:
     void SetCarLocker(bool p_unlocked);
 
     void InitializeFirstPersonCamera(engine::Object& p_camera,
-                                     engine::Handle<FirstPersonCameraController> p_controller);
-    void ToggleFirstPersonCamera(bool p_isFirstPerson);
-    /// Keeps the camera at the cockpit's depth.
-    void SetFirstPersonCameraPosition(engine::Object& p_camera) const;
+                                     engine::Handle<FirstPersonCameraController> p_controller) override;
+    void ToggleFirstPersonCamera(bool p_isFirstPerson) override;
+    void SetFirstPersonCameraPosition(engine::Object& p_camera) const override;
     void SetBreakLightsValue(bool p_value) override;
+    /// The selected pilot's choice.
+    std::optional<bool> DriverInFirstPerson() const override;
+    void SetDriverInFirstPerson(bool p_inFirstPerson) override;
     bool BreakLightsValue() const { return m_breakLightsValue; }
 
     /// The spray of the rear, the front right and the front left tyres.
