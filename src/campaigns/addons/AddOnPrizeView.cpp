@@ -3,7 +3,6 @@
 #include "audio/GxAudio.h"
 #include "core/flow/LoadingManager.h"
 #include "core/input/InputSourceManager.h"
-#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -14,6 +13,7 @@
 #include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/views/TransformUtils.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

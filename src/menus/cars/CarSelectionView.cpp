@@ -1,6 +1,5 @@
 #include "menus/cars/CarSelectionView.h"
 
-#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -18,6 +17,7 @@
 #include "progression/paint/CarColorDataList.h"
 #include "progression/paint/CarCustomization.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/views/TransformUtils.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,5 @@
 #include "menus/challenges/WeeklyChallengesPrizeView.h"
 
-#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
@@ -13,6 +12,7 @@
 #include "progression/modes/GameMode.h"
 #include "progression/paint/CarColorDataList.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/views/TransformUtils.h"
 #include "ui/screens/UIStateManager.h"
 
 namespace velmora {

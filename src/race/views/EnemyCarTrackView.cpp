@@ -2,7 +2,6 @@
 
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
-#include "core/util/TransformUtils.h"
 #include "engine/base/Random.h"
 #include "progression/StaticData.h"
 #include "progression/modes/GameMode.h"
@@ -18,6 +17,7 @@
 #include "race/rivals/EnemyCar.h"
 #include "race/rivals/EnemyDriver.h"
 #include "race/views/IFormulaCarModel.h"
+#include "race/views/TransformUtils.h"
 #include "road/curve/CurvePosition.h"
 #include "road/tyres/TireBoundsListener.h"
 #include "road/view/TrackManager.h"

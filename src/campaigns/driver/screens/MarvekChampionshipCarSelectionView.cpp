@@ -11,7 +11,6 @@
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
 #include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
-#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
@@ -26,6 +25,7 @@
 #include "progression/StaticData.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
+#include "race/views/TransformUtils.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

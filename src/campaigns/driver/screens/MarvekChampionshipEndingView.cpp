@@ -6,7 +6,6 @@
 #include "campaigns/driver/race/MarvekF1CarModelComponentHandler.h"
 #include "campaigns/driver/rankings/MarvekRacerModelBinding.h"
 #include "campaigns/driver/rankings/MarvekTeamImageController.h"
-#include "core/util/TransformUtils.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
@@ -19,6 +18,7 @@
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/modes/GameMode.h"
+#include "race/views/TransformUtils.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

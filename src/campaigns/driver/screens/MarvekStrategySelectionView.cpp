@@ -16,7 +16,6 @@
 #include "core/input/InputSourceManager.h"
 #include "core/sound/Sonvale.h"
 #include "core/time/TimeManager.h"
-#include "core/util/TransformUtils.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Controls.h"
@@ -31,6 +30,7 @@
 #include "progression/localization/TextLocalization.h"
 #include "progression/modes/GameMode.h"
 #include "progression/profile/UserProfilePersistence.h"
+#include "race/views/TransformUtils.h"
 #include "ui/screens/UIStateManager.h"
 #include "ui/screens/UIStates.h"
 

@@ -3,7 +3,6 @@
 #include "core/roots/GxApplication.h"
 #include "core/time/TimeManager.h"
 #include "core/util/CallManager.h"
-#include "core/util/TransformUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/CheckReport.h"
@@ -17,6 +16,7 @@
 #include "progression/profile/EInputType.h"
 #include "progression/profile/UserProfilePersistence.h"
 #include "race/GameManager.h"
+#include "race/views/TransformUtils.h"
 
 namespace velmora {
 namespace {

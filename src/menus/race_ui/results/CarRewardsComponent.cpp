@@ -1,13 +1,13 @@
 #include "menus/race_ui/results/CarRewardsComponent.h"
 
 #include "core/roots/GxApplication.h"
-#include "core/util/TransformUtils.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Schema.h"
 #include "progression/items/CarModel.h"
 #include "progression/localization/TextLocalization.h"
 #include "progression/paint/CarColorDataList.h"
 #include "race/ResourceMapper.h"
+#include "race/views/TransformUtils.h"
 #include "ui/navigation/UINavContext.h"
 
 namespace velmora {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/roots/GxApplication.h"
-#include "core/util/TransformUtils.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -17,6 +16,7 @@
 #include "race/cars/BaseCar.h"
 #include "race/cars/PlayerCar.h"
 #include "race/views/ICarTrackView.h"
+#include "race/views/TransformUtils.h"
 
 namespace velmora {
 

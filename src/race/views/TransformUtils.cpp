@@ -1,4 +1,4 @@
-#include "core/util/TransformUtils.h"
+#include "race/views/TransformUtils.h"
 
 #include "framework/util/GameObjectUtils.h"
 #include "progression/modes/GameMode.h"
