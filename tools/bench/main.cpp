@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -35,6 +36,9 @@ constexpr std::string_view kCheck = "--check";
 
 /// Measures the load and the simulation of one track, in a process of its own.
 constexpr std::string_view kOneTrack = "--track=";
+
+/// A folder kept in memory, where the machine has one.
+constexpr const char* kMemoryFolder = "/dev/shm";
 
 /// The exit status of a run that measured everything but missed a target.
 constexpr int kMissed = 3;
@@ -202,6 +206,12 @@ int main(int p_count, char** p_arguments) {
     }
     // The figures are comparable from one machine to the next only without a GPU.
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // The game syncs each save to the disk, and on a shared machine a sync waits as long as the other writers make it:
+    // a championship race, which saves its new season while it loads, then loads a tenth slower while others build.
+    // In memory, the bench's empty data folder leaves the processor's work of a load and none of the disk's.
+    if (std::error_code missing; std::filesystem::is_directory(velmora::bench::kMemoryFolder, missing)) {
+        ::setenv("TMPDIR", velmora::bench::kMemoryFolder, 1);
+    }
     try {
         return velmora::bench::Run(arguments) ? EXIT_SUCCESS : velmora::bench::kMissed;
     } catch (const std::exception& error) {
