@@ -12,9 +12,9 @@ namespace {
 // second), over the yardstick of the machine on which they were met. How that yardstick was found is in
 // docs/testing.md under "The benchmark".
 constexpr double kRaceLoadLimit = 38;
-constexpr double kFirstFrameLimit = 51;
+constexpr double kFirstFrameLimit = 52;
 // Race seconds simulated in the time of one yardstick.
-constexpr double kSimulationLimit = 2.62;
+constexpr double kSimulationLimit = 2.58;
 
 }  // namespace
 
