@@ -29,8 +29,11 @@ namespace {
 constexpr int kSurveyFrames = 5;
 constexpr int kMeasuredFrames = 1200;
 constexpr int kFramesBetweenYardsticks = 20;
-constexpr int kMeasuredSteps = 60 * engine::kStepsPerSecond;
+/// Most of a race: the start, where the cars are close together, and the laps after it.
+constexpr int kMeasuredSteps = 120 * engine::kStepsPerSecond;
 constexpr int kStepsBetweenYardsticks = 5 * engine::kStepsPerSecond;
+/// Between two stretches of the race, which take about as long as two or three yardsticks.
+constexpr int kTimesBetweenStretches = 3;
 /// On either side of a single piece of work, such as a load, which takes as long as many stretches of the race.
 constexpr int kTimesBesideWork = 15;
 constexpr int kFewRaces = 5;
@@ -222,9 +225,9 @@ void Bench::MeasureSimulation(const std::string& p_race) {
             allocations.push_back(static_cast<double>(AllocationCount() - count));
         }
     };
-    for (double before = m_yardstick.Take(); racing();) {
+    for (double before = m_yardstick.Take(kTimesBetweenStretches); racing();) {
         const double seconds = Milliseconds(stretch) / 1000.0;
-        const double after = m_yardstick.Take();
+        const double after = m_yardstick.Take(kTimesBetweenStretches);
         elapsed += seconds;
         yardsticks += seconds / std::midpoint(before, after);
         before = after;

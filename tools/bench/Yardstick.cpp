@@ -14,10 +14,14 @@
 namespace velmora::bench {
 namespace {
 
-constexpr int kLines = 2000;
-constexpr int kObjects = 10000;
-constexpr int kPoints = 4096;
-constexpr int kPasses = 12;
+// Sized so that the work's tables and arrays, like a race's, are several megabytes and far larger than a core's own
+// cache: a machine whose other cores are busy then slows the yardstick about as much as it slows the game.
+constexpr int kLines = 8000;
+constexpr int kNames = 2000;
+constexpr int kObjects = 16000;
+constexpr int kPoints = 1 << 18;
+constexpr int kPasses = 1;
+constexpr int kGathers = 1 << 16;
 
 /// A repeatable stream of numbers that depends on no library's choice of generator.
 struct Sequence {
@@ -33,7 +37,7 @@ std::vector<char> MakeText() {
     Sequence numbers;
     std::string text;
     for (int line = 0; line < kLines; ++line) {
-        text += "name_" + std::to_string(numbers.Next() % 500) + ":";
+        text += "name_" + std::to_string(numbers.Next() % kNames) + ":";
         for (int field = 0; field < 3; ++field) {
             text += (field == 0 ? " " : ", ") + std::to_string(static_cast<int>(numbers.Next() % 20000) - 10000) + "." +
                     std::to_string(numbers.Next() % 1000);
@@ -75,7 +79,8 @@ struct Node {
     std::vector<float> values;
 };
 
-/// Makes many small objects of varied sizes, frees every other one, and makes them again.
+/// Makes many small objects of varied sizes, frees every other one, makes them again, and reads them all back in a
+/// scattered order.
 std::uint64_t Allocate() {
     Sequence numbers;
     std::vector<std::unique_ptr<Node>> nodes(kObjects);
@@ -89,10 +94,15 @@ std::uint64_t Allocate() {
             nodes[index] = std::move(node);
         }
     }
+    for (int read = 0; read < kObjects; ++read) {
+        const Node& node = *nodes[numbers.Next() % kObjects];
+        result += static_cast<std::uint64_t>(node.label[node.label.size() / 2]) + node.values.size();
+    }
     return result;
 }
 
-/// Points along a cubic curve, their distances, and a sort: the kind of sums a step makes over its objects.
+/// Points along a cubic curve, their distances, lookups scattered over a table, and a sort: the kind of sums a step
+/// makes over its objects and the road.
 std::uint64_t Compute() {
     Sequence numbers;
     std::vector<float> xs(kPoints);
@@ -103,7 +113,7 @@ std::uint64_t Compute() {
     }
     float length = 0.0f;
     for (int pass = 0; pass < kPasses; ++pass) {
-        const float t = static_cast<float>(pass) / kPasses;
+        const float t = static_cast<float>(pass + 1) / (kPasses + 1);
         const float a = (1.0f - t) * (1.0f - t) * (1.0f - t);
         const float b = 3.0f * t * (1.0f - t) * (1.0f - t);
         const float c = 3.0f * t * t * (1.0f - t);
@@ -114,10 +124,18 @@ std::uint64_t Compute() {
             length += std::sqrt(x * x + y * y) * 0.001f;
         }
     }
-    std::vector<std::uint32_t> keys(kPoints * 2);
+    // Each lookup depends on the one before, as a walk along linked pieces of road does.
+    std::uint32_t at = 0;
+    for (int gather = 0; gather < kGathers; ++gather) {
+        const float x = xs[at];
+        const float y = ys[(at * 7u) % kPoints];
+        length += (x - y) * 0.0001f;
+        at = (at + numbers.Next() + static_cast<std::uint32_t>(x * 16.0f)) % kPoints;
+    }
+    std::vector<std::uint32_t> keys(kPoints / 16);
     std::ranges::generate(keys, [&] { return numbers.Next(); });
     std::ranges::sort(keys);
-    return static_cast<std::uint64_t>(length) + keys[keys.size() / 2];
+    return static_cast<std::uint64_t>(std::abs(length)) + keys[keys.size() / 2];
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -32,12 +37,22 @@ constexpr std::string_view kCheck = "--check";
 /// Measures the load and the simulation of one track, in a process of its own.
 constexpr std::string_view kOneTrack = "--track=";
 
+/// A folder kept in memory, where the machine has one.
+constexpr const char* kMemoryFolder = "/dev/shm";
+
 /// The exit status of a run that measured everything but missed a target.
 constexpr int kMissed = 3;
 
-/// Runs this program again with these arguments, waits for it, and says whether it met its targets. Fails if it failed
-/// otherwise.
-bool RunAfresh(std::vector<std::string> p_arguments) {
+/// The new processes in which each track of a list is measured, of whose figures the median is taken.
+constexpr int kRunsEachTrack = 3;
+
+/// Runs this program again with these arguments and waits for it. Gives its standard output if asked to keep it, and
+/// whether it met its targets. Fails if it failed otherwise.
+struct Afresh {
+    bool met;
+    std::string output;
+};
+Afresh RunAfresh(std::vector<std::string> p_arguments, bool p_keepOutput = false) {
     std::string program = "/proc/self/exe";
     std::vector<char*> arguments{program.data()};
     for (std::string& argument : p_arguments) {
@@ -45,14 +60,71 @@ bool RunAfresh(std::vector<std::string> p_arguments) {
     }
     arguments.push_back(nullptr);
     std::fflush(stdout);
+    int ends[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (p_keepOutput) {
+        if (::pipe(ends) != 0) {
+            throw std::runtime_error("no pipe for the run's output");
+        }
+        ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        ::posix_spawn_file_actions_addclose(&actions, ends[0]);
+        ::posix_spawn_file_actions_addclose(&actions, ends[1]);
+    }
     pid_t child = 0;
+    const bool spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    Afresh afresh{.met = false, .output = {}};
+    if (p_keepOutput) {
+        ::close(ends[1]);
+        char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(ends[0], buffer, sizeof buffer)) != 0;) {
+            if (read > 0) {
+                afresh.output.append(buffer, static_cast<std::size_t>(read));
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        ::close(ends[0]);
+    }
     int status = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+    if (!spawned || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kMissed)) {
         throw std::runtime_error(fmt::format("the run with {} failed", fmt::join(p_arguments, " ")));
     }
-    return WEXITSTATUS(status) == 0;
+    afresh.met = WEXITSTATUS(status) == 0;
+    return afresh;
+}
+
+/// Measures a track in several new processes, prints the median of each of its figures after its id, and says
+/// whether these meet the targets. A single load is a single moment of the machine's, and another core's burst of
+/// work can double it; the median of a few is the track's.
+bool MeasureTrackAfresh(const std::string& p_race) {
+    // Each figure's values as printed, in the order first printed.
+    std::vector<std::pair<std::string, std::vector<std::pair<double, std::string>>>> figures;
+    for (int run = 0; run < kRunsEachTrack; ++run) {
+        std::istringstream lines(RunAfresh({std::string(kOneTrack) + p_race}, true).output);
+        for (std::string race, name, value; lines >> race >> name >> value;) {
+            auto found = std::ranges::find(figures, name, [](const auto& p_figure) { return p_figure.first; });
+            if (found == figures.end()) {
+                found = figures.insert(figures.end(), {name, {}});
+            }
+            found->second.emplace_back(std::stod(value), value);
+        }
+    }
+    Figures medians;
+    for (auto& [name, values] : figures) {
+        std::ranges::sort(values);
+        // The allocations are held to none in every run, not in most.
+        const auto& [number, text] = name == "step_allocations" ? values.back() : values[values.size() / 2];
+        fmt::print("{} {} {}\n", p_race, name, text);
+        medians.insert_or_assign(name, number);
+    }
+    const std::vector<std::string> missed = MissedTargets(medians);
+    for (const std::string& line : missed) {
+        fmt::print(stderr, "{} missed a target: {}\n", p_race, line);
+    }
+    return missed.empty();
 }
 
 /// Of a new process, so that loading its libraries counts too.
@@ -90,8 +162,8 @@ bool Run(std::vector<std::string> p_arguments) {
         fmt::print("peak_rss_mb {:.0f}\n", PeakMemoryInMegabytes());
     } else if (argument == "--every-track") {
         const std::vector<std::string> tracks = AllTracks();
-        const auto missing = std::ranges::count_if(
-            tracks, [](const std::string& p_race) { return !RunAfresh({std::string(kOneTrack) + p_race}); });
+        const auto missing =
+            std::ranges::count_if(tracks, [](const std::string& p_race) { return !MeasureTrackAfresh(p_race); });
         if (missing > 0) {
             fmt::print(stderr, "{} of the {} tracks missed a target\n", missing, tracks.size());
         }
@@ -102,13 +174,14 @@ bool Run(std::vector<std::string> p_arguments) {
         bench.MeasureLoad(race);
         bench.MeasureSimulation(race);
         bench.ReportYardstick();
-        return MetTargets(bench, race);
+        // Checked by the list, on the median of a few such runs.
+        return true;
     } else if (argument == "--surveyed") {
         return SurveyListsEveryTrack();
     } else if (argument.empty()) {
         const std::string race = HeaviestSurveyedRace();
         fmt::print(stderr, "measuring {}, the heaviest track of the survey\n", race);
-        return RunAfresh(check ? std::vector<std::string>{std::string(kCheck), race} : std::vector{race});
+        return RunAfresh(check ? std::vector<std::string>{std::string(kCheck), race} : std::vector{race}).met;
     } else {
         fmt::print(stderr, "measuring {}\n", argument);
         bench.MeasureFrames(argument);
@@ -133,6 +206,12 @@ int main(int p_count, char** p_arguments) {
     }
     // The figures are comparable from one machine to the next only without a GPU.
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // The game syncs each save to the disk, and on a shared machine a sync waits as long as the other writers make it:
+    // a championship race, which saves its new season while it loads, then loads a tenth slower while others build.
+    // In memory, the bench's empty data folder leaves the processor's work of a load and none of the disk's.
+    if (std::error_code missing; std::filesystem::is_directory(velmora::bench::kMemoryFolder, missing)) {
+        ::setenv("TMPDIR", velmora::bench::kMemoryFolder, 1);
+    }
     try {
         return velmora::bench::Run(arguments) ? EXIT_SUCCESS : velmora::bench::kMissed;
     } catch (const std::exception& error) {

@@ -130,12 +130,11 @@ void PickupSearch::FindBelow(const engine::Object& p_object, std::vector<engine:
 }
 
 RaceCollectible* PickupSearch::AsPickup(engine::Component& p_component) {
-    const std::type_info* type = &typeid(p_component);
-    auto known = std::ranges::find(m_classes, type, &PickupClass::type);
-    if (known == m_classes.end()) {
-        known = m_classes.insert(known, {type, dynamic_cast<RaceCollectible*>(&p_component) != nullptr});
+    const auto [known, isNew] = m_classes.try_emplace(&typeid(p_component), false);
+    if (isNew) {
+        known->second = dynamic_cast<RaceCollectible*>(&p_component) != nullptr;
     }
-    return known->isPickup ? dynamic_cast<RaceCollectible*>(&p_component) : nullptr;
+    return known->second ? dynamic_cast<RaceCollectible*>(&p_component) : nullptr;
 }
 
 }  // namespace velmora::drive

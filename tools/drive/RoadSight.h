@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Handle.h"
@@ -64,15 +65,12 @@ public:
     std::vector<engine::Handle<RaceCollectible>> FindAll();
 
 private:
-    struct PickupClass {
-        const std::type_info* type;
-        bool isPickup;
-    };
-
     void FindBelow(const engine::Object& p_object, std::vector<engine::Handle<RaceCollectible>>& p_found);
     RaceCollectible* AsPickup(engine::Component& p_component);
 
-    std::vector<PickupClass> m_classes;
+    /// Whether each class met is a pickup. Looked up for every component of a search, so by hash rather than along a
+    /// list of the classes.
+    std::unordered_map<const std::type_info*, bool> m_classes;
 };
 
 /// Watches the race, a step at a time, and judges movement from one look to the next.

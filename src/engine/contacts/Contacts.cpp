@@ -1,6 +1,7 @@
 #include "engine/contacts/Contacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -27,9 +28,22 @@ struct Pair {
     }
 };
 
+/// The stretch along z that a shape covered in this step, from where it was to where it is, with its half length on
+/// either side and a margin for rounding. Two shapes can only touch, or have passed through each other, where their
+/// stretches meet, so this is a cheap first test that never turns a pair away that `Touch` would find.
+struct Span {
+    float low;
+    float high;
+
+    bool Meets(const Span& p_other) const { return low <= p_other.high && p_other.low <= high; }
+};
+
 struct ContactState {
     std::vector<Collider*> colliders;
     std::vector<Shape> shapes;
+    std::vector<Span> spans;
+    /// The shapes that have a body, in their order among all the shapes: only these look for contacts.
+    std::vector<std::size_t> bodied;
     std::vector<Pair> touching;
     std::vector<Pair> found;
 };
@@ -62,12 +76,30 @@ bool Touch(const Shape& p_a, const Shape& p_b) {
     return passedThrough || Overlap(p_a, p_b, offset);
 }
 
+Span SpanOf(const Shape& p_shape) {
+    const float now = p_shape.bounds.center.z;
+    const float before = now - p_shape.travel;
+    // A sphere's reach along z is its radius, which its bounds keep in every axis.
+    const float half =
+        p_shape.isSphere ? std::max(p_shape.bounds.extents.x, p_shape.bounds.extents.z) : p_shape.bounds.extents.z;
+    // Far more than the rounding of any of the sums in `Touch` at these distances.
+    const float margin = half + 0.01f + 1e-5f * (std::abs(now) + std::abs(p_shape.travel));
+    return {std::min(now, before) - margin, std::max(now, before) + margin};
+}
+
+/// Each pair that touches once, with the shape that has a body first, in the order of a search of every shape against
+/// every other.
 void FindPairs() {
     g_contacts.found.clear();
     const std::vector<Shape>& shapes = g_contacts.shapes;
-    for (std::size_t first = 0; first < shapes.size(); ++first) {
+    const std::vector<Span>& spans = g_contacts.spans;
+    for (const std::size_t first : g_contacts.bodied) {
         const Shape& a = shapes[first];
-        for (std::size_t second = 0; a.body && second < shapes.size(); ++second) {
+        const Span span = spans[first];
+        for (std::size_t second = 0; second < shapes.size(); ++second) {
+            if (!span.Meets(spans[second])) {
+                continue;
+            }
             const Shape& b = shapes[second];
             if (b.body != a.body && (!b.body || second > first) && Touch(a, b)) {
                 g_contacts.found.push_back({a.collider, b.collider});
@@ -88,12 +120,19 @@ void Contacts::Remove(const Collider& p_collider) {
 
 void Contacts::Measure() {
     g_contacts.shapes.clear();
+    g_contacts.spans.clear();
+    g_contacts.bodied.clear();
     for (Collider* collider : g_contacts.colliders) {
         const Bounds bounds = collider->GetBounds();
         const Vec3 move = bounds.center - std::exchange(collider->m_lastCenter, bounds.center);
         const bool isSwept = std::exchange(collider->m_hasLastCenter, true) &&
                              glm::dot(move, move) <= Collider::kTeleportDistance * Collider::kTeleportDistance;
-        g_contacts.shapes.push_back({collider, collider->m_body.Get(), bounds, move.z, collider->IsSphere(), isSwept});
+        const Shape& shape = g_contacts.shapes.emplace_back(collider, collider->m_body.Get(), bounds, move.z,
+                                                            collider->IsSphere(), isSwept);
+        g_contacts.spans.push_back(SpanOf(shape));
+        if (shape.body) {
+            g_contacts.bodied.push_back(g_contacts.shapes.size() - 1);
+        }
     }
 }
 

@@ -52,6 +52,17 @@ TEST_F(Contact, AFastPassIsSweptButATeleportIsNot) {
     EXPECT_THAT(MoveCoinThrough({{0, 0, -2}}), IsEmpty());
 }
 
+TEST_F(Contact, TouchesEdgeToEdgeAndPassesThroughFarDownTheRoad) {
+    for (const float depth : {0.0f, 3000.0f}) {
+        FindObject("car")->SetLocalPosition({0, 0, depth});
+        EXPECT_THAT(MoveCoinThrough({{0, 0, depth + 1.0f}}), ElementsAre("enter coin")) << "edge to edge at " << depth;
+        EXPECT_THAT(MoveCoinThrough({{0, 0, depth + 1.01f}}), ElementsAre("exit coin")) << depth;
+        EXPECT_THAT(MoveCoinThrough({{0, 0, depth + 1.7f}, {0, 0, depth - 1.8f}, {0, 0, depth - 5}}),
+                    ElementsAre("enter coin", "exit coin"))
+            << "swept at " << depth;
+    }
+}
+
 TEST_F(Contact, SwitchingOffOrDestroyingAColliderSendsItsExit) {
     MoveCoinThrough({Vec3(0)});
     m_coin->SetActive(false);
