@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/scene/Schema.h"
 #include "engine/scene/Values.h"
 #include "progression/items/CarModel.h"
 #include "progression/tuning/CarData.h"
