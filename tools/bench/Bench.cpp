@@ -143,10 +143,13 @@ void Bench::Survey() {
 }
 
 void Bench::Report(std::string_view p_name, double p_value, int p_decimals) {
-    fmt::print("{}{} {:.{}f}\n", m_linePrefix, p_name, p_value, p_decimals);
+    Keep(p_name, fmt::format("{:.{}f}", p_value, p_decimals));
+}
+
+void Bench::Keep(std::string_view p_name, const std::string& p_printed) {
+    fmt::print("{} {}\n", p_name, p_printed);
     // As printed, so that a target is checked against the figure that the reader sees.
-    const double scale = std::pow(10.0, p_decimals);
-    m_figures.insert_or_assign(std::string(p_name), std::round(p_value * scale) / scale);
+    m_figures.insert_or_assign(std::string(p_name), std::stod(p_printed));
 }
 
 void Bench::ReportTimed(std::string_view p_name, const Timed& p_timed) {
@@ -165,6 +168,10 @@ Bench::Timed Bench::TimeBesideYardstick(const std::function<void()>& p_work) {
     return {seconds, seconds / std::midpoint(before, after)};
 }
 
+Bench::Timed Bench::OverYardstickAfter(double p_seconds) {
+    return {p_seconds, p_seconds / m_yardstick.Take(2 * kTimesBesideWork)};
+}
+
 Bench::Timed Bench::LoadFromTheTitle(const std::string& p_race) {
     m_driver.RunLine("until scene title");
     m_driver.RunLine("wait 2");
@@ -179,7 +186,7 @@ void Bench::MeasureLoad(const std::string& p_race) {
 void Bench::MeasureFrames(const std::string& p_race) {
     engine::Renderer& renderer = m_display.GetRenderer();
     engine::Audio::SetMode(engine::AudioMode::Loopback);
-    const Timed loading = LoadFromTheTitle(p_race);
+    LoadRace(p_race);
     StartRacing();
 
     std::vector<double> fills;
@@ -205,7 +212,6 @@ void Bench::MeasureFrames(const std::string& p_race) {
     Report("frame_p99_ms", Percentile(frames, 0.99), 2);
     Report("frame_p99_x", Percentile(frames, 0.99) / frame, 2);
     Report("draw_calls", Median(drawCalls), 0);
-    ReportTimed("race_load", loading);
 }
 
 void Bench::MeasureSimulation(const std::string& p_race) {

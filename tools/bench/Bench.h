@@ -28,8 +28,6 @@ public:
     /// From the title, the work of loading the race and drawing its first frame.
     void MeasureLoad(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
-    /// Begins each line that the load and the simulation print, such as a track's id for a list of tracks.
-    void SetLinePrefix(std::string p_prefix) { m_linePrefix = std::move(p_prefix); }
     /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
     void MeasureScript(std::istream& p_script);
     /// Compares the memory in use after 5 races with that after 50.
@@ -41,8 +39,12 @@ public:
         double yardsticks;
     };
     Timed TimeBesideYardstick(const std::function<void()>& p_work);
+    /// Time already spent, such as the start of this process, over the yardstick taken just after it.
+    Timed OverYardstickAfter(double p_seconds);
     /// Prints a figure and keeps it for the targets.
     void Report(std::string_view p_name, double p_value, int p_decimals);
+    /// Prints a figure as another run printed it, and keeps it for the targets.
+    void Keep(std::string_view p_name, const std::string& p_printed);
     /// Prints the seconds, and after them the same as a multiple of the yardstick.
     void ReportTimed(std::string_view p_name, const Timed& p_timed);
     /// The median of all the yardstick's times, for comparing machines.
@@ -60,7 +62,6 @@ private:
     engine::Application m_application;
     engine::Display m_display;
     drive::Driver m_driver;
-    std::string m_linePrefix;
     Yardstick m_yardstick;
     Figures m_figures;
 };

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -45,6 +47,13 @@ constexpr int kMissed = 3;
 
 /// The new processes in which each track of a list is measured, of whose figures the median is taken.
 constexpr int kRunsEachTrack = 3;
+/// The same for the benchmark's own track.
+constexpr int kRunsOfTheTrack = 5;
+/// And for the first frame, whose launch shares the machine with the system's own work and wanders the most.
+constexpr int kFirstFrameRuns = 9;
+
+/// From the launch of a new process, whose moment on the steady clock follows in nanoseconds, to its first frame.
+constexpr std::string_view kFirstFrame = "--first-frame=";
 
 /// Runs this program again with these arguments and waits for it. Gives its standard output if asked to keep it, and
 /// whether it met its targets. Fails if it failed otherwise.
@@ -96,15 +105,21 @@ Afresh RunAfresh(std::vector<std::string> p_arguments, bool p_keepOutput = false
     return afresh;
 }
 
-/// Measures a track in several new processes, prints the median of each of its figures after its id, and says
-/// whether these meet the targets. A single load is a single moment of the machine's, and another core's burst of
-/// work can double it; the median of a few is the track's.
-bool MeasureTrackAfresh(const std::string& p_race) {
-    // Each figure's values as printed, in the order first printed.
+/// A figure as a run printed it.
+struct Printed {
+    std::string name;
+    std::string text;
+};
+
+/// Runs this program in several new processes, one after another, each with the arguments made for it, and gives the
+/// median of each figure that they print, in the order first printed (of the step's allocations, which every run must
+/// hold at none, the most). A single load is a single moment of the machine's, which another core's burst of work can
+/// double, and each new process lands on its own share of the machine: the median of a few runs is the track's.
+std::vector<Printed> MedianOfRuns(const std::function<std::vector<std::string>()>& p_arguments, int p_runs) {
     std::vector<std::pair<std::string, std::vector<std::pair<double, std::string>>>> figures;
-    for (int run = 0; run < kRunsEachTrack; ++run) {
-        std::istringstream lines(RunAfresh({std::string(kOneTrack) + p_race}, true).output);
-        for (std::string race, name, value; lines >> race >> name >> value;) {
+    for (int run = 0; run < p_runs; ++run) {
+        std::istringstream lines(RunAfresh(p_arguments(), true).output);
+        for (std::string name, value; lines >> name >> value;) {
             auto found = std::ranges::find(figures, name, [](const auto& p_figure) { return p_figure.first; });
             if (found == figures.end()) {
                 found = figures.insert(figures.end(), {name, {}});
@@ -112,24 +127,43 @@ bool MeasureTrackAfresh(const std::string& p_race) {
             found->second.emplace_back(std::stod(value), value);
         }
     }
-    Figures medians;
+    std::vector<Printed> medians;
     for (auto& [name, values] : figures) {
         std::ranges::sort(values);
-        // The allocations are held to none in every run, not in most.
-        const auto& [number, text] = name == "step_allocations" ? values.back() : values[values.size() / 2];
-        fmt::print("{} {} {}\n", p_race, name, text);
-        medians.insert_or_assign(name, number);
+        medians.push_back({name, name == "step_allocations" ? values.back().second : values[values.size() / 2].second});
     }
-    const std::vector<std::string> missed = MissedTargets(medians);
+    return medians;
+}
+
+/// A track's load and simulation, each figure the median of a few new processes.
+std::vector<Printed> MeasureTrackAfresh(const std::string& p_race, int p_runs) {
+    return MedianOfRuns([&] { return std::vector{std::string(kOneTrack) + p_race}; }, p_runs);
+}
+
+/// Measures a track's load and simulation, prints each figure after the track's id, and says whether they meet the
+/// targets.
+bool TrackMeetsTargets(const std::string& p_race) {
+    Figures figures;
+    for (const auto& [name, text] : MeasureTrackAfresh(p_race, kRunsEachTrack)) {
+        fmt::print("{} {} {}\n", p_race, name, text);
+        figures.insert_or_assign(name, std::stod(text));
+    }
+    const std::vector<std::string> missed = MissedTargets(figures);
     for (const std::string& line : missed) {
         fmt::print(stderr, "{} missed a target: {}\n", p_race, line);
     }
     return missed.empty();
 }
 
-/// Of a new process, so that loading its libraries counts too.
-void MeasureFirstFrame(Bench& p_bench) {
-    p_bench.ReportTimed("first_frame", p_bench.TimeBesideYardstick([] { RunAfresh({"--first-frame"}); }));
+/// From the launch of a new process to its first frame, each over the yardstick taken in that process just after it:
+/// a new process may run on another core, and at another speed, than this one.
+std::vector<Printed> MeasureFirstFrameAfresh() {
+    return MedianOfRuns(
+        [] {
+            const auto launch = std::chrono::steady_clock::now().time_since_epoch();
+            return std::vector{fmt::format("{}{}", kFirstFrame, std::chrono::nanoseconds(launch).count())};
+        },
+        kFirstFrameRuns);
 }
 
 /// Prints each target missed, and says whether all were met.
@@ -150,8 +184,13 @@ bool Run(std::vector<std::string> p_arguments) {
     const std::string argument = p_arguments.empty() ? "" : p_arguments.front();
     RegisterEverything();
     Bench bench;
-    if (argument == "--first-frame") {
+    if (argument.starts_with(kFirstFrame)) {
         bench.RunFrame();
+        const std::chrono::steady_clock::time_point launch{
+            std::chrono::nanoseconds(std::stoll(argument.substr(kFirstFrame.size())))};
+        bench.ReportTimed(
+            "first_frame",
+            bench.OverYardstickAfter(std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count()));
     } else if (argument == "--survey") {
         engine::SetConsoleLogLevel(engine::LogLevel::Info);
         bench.Survey();
@@ -163,14 +202,13 @@ bool Run(std::vector<std::string> p_arguments) {
     } else if (argument == "--every-track") {
         const std::vector<std::string> tracks = AllTracks();
         const auto missing =
-            std::ranges::count_if(tracks, [](const std::string& p_race) { return !MeasureTrackAfresh(p_race); });
+            std::ranges::count_if(tracks, [](const std::string& p_race) { return !TrackMeetsTargets(p_race); });
         if (missing > 0) {
             fmt::print(stderr, "{} of the {} tracks missed a target\n", missing, tracks.size());
         }
         return missing == 0;
     } else if (argument.starts_with(kOneTrack)) {
         const std::string race = argument.substr(kOneTrack.size());
-        bench.SetLinePrefix(race + " ");
         bench.MeasureLoad(race);
         bench.MeasureSimulation(race);
         bench.ReportYardstick();
@@ -185,10 +223,13 @@ bool Run(std::vector<std::string> p_arguments) {
     } else {
         fmt::print(stderr, "measuring {}\n", argument);
         bench.MeasureFrames(argument);
-        bench.MeasureSimulation(argument);
-        MeasureFirstFrame(bench);
         bench.Report("peak_rss_mb", PeakMemoryInMegabytes(), 0);
-        bench.ReportYardstick();
+        for (const auto& [name, text] : MeasureTrackAfresh(argument, kRunsOfTheTrack)) {
+            bench.Keep(name, text);
+        }
+        for (const auto& [name, text] : MeasureFirstFrameAfresh()) {
+            bench.Keep(name, text);
+        }
         return !check || MetTargets(bench, argument);
     }
     return true;
