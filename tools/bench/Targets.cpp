@@ -11,8 +11,8 @@ namespace {
 // In yardsticks: the limits once set in seconds (0.5 s to load a race, 0.6 s to the first frame, 200 race seconds a
 // second), over the yardstick of the machine on which they were met. How that yardstick was found is in
 // docs/testing.md under "The benchmark".
-constexpr double kRaceLoadLimit = 38;
-constexpr double kFirstFrameLimit = 52;
+constexpr double kRaceLoadLimit = 30;
+constexpr double kFirstFrameLimit = 43;
 // Race seconds simulated in the time of one yardstick.
 constexpr double kSimulationLimit = 2.58;
 
