@@ -26,7 +26,7 @@ void DeriveFromTrack(Race& p_race) {
     if (!HasTrack(p_race.ItemId)) {
         return;
     }
-    const TrackSummary& track = DescribeTrack(p_race.ItemId);
+    const TrackSummary track = DescribeTrack(p_race.ItemId);
     p_race.NumberOfLaps = track.NumberOfLaps;
     p_race.NumberOfCoins = track.NumberOfCoins;
     p_race.RaceDistance = track.Length * kMetresPerCurveUnit;

@@ -28,7 +28,7 @@ bool HasTrack(std::string_view p_raceId) {
     return RegisteredReader().HasTrack(p_raceId);
 }
 
-const TrackSummary& DescribeTrack(std::string_view p_raceId) {
+TrackSummary DescribeTrack(std::string_view p_raceId) {
     return RegisteredReader().DescribeTrack(p_raceId);
 }
 

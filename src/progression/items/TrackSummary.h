@@ -28,13 +28,13 @@ struct TrackSummary {
 /// races from it.
 struct TrackReader {
     std::function<bool(std::string_view p_raceId)> HasTrack;
-    std::function<const TrackSummary&(std::string_view p_raceId)> DescribeTrack;
+    std::function<TrackSummary(std::string_view p_raceId)> DescribeTrack;
 };
 
 void SetTrackReader(TrackReader p_reader);
 
 bool HasTrack(std::string_view p_raceId);
-/// Reads content/tracks/<race id>.yaml once, without building its scene. Throws a `ContentError`.
-const TrackSummary& DescribeTrack(std::string_view p_raceId);
+/// Reads what the summary needs of content/tracks/<race id>.yaml, without building its scene. Throws a `ContentError`.
+TrackSummary DescribeTrack(std::string_view p_raceId);
 
 }  // namespace velmora

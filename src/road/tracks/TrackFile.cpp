@@ -10,12 +10,17 @@ using engine::Vec2;
 
 namespace {
 
+const std::initializer_list<std::string_view> kKeys = {"theme",       "sky",     "laps",  "rivals",   "music",
+                                                       "curve_force", "corners", "hills", "sections", "coins",
+                                                       "fuel",        "nitro",   "props", "objects"};
+
 constexpr int kFewestLanes = 2;
 constexpr int kMostLanes = 5;
 constexpr int kFewestGridLanes = 3;
 constexpr int kUsualCoinsInLine = 5;
 constexpr int kMostPickupsInLine = 20;
 constexpr std::size_t kNodesPerOutlinePoint = 6;
+constexpr std::string_view kPickupForm = "[percent, left, centre or right], and optionally a count";
 
 // In curve units. One transition must have passed the camera before the next comes into view.
 constexpr float kShortestSection = 30.0f;
@@ -48,6 +53,31 @@ std::vector<Vec2> FitOutline(const std::vector<engine::Vec3>& p_nodes) {
     return outline;
 }
 
+TrackSummary SummaryOf(const Node& p_source, const TrackLayout& p_layout, int p_coins) {
+    const Node& theme = p_source.Require("theme");
+    const Node& sky = p_source.Require("sky");
+    const Node& laps = p_source.Require("laps");
+    if (!engine::Assets::Exists<CityTheme>(theme.AsString())) {
+        theme.Fail(fmt::format("there is no theme called '{}' in content/themes", theme.AsString()));
+    }
+    if (!RaceConditionsMapping::Find(sky.AsString())) {
+        sky.Fail(fmt::format("there is no sky called '{}' in RaceConditionsMapping_asset.yaml", sky.AsString()));
+    }
+    if (laps.AsInt() < 1) {
+        laps.Fail("a race has at least one lap");
+    }
+    TrackSummary summary;
+    summary.NumberOfCoins = p_coins;
+    summary.NumberOfLaps = laps.AsInt();
+    summary.Length = p_layout.Length();
+    summary.Outline = FitOutline(p_layout.Nodes());
+    summary.DayTexture = theme.AsString() + "/day";
+    summary.NightTexture = theme.AsString() + "/night";
+    summary.AlphaTexture = theme.AsString() + "/alpha";
+    summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
+    return summary;
+}
+
 }  // namespace
 
 float ReadLapPercent(const Node& p_node) {
@@ -63,8 +93,7 @@ std::shared_ptr<TrackFile> TrackFile::Load(const engine::AssetFile& p_file) {
 }
 
 std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
-    p_source.AllowKeys({"theme", "sky", "laps", "rivals", "music", "curve_force", "corners", "hills", "sections",
-                        "coins", "fuel", "nitro", "props", "objects"});
+    p_source.AllowKeys(kKeys);
     auto track = std::make_shared<TrackFile>();
     track->m_source = p_source;
     track->m_layout = TrackLayout::Read(p_source.Require("corners"), p_source["hills"]);
@@ -72,7 +101,11 @@ std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
     track->ReadPickups(p_source["coins"], PickupKind::Coin);
     track->ReadPickups(p_source["fuel"], PickupKind::Fuel);
     track->ReadPickups(p_source["nitro"], PickupKind::Nitro);
-    track->Summarise();
+    int coins = 0;
+    for (const PickupRun& run : track->m_pickups) {
+        coins += run.kind == PickupKind::Coin ? run.count : 0;
+    }
+    track->m_summary = SummaryOf(p_source, track->m_layout, coins);
     return track;
 }
 
@@ -112,7 +145,7 @@ void TrackFile::ReadSections(const Node& p_list) {
 
 void TrackFile::ReadPickups(const Node& p_list, PickupKind p_kind) {
     for (const Node& node : p_list.Items()) {
-        const std::span<const Node> values = Tuple(node, 2, "[percent, left, centre or right], and optionally a count");
+        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
         const int usualCount = p_kind == PickupKind::Coin ? kUsualCoinsInLine : 1;
         const PickupRun run{p_kind, ReadLapPercent(values[0]), engine::ReadAs<PickupLane>(values[1]),
                             values.size() > 2 ? values[2].AsInt() : usualCount};
@@ -140,36 +173,24 @@ const TrackSection& TrackFile::SectionAt(float p_percent) const {
     return next == m_sections.begin() ? m_sections.back() : *(next - 1);
 }
 
-void TrackFile::Summarise() {
-    const Node& theme = m_source.Require("theme");
-    const Node& sky = m_source.Require("sky");
-    const Node& laps = m_source.Require("laps");
-    if (!engine::Assets::Exists<CityTheme>(theme.AsString())) {
-        theme.Fail(fmt::format("there is no theme called '{}' in content/themes", theme.AsString()));
+TrackSummary TrackFile::Summarise(const Node& p_source) {
+    p_source.AllowKeys(kKeys);
+    int coins = 0;
+    for (const Node& node : p_source["coins"].Items()) {
+        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
+        coins += values.size() > 2 ? values[2].AsInt() : kUsualCoinsInLine;
     }
-    if (!RaceConditionsMapping::Find(sky.AsString())) {
-        sky.Fail(fmt::format("there is no sky called '{}' in RaceConditionsMapping_asset.yaml", sky.AsString()));
-    }
-    if (laps.AsInt() < 1) {
-        laps.Fail("a race has at least one lap");
-    }
-    for (const PickupRun& run : m_pickups) {
-        m_summary.NumberOfCoins += run.kind == PickupKind::Coin ? run.count : 0;
-    }
-    m_summary.NumberOfLaps = laps.AsInt();
-    m_summary.Length = m_layout.Length();
-    m_summary.Outline = FitOutline(m_layout.Nodes());
-    m_summary.DayTexture = theme.AsString() + "/day";
-    m_summary.NightTexture = theme.AsString() + "/night";
-    m_summary.AlphaTexture = theme.AsString() + "/alpha";
-    m_summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
+    return SummaryOf(p_source, TrackLayout::ReadPlan(p_source.Require("corners")), coins);
 }
 
 TrackReader TrackFile::Reader() {
     return {.HasTrack = [](std::string_view p_raceId) { return engine::Assets::Exists<TrackFile>(p_raceId); },
-            .DescribeTrack = [](std::string_view p_raceId) -> const TrackSummary& {
-                return engine::Assets::Load<TrackFile>(p_raceId)->Summary();
-            }};
+            .DescribeTrack =
+                [](std::string_view p_raceId) {
+                    const std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, p_raceId);
+                    // Without a file, loading it says what is missing.
+                    return file ? Summarise(file->ReadYaml()) : engine::Assets::Load<TrackFile>(p_raceId)->Summary();
+                }};
 }
 
 }  // namespace velmora
