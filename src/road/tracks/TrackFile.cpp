@@ -1,5 +1,9 @@
 #include "road/tracks/TrackFile.h"
 
+#include <future>
+#include <map>
+
+#include "engine/assets/Parameters.h"
 #include "engine/scene/Schema.h"
 #include "road/tracks/CityTheme.h"
 
@@ -76,6 +80,12 @@ TrackSummary SummaryOf(const Node& p_source, const TrackLayout& p_layout, int p_
     summary.AlphaTexture = theme.AsString() + "/alpha";
     summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
     return summary;
+}
+
+/// Track files being read on worker threads, by race id.
+std::map<std::string, std::future<Node>, std::less<>>& ReadingAhead() {
+    static std::map<std::string, std::future<Node>, std::less<>> reading;
+    return reading;
 }
 
 }  // namespace
@@ -187,10 +197,29 @@ TrackReader TrackFile::Reader() {
     return {.HasTrack = [](std::string_view p_raceId) { return engine::Assets::Exists<TrackFile>(p_raceId); },
             .DescribeTrack =
                 [](std::string_view p_raceId) {
+                    if (const auto ahead = ReadingAhead().find(p_raceId); ahead != ReadingAhead().end()) {
+                        std::future<Node> reading = std::move(ahead->second);
+                        ReadingAhead().erase(ahead);
+                        return Summarise(reading.get());
+                    }
                     const std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, p_raceId);
                     // Without a file, loading it says what is missing.
                     return file ? Summarise(file->ReadYaml()) : engine::Assets::Load<TrackFile>(p_raceId)->Summary();
-                }};
+                },
+            .ReadAhead =
+                [](const std::vector<std::string>& p_raceIds) {
+                    // Read here, so that the workers only look in it.
+                    engine::Parameters::Theme();
+                    for (const std::string& raceId : p_raceIds) {
+                        std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, raceId);
+                        if (file && !ReadingAhead().contains(raceId)) {
+                            ReadingAhead().emplace(raceId, std::async(std::launch::async, [file = *std::move(file)] {
+                                                       return file.ReadYaml();
+                                                   }));
+                        }
+                    }
+                },
+            .ForgetReadAhead = [] { ReadingAhead().clear(); }};
 }
 
 }  // namespace velmora
