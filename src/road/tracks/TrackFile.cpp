@@ -57,10 +57,30 @@ std::vector<Vec2> FitOutline(const std::vector<engine::Vec3>& p_nodes) {
     return outline;
 }
 
-TrackSummary SummaryOf(const Node& p_source, const TrackLayout& p_layout, int p_coins) {
-    const Node& theme = p_source.Require("theme");
-    const Node& sky = p_source.Require("sky");
-    const Node& laps = p_source.Require("laps");
+/// What a summary takes from its file alone, which any thread may read.
+struct TrackPlan {
+    Node source;
+    float length = 0.0f;
+    std::vector<Vec2> outline;
+    int coins = 0;
+};
+
+TrackPlan ReadPlan(const Node& p_source) {
+    p_source.AllowKeys(kKeys);
+    int coins = 0;
+    for (const Node& node : p_source["coins"].Items()) {
+        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
+        coins += values.size() > 2 ? values[2].AsInt() : kUsualCoinsInLine;
+    }
+    const TrackLayout layout = TrackLayout::ReadPlan(p_source.Require("corners"));
+    return {p_source, layout.Length(), FitOutline(layout.Nodes()), coins};
+}
+
+/// Checks what the plan names, which only the main thread may look up.
+TrackSummary SummaryOf(TrackPlan p_plan) {
+    const Node& theme = p_plan.source.Require("theme");
+    const Node& sky = p_plan.source.Require("sky");
+    const Node& laps = p_plan.source.Require("laps");
     if (!engine::Assets::Exists<CityTheme>(theme.AsString())) {
         theme.Fail(fmt::format("there is no theme called '{}' in content/themes", theme.AsString()));
     }
@@ -71,10 +91,10 @@ TrackSummary SummaryOf(const Node& p_source, const TrackLayout& p_layout, int p_
         laps.Fail("a race has at least one lap");
     }
     TrackSummary summary;
-    summary.NumberOfCoins = p_coins;
+    summary.NumberOfCoins = p_plan.coins;
     summary.NumberOfLaps = laps.AsInt();
-    summary.Length = p_layout.Length();
-    summary.Outline = FitOutline(p_layout.Nodes());
+    summary.Length = p_plan.length;
+    summary.Outline = std::move(p_plan.outline);
     summary.DayTexture = theme.AsString() + "/day";
     summary.NightTexture = theme.AsString() + "/night";
     summary.AlphaTexture = theme.AsString() + "/alpha";
@@ -82,9 +102,9 @@ TrackSummary SummaryOf(const Node& p_source, const TrackLayout& p_layout, int p_
     return summary;
 }
 
-/// Track files being read on worker threads, by race id.
-std::map<std::string, std::future<Node>, std::less<>>& ReadingAhead() {
-    static std::map<std::string, std::future<Node>, std::less<>> reading;
+/// Track files being read and planned on worker threads, by race id.
+std::map<std::string, std::future<TrackPlan>, std::less<>>& ReadingAhead() {
+    static std::map<std::string, std::future<TrackPlan>, std::less<>> reading;
     return reading;
 }
 
@@ -115,7 +135,7 @@ std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
     for (const PickupRun& run : track->m_pickups) {
         coins += run.kind == PickupKind::Coin ? run.count : 0;
     }
-    track->m_summary = SummaryOf(p_source, track->m_layout, coins);
+    track->m_summary = SummaryOf({p_source, track->m_layout.Length(), FitOutline(track->m_layout.Nodes()), coins});
     return track;
 }
 
@@ -184,13 +204,7 @@ const TrackSection& TrackFile::SectionAt(float p_percent) const {
 }
 
 TrackSummary TrackFile::Summarise(const Node& p_source) {
-    p_source.AllowKeys(kKeys);
-    int coins = 0;
-    for (const Node& node : p_source["coins"].Items()) {
-        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
-        coins += values.size() > 2 ? values[2].AsInt() : kUsualCoinsInLine;
-    }
-    return SummaryOf(p_source, TrackLayout::ReadPlan(p_source.Require("corners")), coins);
+    return SummaryOf(ReadPlan(p_source));
 }
 
 TrackReader TrackFile::Reader() {
@@ -198,9 +212,9 @@ TrackReader TrackFile::Reader() {
             .DescribeTrack =
                 [](std::string_view p_raceId) {
                     if (const auto ahead = ReadingAhead().find(p_raceId); ahead != ReadingAhead().end()) {
-                        std::future<Node> reading = std::move(ahead->second);
+                        std::future<TrackPlan> reading = std::move(ahead->second);
                         ReadingAhead().erase(ahead);
-                        return Summarise(reading.get());
+                        return SummaryOf(reading.get());
                     }
                     const std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, p_raceId);
                     // Without a file, loading it says what is missing.
@@ -214,7 +228,7 @@ TrackReader TrackFile::Reader() {
                         std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, raceId);
                         if (file && !ReadingAhead().contains(raceId)) {
                             ReadingAhead().emplace(raceId, std::async(std::launch::async, [file = *std::move(file)] {
-                                                       return file.ReadYaml();
+                                                       return ReadPlan(file.ReadYaml());
                                                    }));
                         }
                     }
