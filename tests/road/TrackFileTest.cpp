@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/assets/CheckReport.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/recipes/MeshKit.h"
 #include "road/curve/MaxCurveBaker.h"
@@ -115,6 +116,15 @@ TEST_F(TrackFileTest, AQuickSummaryStillRefusesWhatTheMenusWouldShowWrong) {
                         testing::AllOf(HasSubstr(fmt::format("oval.yaml:{}:", line)), HasSubstr(complaint))))
             << replacement;
     }
+}
+
+TEST_F(TrackFileTest, ARoadThatOverlapsItselfIsSummarisedForTheMenusButFoundByTheCheck) {
+    WriteContent("tracks/knot.yaml",
+                 OvalWith(5, "corners: [[0, 100, 12, 0], [150, 0, 12, 0], [150, 100, 12, 0], [0, 0, 12, 0]]"));
+    EXPECT_EQ(DescribeTrack("knot").NumberOfLaps, 2);
+    EXPECT_THAT(engine::CheckContent().Faults(),
+                testing::Contains(testing::AllOf(HasSubstr("knot.yaml:5:"), HasSubstr("overlaps itself"))));
+    TakeErrors();
 }
 
 TEST_F(TrackFileTest, ACityIsLetGoWithTheLastTrackBuiltFromIt) {
