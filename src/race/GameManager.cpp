@@ -88,7 +88,7 @@ void GameManager::InitializePlayerCar() {
     m_playerCar->SetMotorData(motor.MotorSounds, model->MinMotorPitch, model->MaxMotorPitch, motor.EngineMixerGroup);
     m_playerCar->SetCarModel(model);
     m_playerCar->InitializeEngine();
-    m_playerCar->InitializeModel(*model->ModelPrefab);
+    m_playerCar->InitializeModel(*model->ModelPrefab());
     m_playerCar->SetRacerName(TextLocalization::Localize("default_racer_name"));
     CarBasedCamera::ApplyOffset(*m_playerCar->View()->CarTransform().Find("camera_prefab"), *model);
     m_playerCar->GetCarEngine()->OnOutOfFuel.Add(this, &GameManager::OutOfFuelEndGame);

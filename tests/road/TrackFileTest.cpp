@@ -1,5 +1,9 @@
 #include "road/tracks/TrackFile.h"
 
+#include <bit>
+#include <cstring>
+
+#include "engine/assets/CheckReport.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/recipes/MeshKit.h"
 #include "road/curve/MaxCurveBaker.h"
@@ -64,13 +68,63 @@ TEST_F(TrackFileTest, TheSummaryAgreesWithTheRaceThatIsBuilt) {
     master.Get<SplineSigns>()->Settings.SignPrefabs = {engine::Assets::LoadTemplate("road/turn_sign")};
     ASSERT_TRUE(master.Build());
 
-    const TrackSummary& summary = DescribeTrack("oval");
+    const TrackSummary summary = DescribeTrack("oval");
     EXPECT_EQ(summary.NumberOfCoins, 7);
     EXPECT_EQ(master.NumberOfCoins(), 7);
     EXPECT_NEAR(summary.Length, 160.0f + 60.0f * engine::kPi, 0.1f);
     EXPECT_NEAR(master.LastBakedCurve()->CalculateLinearLength(), summary.Length, 1.0f);
     EXPECT_EQ(master.GetRaceData()->EnemyInfos.size(), 19u);
     EXPECT_EQ(summary.Outline.front(), summary.Outline.back());
+}
+
+TEST_F(TrackFileTest, EveryTracksQuickSummaryIsTheOneThatItsWholeFileGives) {
+    // The menus' numbers and minimaps come from the quick one, the race from the whole file: they must not drift.
+    const std::vector<std::string> names = engine::Assets::List(TrackFile::kKind);
+    ASSERT_GT(names.size(), 100u);
+    int hilly = 0;
+    for (const std::string& name : names) {
+        const std::shared_ptr<TrackFile> track = engine::Assets::Load<TrackFile>(name);
+        const TrackSummary& whole = track->Summary();
+        const TrackSummary quick = TrackFile::Summarise(track->Source());
+        hilly += track->Source()["hills"] ? 1 : 0;
+        EXPECT_EQ(quick.NumberOfCoins, whole.NumberOfCoins) << name;
+        EXPECT_EQ(quick.NumberOfLaps, whole.NumberOfLaps) << name;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(quick.Length), std::bit_cast<std::uint32_t>(whole.Length)) << name;
+        ASSERT_EQ(quick.Outline.size(), whole.Outline.size()) << name;
+        EXPECT_EQ(0,
+                  std::memcmp(quick.Outline.data(), whole.Outline.data(), quick.Outline.size() * sizeof(engine::Vec2)))
+            << name;
+        EXPECT_EQ(std::tie(quick.DayTexture, quick.NightTexture, quick.AlphaTexture, quick.Animation),
+                  std::tie(whole.DayTexture, whole.NightTexture, whole.AlphaTexture, whole.Animation))
+            << name;
+    }
+    EXPECT_GT(hilly, 10) << "hills raise the road, and must leave the plan as it is";
+}
+
+TEST_F(TrackFileTest, AQuickSummaryStillRefusesWhatTheMenusWouldShowWrong) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "theme: atlantis", "no theme"},
+        {3, "laps: 0", "at least one lap"},
+        {5, "corners: [[0, 42, 10, 0], [22, 42, 10, 0], [22, 0, 10, 0], [0, 0, 10, 0]]", "too short"},
+        {7, "coins: [[30, left, many]]", "many"},
+        {7, "weather: fog", "weather"},
+    };
+    for (const auto& [line, replacement, complaint] : cases) {
+        const engine::Node source = engine::Node::Parse(OvalWith(line, replacement), "tracks/oval.yaml");
+        EXPECT_THAT([&] { TrackFile::Summarise(source); },
+                    testing::ThrowsMessage<engine::ContentError>(
+                        testing::AllOf(HasSubstr(fmt::format("oval.yaml:{}:", line)), HasSubstr(complaint))))
+            << replacement;
+    }
+}
+
+TEST_F(TrackFileTest, ARoadThatOverlapsItselfIsSummarisedForTheMenusButFoundByTheCheck) {
+    WriteContent("tracks/knot.yaml",
+                 OvalWith(5, "corners: [[0, 100, 12, 0], [150, 0, 12, 0], [150, 100, 12, 0], [0, 0, 12, 0]]"));
+    EXPECT_EQ(DescribeTrack("knot").NumberOfLaps, 2);
+    EXPECT_THAT(engine::CheckContent().Faults(),
+                testing::Contains(testing::AllOf(HasSubstr("knot.yaml:5:"), HasSubstr("overlaps itself"))));
+    TakeErrors();
 }
 
 TEST_F(TrackFileTest, ACityIsLetGoWithTheLastTrackBuiltFromIt) {

@@ -25,13 +25,13 @@ constexpr float kPaintSetUpDelay = 1.0f;  // seconds, while the model makes its 
 /// Stands the car's model in the place of the holder's first child, in the holder's layer.
 engine::Handle<engine::Object> StandCar(engine::Object& p_holder, std::string_view p_carId) {
     const std::shared_ptr<CarModel> car = GameItemContainer::WorldTourInstance().GetGameItem<CarModel>(p_carId);
-    if (!car || !car->ModelPrefab) {
+    if (!car || !car->ModelPrefab()) {
         return nullptr;
     }
     const engine::Handle<engine::Object> old = p_holder.ChildCount() > 0 ? &p_holder.Child(0) : nullptr;
     const engine::Handle<engine::Object> model =
-        old ? engine::Instantiate(*car->ModelPrefab, old->Position(), old->Rotation(), p_holder)
-            : engine::Instantiate(*car->ModelPrefab, p_holder);
+        old ? engine::Instantiate(*car->ModelPrefab(), old->Position(), old->Rotation(), p_holder)
+            : engine::Instantiate(*car->ModelPrefab(), p_holder);
     TransformUtils::ChangeLayersRecursively(*model, p_holder.Layer());
     if (old) {
         engine::DestroyNow(*old);

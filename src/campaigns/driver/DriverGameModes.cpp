@@ -262,7 +262,7 @@ void MarvekChampionshipGameModeData::AssignPilot(SplineEnemyInfo& p_rival, Rival
     p_rival.MarvekPilot = Profile().MarvekChampionshipSaveData->GetMarvekPilotByName(p_group.ChampionshipMarvekPilot);
     p_group.FirstCarCustomModelName = engine::EnumName(p_rival.MarvekPilot->CarName);
     const auto& models = GxApplication::Instance()->Resources()->CarModelList();
-    p_group.FirstCarCustomModel = models->GetNamedModel(p_group.FirstCarCustomModelName)->ModelPrefab;
+    p_group.FirstCarCustomModel = models->GetNamedModel(p_group.FirstCarCustomModelName)->ModelPrefab();
 }
 
 std::function<std::string()> MarvekChampionshipGameModeData::MenuStateAfterRace() const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -168,7 +169,10 @@ std::optional<Color> ParseHexColor(std::string_view p_text) {
 }  // namespace
 
 Location Location::In(std::string_view p_file, int p_line) {
+    // Files may be read on worker threads.
     static auto* names = new std::set<std::string, std::less<>>();
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     return {*names->emplace(p_file).first, p_line};
 }
 

@@ -18,6 +18,7 @@ struct Location {
     std::string_view file;  // interned: valid for the whole run
     int line = 0;
 
+    /// From any thread.
     static Location In(std::string_view p_file, int p_line = 0);
     /// "content/scenes/title.yaml:12".
     std::string ToString() const;

@@ -119,7 +119,7 @@ void CarSelectionView::AddCar(const CarModel& p_car, int p_index, float p_x) {
     stand.SetName(fmt::format("car_{:02}", p_index));
     stand.SetLocalPosition({p_x, 0.0f, 0.0f});
 
-    engine::Object& model = *engine::Instantiate(*p_car.ModelPrefab, stand);
+    engine::Object& model = *engine::Instantiate(*p_car.ModelPrefab(), stand);
     CarColorDataList::Instance().ChangeColor(model, 0, true);
     TransformUtils::ChangeLayersRecursively(stand, m_carsParent->Layer());
     if (!IsOwned(p_car.ItemId)) {

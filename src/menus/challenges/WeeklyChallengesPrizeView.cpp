@@ -40,7 +40,7 @@ void DailyChallengesMiniCarPreview::ChangePrizeCarMesh(const std::string& p_skin
         return;
     }
     engine::Object& placeholder = GetObject().Child(0);
-    m_model = engine::Instantiate(*car->ModelPrefab, placeholder.Position(), placeholder.Rotation(), GetObject());
+    m_model = engine::Instantiate(*car->ModelPrefab(), placeholder.Position(), placeholder.Rotation(), GetObject());
     TransformUtils::ChangeLayersRecursively(*m_model, placeholder.Layer());
     engine::Destroy(placeholder);
 

@@ -21,7 +21,7 @@ void CarModel::Describe(engine::Schema<CarModel>& p_schema) {
     p_schema.Field("motor_type", &CarModel::MotorType);
     p_schema.Field("min_motor_pitch", &CarModel::MinMotorPitch).Positive();
     p_schema.Field("max_motor_pitch", &CarModel::MaxMotorPitch).Positive();
-    p_schema.Field("model_prefab", &CarModel::ModelPrefab);
+    p_schema.Field("model_prefab", &CarModel::m_modelPrefab);
     p_schema.Field("max_speed_in_kph", &CarModel::MaxSpeedInKPH).Positive();
     p_schema.Field("zero_to_max_speed_in_seconds", &CarModel::ZeroToMaxSpeedInSeconds).Positive();
     p_schema.Field("turning_strength", &CarModel::TurningStrength).Positive();
@@ -32,6 +32,17 @@ void CarModel::Describe(engine::Schema<CarModel>& p_schema) {
     p_schema.Field("camera_prefab_rotation_offset", &CarModel::CameraPrefabRotationOffset);
     p_schema.Field("sky_position_offset", &CarModel::SkyPositionOffset);
     p_schema.Field("helmets", &CarModel::Helmets);
+}
+
+engine::Handle<engine::Object> CarModel::ModelPrefab() const {
+    if (!m_modelPrefab && engine::Assets::HasTemplate(TemplateOf(*this))) {
+        m_modelPrefab = engine::Assets::LoadTemplate(TemplateOf(*this), Source);
+    }
+    return m_modelPrefab;
+}
+
+bool CarModel::HasModelPrefab() const {
+    return m_modelPrefab || engine::Assets::HasTemplate(TemplateOf(*this));
 }
 
 void CarModelDataList::Describe(engine::Schema<CarModelDataList>& p_schema) {
@@ -52,15 +63,12 @@ void CarModelDataList::OnLoaded(const engine::Node& p_source) {
         CarModel& car = *CarModels[index];
         car.Name = car.ItemName = car.ItemId;
         car.Source = sources[index].Where();
-        if (!car.ModelPrefab && engine::Assets::HasTemplate(TemplateOf(car))) {
-            car.ModelPrefab = engine::Assets::LoadTemplate(TemplateOf(car), car.Source);
-        }
     }
 }
 
 void CarModelDataList::Check(engine::CheckReport& p_report) const {
     for (const std::shared_ptr<CarModel>& car : CarModels) {
-        if (!car->ModelPrefab) {
+        if (!car->HasModelPrefab()) {
             p_report.Add(car->Source, fmt::format("the car has no template \"{}\"", TemplateOf(*car)));
         }
     }
@@ -85,7 +93,12 @@ std::shared_ptr<CarModel> CarModelDataList::GetNamedModel(std::string_view p_nam
 }
 
 std::shared_ptr<CarModel> CarModelDataList::GetModelForPrefab(engine::Handle<engine::Object> p_prefab) const {
-    return p_prefab ? Lists::FindBy(CarModels, &CarModel::ModelPrefab, p_prefab) : nullptr;
+    if (!p_prefab) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(
+        CarModels, [&](const std::shared_ptr<CarModel>& p_car) { return p_car->ModelPrefab() == p_prefab; });
+    return found == CarModels.end() ? nullptr : *found;
 }
 
 bool CarModelDataList::IsDLCCar(std::string_view p_carId) const {

@@ -35,8 +35,6 @@ struct CarModel : GameItem {
     velmora::MotorType MotorType = MotorType::MuscleCar;
     float MinMotorPitch = 1.0f;
     float MaxMotorPitch = 1.35f;
-    /// The template cars/<id>.
-    engine::Handle<engine::Object> ModelPrefab;
     float MaxSpeedInKPH = 500.0f;
     float ZeroToMaxSpeedInSeconds = 18.3f;
     float TurningStrength = 12.0f;
@@ -50,7 +48,17 @@ struct CarModel : GameItem {
     /// The driver campaign's helmets for this car, the default first.
     std::vector<std::string> Helmets;
 
+    /// The template cars/<id>, built when it is first asked for: the start reads every car, and shows few of them.
+    /// Empty when there is no such template.
+    engine::Handle<engine::Object> ModelPrefab() const;
+    /// Whether the car has a template, without building it.
+    bool HasModelPrefab() const;
+
     bool operator==(const CarModel& p_other) const { return Name == p_other.Name && MotorType == p_other.MotorType; }
+
+private:
+    /// One that the list names instead, or the template once it is built.
+    mutable engine::Handle<engine::Object> m_modelPrefab;
 };
 
 /// The cars of a game mode.

@@ -26,7 +26,7 @@ void DeriveFromTrack(Race& p_race) {
     if (!HasTrack(p_race.ItemId)) {
         return;
     }
-    const TrackSummary& track = DescribeTrack(p_race.ItemId);
+    const TrackSummary track = DescribeTrack(p_race.ItemId);
     p_race.NumberOfLaps = track.NumberOfLaps;
     p_race.NumberOfCoins = track.NumberOfCoins;
     p_race.RaceDistance = track.Length * kMetresPerCurveUnit;
@@ -37,6 +37,21 @@ void DeriveFromTrack(Race& p_race) {
     p_race.NightTexture = track.NightTexture;
     p_race.AlphaTexture = track.AlphaTexture;
     p_race.Animation = p_race.AuthoredAnimation = track.Animation;
+}
+
+/// The races' ids as far as they can be told, for reading their tracks ahead; whatever is amiss is refused later.
+std::vector<std::string> RaceIdsOf(const engine::Node& p_cities) {
+    std::vector<std::string> ids;
+    for (const engine::Node& city : p_cities.IsList() ? p_cities.Items() : std::span<const engine::Node>()) {
+        const engine::Node& races = city.IsMap() ? city["races"] : engine::Node();
+        for (const engine::Node& entry : races.IsList() ? races.Items() : std::span<const engine::Node>()) {
+            const engine::Node& id = entry.IsMap() ? entry["id"] : entry;
+            if (id.IsScalar()) {
+                ids.push_back(id.AsString());
+            }
+        }
+    }
+    return ids;
 }
 
 /// A race is its id alone, or a map that departs from its city's defaults.
@@ -69,6 +84,7 @@ void CupContent::OnLoaded(const engine::Node& /*p_source*/) {
     Identify(Header, m_id, "cup_");
     Header.TokenCost = m_tokenCost;
     Header.PrizeCar = m_prizeCar;
+    const TracksReadAhead reading(RaceIdsOf(m_cities));
     for (const engine::Node& city : m_cities.Items()) {
         ReadCity(city);
     }

@@ -12,7 +12,7 @@ TrackReader& Reader() {
 }
 
 const TrackReader& RegisteredReader() {
-    if (!Reader().HasTrack || !Reader().DescribeTrack) {
+    if (!Reader().HasTrack || !Reader().DescribeTrack || !Reader().ReadAhead || !Reader().ForgetReadAhead) {
         throw std::logic_error("No track reader is registered: RegisterRoad sets it, before any cup is loaded");
     }
     return Reader();
@@ -28,8 +28,16 @@ bool HasTrack(std::string_view p_raceId) {
     return RegisteredReader().HasTrack(p_raceId);
 }
 
-const TrackSummary& DescribeTrack(std::string_view p_raceId) {
+TrackSummary DescribeTrack(std::string_view p_raceId) {
     return RegisteredReader().DescribeTrack(p_raceId);
+}
+
+TracksReadAhead::TracksReadAhead(const std::vector<std::string>& p_raceIds) {
+    RegisteredReader().ReadAhead(p_raceIds);
+}
+
+TracksReadAhead::~TracksReadAhead() {
+    RegisteredReader().ForgetReadAhead();
 }
 
 }  // namespace velmora

@@ -28,13 +28,27 @@ struct TrackSummary {
 /// races from it.
 struct TrackReader {
     std::function<bool(std::string_view p_raceId)> HasTrack;
-    std::function<const TrackSummary&(std::string_view p_raceId)> DescribeTrack;
+    std::function<TrackSummary(std::string_view p_raceId)> DescribeTrack;
+    /// Starts reading the files of these races side by side, for `DescribeTrack` to take up.
+    std::function<void(const std::vector<std::string>& p_raceIds)> ReadAhead;
+    /// Waits for what was read ahead and not taken up, and lets it go.
+    std::function<void()> ForgetReadAhead;
 };
 
 void SetTrackReader(TrackReader p_reader);
 
 bool HasTrack(std::string_view p_raceId);
-/// Reads content/tracks/<race id>.yaml once, without building its scene. Throws a `ContentError`.
-const TrackSummary& DescribeTrack(std::string_view p_raceId);
+/// Reads what the summary needs of content/tracks/<race id>.yaml, without building its scene. Throws a `ContentError`.
+TrackSummary DescribeTrack(std::string_view p_raceId);
+
+/// While it lives, the tracks of these races are read side by side on worker threads. `DescribeTrack` takes each up
+/// and throws what reading it threw, so that the races are described and refused as if read one after another.
+class TracksReadAhead {
+public:
+    explicit TracksReadAhead(const std::vector<std::string>& p_raceIds);
+    ~TracksReadAhead();
+    TracksReadAhead(const TracksReadAhead&) = delete;
+    TracksReadAhead& operator=(const TracksReadAhead&) = delete;
+};
 
 }  // namespace velmora

@@ -41,7 +41,7 @@ void CarModelManager::ReserveFixedRivalModels(const CarModelDataList& p_list) {
     // In the one-car campaigns everybody drives the player's model.
     const bool maySharePlayerModel = mode.RivalsMayShareThePlayerModel();
     for (SplineEnemyInfo& rival : GxApplication::Instance()->GetRaceDataManager()->Data()->EnemyInfos) {
-        const bool hasPlayerModel = m_playerModel && rival.CustomModel == m_playerModel->ModelPrefab;
+        const bool hasPlayerModel = m_playerModel && rival.CustomModel == m_playerModel->ModelPrefab();
         if (!mode.RivalsKeepTheirModels() || (hasPlayerModel && !maySharePlayerModel)) {
             rival.CustomModel.Reset();
         } else if (const std::shared_ptr<CarModel> model = p_list.GetModelForPrefab(rival.CustomModel)) {

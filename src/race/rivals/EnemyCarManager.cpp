@@ -57,9 +57,9 @@ engine::Handle<engine::Object> ChooseModel(const SplineEnemyInfo* p_info, const 
         return p_info->CustomModel;
     }
     if (p_pilot) {
-        return ResourceMapper::Instance()->CarModelList()->GetNamedModel(p_pilot->CarId)->ModelPrefab;
+        return ResourceMapper::Instance()->CarModelList()->GetNamedModel(p_pilot->CarId)->ModelPrefab();
     }
-    return GxApplication::Instance()->GetCarModelManager()->GetRandomModel()->ModelPrefab;
+    return GxApplication::Instance()->GetCarModelManager()->GetRandomModel()->ModelPrefab();
 }
 
 /// Puts a follower in its slot along the road, and answers the slot's offset across it.

@@ -1,5 +1,9 @@
 #include "road/tracks/TrackFile.h"
 
+#include <future>
+#include <map>
+
+#include "engine/assets/Parameters.h"
 #include "engine/scene/Schema.h"
 #include "road/tracks/CityTheme.h"
 
@@ -10,12 +14,17 @@ using engine::Vec2;
 
 namespace {
 
+const std::initializer_list<std::string_view> kKeys = {"theme",       "sky",     "laps",  "rivals",   "music",
+                                                       "curve_force", "corners", "hills", "sections", "coins",
+                                                       "fuel",        "nitro",   "props", "objects"};
+
 constexpr int kFewestLanes = 2;
 constexpr int kMostLanes = 5;
 constexpr int kFewestGridLanes = 3;
 constexpr int kUsualCoinsInLine = 5;
 constexpr int kMostPickupsInLine = 20;
 constexpr std::size_t kNodesPerOutlinePoint = 6;
+constexpr std::string_view kPickupForm = "[percent, left, centre or right], and optionally a count";
 
 // In curve units. One transition must have passed the camera before the next comes into view.
 constexpr float kShortestSection = 30.0f;
@@ -48,6 +57,57 @@ std::vector<Vec2> FitOutline(const std::vector<engine::Vec3>& p_nodes) {
     return outline;
 }
 
+/// What a summary takes from its file alone, which any thread may read.
+struct TrackPlan {
+    Node source;
+    float length = 0.0f;
+    std::vector<Vec2> outline;
+    int coins = 0;
+};
+
+TrackPlan ReadPlan(const Node& p_source) {
+    p_source.AllowKeys(kKeys);
+    int coins = 0;
+    for (const Node& node : p_source["coins"].Items()) {
+        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
+        coins += values.size() > 2 ? values[2].AsInt() : kUsualCoinsInLine;
+    }
+    const TrackLayout layout = TrackLayout::ReadPlan(p_source.Require("corners"));
+    return {p_source, layout.Length(), FitOutline(layout.Nodes()), coins};
+}
+
+/// Checks what the plan names, which only the main thread may look up.
+TrackSummary SummaryOf(TrackPlan p_plan) {
+    const Node& theme = p_plan.source.Require("theme");
+    const Node& sky = p_plan.source.Require("sky");
+    const Node& laps = p_plan.source.Require("laps");
+    if (!engine::Assets::Exists<CityTheme>(theme.AsString())) {
+        theme.Fail(fmt::format("there is no theme called '{}' in content/themes", theme.AsString()));
+    }
+    if (!RaceConditionsMapping::Find(sky.AsString())) {
+        sky.Fail(fmt::format("there is no sky called '{}' in RaceConditionsMapping_asset.yaml", sky.AsString()));
+    }
+    if (laps.AsInt() < 1) {
+        laps.Fail("a race has at least one lap");
+    }
+    TrackSummary summary;
+    summary.NumberOfCoins = p_plan.coins;
+    summary.NumberOfLaps = laps.AsInt();
+    summary.Length = p_plan.length;
+    summary.Outline = std::move(p_plan.outline);
+    summary.DayTexture = theme.AsString() + "/day";
+    summary.NightTexture = theme.AsString() + "/night";
+    summary.AlphaTexture = theme.AsString() + "/alpha";
+    summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
+    return summary;
+}
+
+/// Track files being read and planned on worker threads, by race id.
+std::map<std::string, std::future<TrackPlan>, std::less<>>& ReadingAhead() {
+    static std::map<std::string, std::future<TrackPlan>, std::less<>> reading;
+    return reading;
+}
+
 }  // namespace
 
 float ReadLapPercent(const Node& p_node) {
@@ -63,8 +123,7 @@ std::shared_ptr<TrackFile> TrackFile::Load(const engine::AssetFile& p_file) {
 }
 
 std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
-    p_source.AllowKeys({"theme", "sky", "laps", "rivals", "music", "curve_force", "corners", "hills", "sections",
-                        "coins", "fuel", "nitro", "props", "objects"});
+    p_source.AllowKeys(kKeys);
     auto track = std::make_shared<TrackFile>();
     track->m_source = p_source;
     track->m_layout = TrackLayout::Read(p_source.Require("corners"), p_source["hills"]);
@@ -72,7 +131,11 @@ std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
     track->ReadPickups(p_source["coins"], PickupKind::Coin);
     track->ReadPickups(p_source["fuel"], PickupKind::Fuel);
     track->ReadPickups(p_source["nitro"], PickupKind::Nitro);
-    track->Summarise();
+    int coins = 0;
+    for (const PickupRun& run : track->m_pickups) {
+        coins += run.kind == PickupKind::Coin ? run.count : 0;
+    }
+    track->m_summary = SummaryOf({p_source, track->m_layout.Length(), FitOutline(track->m_layout.Nodes()), coins});
     return track;
 }
 
@@ -112,7 +175,7 @@ void TrackFile::ReadSections(const Node& p_list) {
 
 void TrackFile::ReadPickups(const Node& p_list, PickupKind p_kind) {
     for (const Node& node : p_list.Items()) {
-        const std::span<const Node> values = Tuple(node, 2, "[percent, left, centre or right], and optionally a count");
+        const std::span<const Node> values = Tuple(node, 2, kPickupForm);
         const int usualCount = p_kind == PickupKind::Coin ? kUsualCoinsInLine : 1;
         const PickupRun run{p_kind, ReadLapPercent(values[0]), engine::ReadAs<PickupLane>(values[1]),
                             values.size() > 2 ? values[2].AsInt() : usualCount};
@@ -140,36 +203,37 @@ const TrackSection& TrackFile::SectionAt(float p_percent) const {
     return next == m_sections.begin() ? m_sections.back() : *(next - 1);
 }
 
-void TrackFile::Summarise() {
-    const Node& theme = m_source.Require("theme");
-    const Node& sky = m_source.Require("sky");
-    const Node& laps = m_source.Require("laps");
-    if (!engine::Assets::Exists<CityTheme>(theme.AsString())) {
-        theme.Fail(fmt::format("there is no theme called '{}' in content/themes", theme.AsString()));
-    }
-    if (!RaceConditionsMapping::Find(sky.AsString())) {
-        sky.Fail(fmt::format("there is no sky called '{}' in RaceConditionsMapping_asset.yaml", sky.AsString()));
-    }
-    if (laps.AsInt() < 1) {
-        laps.Fail("a race has at least one lap");
-    }
-    for (const PickupRun& run : m_pickups) {
-        m_summary.NumberOfCoins += run.kind == PickupKind::Coin ? run.count : 0;
-    }
-    m_summary.NumberOfLaps = laps.AsInt();
-    m_summary.Length = m_layout.Length();
-    m_summary.Outline = FitOutline(m_layout.Nodes());
-    m_summary.DayTexture = theme.AsString() + "/day";
-    m_summary.NightTexture = theme.AsString() + "/night";
-    m_summary.AlphaTexture = theme.AsString() + "/alpha";
-    m_summary.Animation = fmt::format("{}/{}.anim", theme.AsString(), sky.AsString());
+TrackSummary TrackFile::Summarise(const Node& p_source) {
+    return SummaryOf(ReadPlan(p_source));
 }
 
 TrackReader TrackFile::Reader() {
     return {.HasTrack = [](std::string_view p_raceId) { return engine::Assets::Exists<TrackFile>(p_raceId); },
-            .DescribeTrack = [](std::string_view p_raceId) -> const TrackSummary& {
-                return engine::Assets::Load<TrackFile>(p_raceId)->Summary();
-            }};
+            .DescribeTrack =
+                [](std::string_view p_raceId) {
+                    if (const auto ahead = ReadingAhead().find(p_raceId); ahead != ReadingAhead().end()) {
+                        std::future<TrackPlan> reading = std::move(ahead->second);
+                        ReadingAhead().erase(ahead);
+                        return SummaryOf(reading.get());
+                    }
+                    const std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, p_raceId);
+                    // Without a file, loading it says what is missing.
+                    return file ? Summarise(file->ReadYaml()) : engine::Assets::Load<TrackFile>(p_raceId)->Summary();
+                },
+            .ReadAhead =
+                [](const std::vector<std::string>& p_raceIds) {
+                    // Read here, so that the workers only look in it.
+                    engine::Parameters::Theme();
+                    for (const std::string& raceId : p_raceIds) {
+                        std::optional<engine::AssetFile> file = engine::Assets::Find(kKind, raceId);
+                        if (file && !ReadingAhead().contains(raceId)) {
+                            ReadingAhead().emplace(raceId, std::async(std::launch::async, [file = *std::move(file)] {
+                                                       return ReadPlan(file.ReadYaml());
+                                                   }));
+                        }
+                    }
+                },
+            .ForgetReadAhead = [] { ReadingAhead().clear(); }};
 }
 
 }  // namespace velmora

@@ -41,8 +41,12 @@ public:
     /// Throws a `ContentError` for a track that could not be raced.
     static std::shared_ptr<TrackFile> Load(const engine::AssetFile& p_file);
     static std::shared_ptr<TrackFile> Read(const engine::Node& p_source);
-    /// Reads the files of content/tracks for those who may not know them.
+    /// Reads the files of content/tracks for those who may not know them. Their summaries are read apart, with the
+    /// pickups counted but not placed, and the road seen only from above: the whole file is read and checked when
+    /// its race loads it, and by velmora-check.
     static TrackReader Reader();
+    /// What `Summary` would be, read as cheaply as it can be. Throws a `ContentError`.
+    static TrackSummary Summarise(const engine::Node& p_source);
 
     const engine::Node& Source() const { return m_source; }
     const TrackLayout& Layout() const { return m_layout; }
@@ -55,7 +59,6 @@ private:
     void ReadSections(const engine::Node& p_list);
     void ReadPickups(const engine::Node& p_list, PickupKind p_kind);
     void RefuseNearWidthChange(const engine::Node& p_where, float p_from, float p_to) const;
-    void Summarise();
 
     engine::Node m_source;
     TrackLayout m_layout;

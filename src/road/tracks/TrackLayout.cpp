@@ -141,6 +141,23 @@ void Ease(std::vector<Vec3>& p_nodes) {
 }  // namespace
 
 TrackLayout TrackLayout::Read(const Node& p_corners, const Node& p_hills) {
+    TrackLayout layout = Cut(p_corners);
+    layout.AddHills(p_hills);
+    Ease(layout.m_nodes);
+    layout.MoveAwayFromOrigin();
+    layout.RefuseUnlessDrivable(p_corners);
+    return layout;
+}
+
+TrackLayout TrackLayout::ReadPlan(const Node& p_corners) {
+    // Hills raise the nodes alone: easing and moving treat each axis apart, so the plan comes out as it does above.
+    TrackLayout layout = Cut(p_corners);
+    Ease(layout.m_nodes);
+    layout.MoveAwayFromOrigin();
+    return layout;
+}
+
+TrackLayout TrackLayout::Cut(const Node& p_corners) {
     std::vector<Corner> corners = ReadCorners(p_corners);
     RoundCorners(corners);
     TrackLayout layout;
@@ -153,10 +170,6 @@ TrackLayout TrackLayout::Read(const Node& p_corners, const Node& p_hills) {
                                    layout.m_length));
     }
     layout.m_nodes = CutIntoNodes(corners, layout.m_length);
-    layout.AddHills(p_hills);
-    Ease(layout.m_nodes);
-    layout.MoveAwayFromOrigin();
-    layout.RefuseUnlessDrivable(p_corners);
     return layout;
 }
 

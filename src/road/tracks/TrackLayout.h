@@ -13,6 +13,9 @@ public:
 
     /// From a track file's "corners" and "hills". Throws a `ContentError` for a road that could not be raced.
     static TrackLayout Read(const engine::Node& p_corners, const engine::Node& p_hills);
+    /// The same seen from above, for the menus' outline: the road is left flat, and of its checks only the lap's
+    /// length is made. Throws a `ContentError`.
+    static TrackLayout ReadPlan(const engine::Node& p_corners);
 
     /// Node 0 lies half-way along the straight from the last corner to the first.
     const std::vector<engine::Vec3>& Nodes() const { return m_nodes; }
@@ -22,6 +25,7 @@ public:
     std::size_t NodeAt(float p_percent) const;
 
 private:
+    static TrackLayout Cut(const engine::Node& p_corners);
     void AddHills(const engine::Node& p_hills);
     void MoveAwayFromOrigin();
     void RefuseUnlessDrivable(const engine::Node& p_corners) const;

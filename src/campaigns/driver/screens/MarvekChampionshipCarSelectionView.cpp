@@ -175,7 +175,7 @@ void MarvekChampionshipCarSelectionView::InitializeCarModels() {
         holder.SetLayer(m_carsTransform->Layer());
         holder.SetLocalEuler({0.0f, kShowroomTurnDegrees, 0.0f});
         const std::shared_ptr<CarModel> model = ModelOf(team.TeamCarModel);
-        engine::Handle<engine::Object> car = engine::Instantiate(*model->ModelPrefab, holder);
+        engine::Handle<engine::Object> car = engine::Instantiate(*model->ModelPrefab(), holder);
         TransformUtils::ChangeLayersRecursively(*car, m_carsTransform->Layer());
         const engine::Handle<MarvekF1CarModelComponentHandler> handler = car->Get<MarvekF1CarModelComponentHandler>();
         // Each car carries a pilot of its own team, so that its helmets are looked up in its own model's list.

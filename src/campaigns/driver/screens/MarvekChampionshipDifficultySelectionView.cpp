@@ -158,7 +158,7 @@ void MarvekChampionshipCarUnlockView::ChangePrizeCarMesh(std::string_view p_carN
         }
         const engine::Object& placeholder = parent->Child(0);
         engine::Handle<engine::Object> shown =
-            engine::Instantiate(*model.ModelPrefab, placeholder.Position(), placeholder.Rotation(), *parent);
+            engine::Instantiate(*model.ModelPrefab(), placeholder.Position(), placeholder.Rotation(), *parent);
         auto pilot = std::make_shared<MarvekPilot>("", "", model.ItemId,
                                                    model.Helmets.empty() ? std::string() : model.Helmets.front(), 1);
         shown->Get<MarvekF1CarModelComponentHandler>()->InitializeNonPlayablePilot(std::move(pilot));

@@ -147,10 +147,10 @@ void MarvekChampionshipEndingView::ShowPodium() {
             m_pilotNames[place]->SetText(MarvekRacerModelBinding::ShownName(pilot->Name));
         }
         const auto model = Lists::FindBy(cars, &CarModel::ItemId, CarIdOf(pilot->CarName));
-        if (!model || !model->ModelPrefab) {
+        if (!model || !model->ModelPrefab()) {
             continue;
         }
-        engine::Handle<engine::Object> car = engine::Instantiate(*model->ModelPrefab, anchor);
+        engine::Handle<engine::Object> car = engine::Instantiate(*model->ModelPrefab(), anchor);
         car->SetLocalPosition(engine::Vec3(0.0f));
         car->SetLocalRotation({});
         car->Get<MarvekF1CarModelComponentHandler>()->InitializeNonPlayablePilot(pilot);

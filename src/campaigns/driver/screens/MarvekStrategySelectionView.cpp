@@ -128,10 +128,10 @@ void MarvekStrategyCardsCarModelController::InitializeCarModel() {
     m_move.Stop();
     m_move = Start(MoveCarParentLater(kRevealDelaySeconds, 0.0f));
     const std::shared_ptr<CarModel> car = CarOfSelectedPilot();
-    if (!car || !car->ModelPrefab) {
+    if (!car || !car->ModelPrefab()) {
         return;
     }
-    m_carReference = engine::Instantiate(*car->ModelPrefab, m_carParent);
+    m_carReference = engine::Instantiate(*car->ModelPrefab(), m_carParent);
     m_carReference->SetLocalPosition({0.0f, 0.0f, 0.0f});
     m_fuelAnimation.InitFuelAnimation(*m_carReference);
     if (m_aerodynamics) {

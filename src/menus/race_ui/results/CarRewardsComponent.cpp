@@ -37,7 +37,7 @@ void CarRewardsComponent::SetUp(const std::string& p_carId, std::string_view p_t
     if (m_car) {
         engine::Destroy(*m_car);
     }
-    m_car = engine::Instantiate(*model->ModelPrefab, m_rewardCarTransform);
+    m_car = engine::Instantiate(*model->ModelPrefab(), m_rewardCarTransform);
     CarColorDataList::Instance().ChangeColor(*m_car, 0, true);
     TransformUtils::ChangeLayersRecursively(*m_car, m_rewardCarTransform->Layer());
 }
