@@ -169,10 +169,11 @@ TEST_F(SkyTest, ABandBegunAheadOfItsFirstFrameIsTheOneDrawnWhenShown) {
     const auto drawn = [] {
         const std::shared_ptr<engine::Texture> day = LoadTrackTexture("honolulu/day");
         const std::shared_ptr<engine::Texture> night = LoadTrackTexture("honolulu/night");
-        return std::pair(night->ReadPixels().Bytes, day->ReadPixels().Bytes);
+        const std::shared_ptr<engine::Texture> crest = LoadTrackTexture("honolulu/alpha");
+        return std::tuple(night->ReadPixels().Bytes, day->ReadPixels().Bytes, crest->ReadPixels().Bytes);
     };
     const auto onDemand = drawn();
-    ASSERT_FALSE(onDemand.first.empty());
+    ASSERT_FALSE(std::get<0>(onDemand).empty());
     engine::Display display("test");
     EXPECT_TRUE(drawn() == onDemand);
     // One that is dropped before it is shown waits for its drawing threads.

@@ -383,8 +383,15 @@ std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::AlphaTexture() const {
-    auto texture = engine::Texture::Generated(
-        kColumns, 1, [svg = ToSvg([](const Shape&) { return engine::kBlack; })] { return Crest(svg); });
+    std::string svg = ToSvg([](const Shape&) { return engine::kBlack; });
+    std::function<engine::Pixels()> generate;
+    if (engine::Renderer::Exists()) {
+        // Begun at once, as the band's pictures are.
+        generate = [crest = std::async(std::launch::async, Crest, std::move(svg)).share()] { return crest.get(); };
+    } else {
+        generate = [svg = std::move(svg)] { return Crest(svg); };
+    }
+    auto texture = engine::Texture::Generated(kColumns, 1, std::move(generate));
     texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
     texture->SetFilter(engine::Filter::Point);
     return texture;
