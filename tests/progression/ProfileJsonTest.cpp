@@ -132,6 +132,9 @@ TEST_F(ProfileJsonTest, TextsAndNumbersHaveTheirFixedForms) {
     const std::string written = R"("\"\\u/\b\t\n\f\r\u001F\u007F \u00E9\uD83C\uDFC1")";
     EXPECT_EQ(SaveJson::Write(text), written);
     EXPECT_EQ(SaveJson::Parse(written).value(), text);
+    // Printable ASCII is written as it is, from the space to the tilde.
+    EXPECT_EQ(SaveJson::Write(" Az09~/"), R"(" Az09~/")");
+    EXPECT_EQ(SaveJson::Write({{"~\x7f", "\\"}}), R"({"~\u007F":"\\"})");
     EXPECT_EQ(SaveJson::Write({5.0, 0.1, -41.2, 0.0001, 0.00001, 1e14, 1.5e15, 0.1f, INFINITY, NAN}),
               "[5.0,0.1,-41.2,0.0001,1E-05,100000000000000.0,1.5E+15,0.10000000149011612,0.0,0.0]");
 }

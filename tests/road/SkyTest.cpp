@@ -164,6 +164,22 @@ TEST_F(SkyTest, TheRaceCamerasSkyFillsEveryPixelThatTheWorldLeavesOpen) {
     }
 }
 
+TEST_F(SkyTest, ABandBegunAheadOfItsFirstFrameIsTheOneDrawnWhenShown) {
+    // Without a renderer the band is drawn when it is first shown; with one, as soon as it is made.
+    const auto drawn = [] {
+        const std::shared_ptr<engine::Texture> day = LoadTrackTexture("honolulu/day");
+        const std::shared_ptr<engine::Texture> night = LoadTrackTexture("honolulu/night");
+        const std::shared_ptr<engine::Texture> crest = LoadTrackTexture("honolulu/alpha");
+        return std::tuple(night->ReadPixels().Bytes, day->ReadPixels().Bytes, crest->ReadPixels().Bytes);
+    };
+    const auto onDemand = drawn();
+    ASSERT_FALSE(std::get<0>(onDemand).empty());
+    engine::Display display("test");
+    EXPECT_TRUE(drawn() == onDemand);
+    // One that is dropped before it is shown waits for its drawing threads.
+    EXPECT_NE(LoadTrackTexture("honolulu/day"), nullptr);
+}
+
 TEST_F(SkyTest, TheSkyTurnsTheShortWayRoundAndSinksOnAClimb) {
     SkyMovementController& sky = engine::Object::Create("sky").Add<SkyMovementController>();
     sky.Follow({0.0f, 5.0f, 0.0f}, 15.0f, 1.0f);

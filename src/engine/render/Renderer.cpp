@@ -408,9 +408,13 @@ void Renderer::Frame::DrawPainted(const Area& p_area, std::optional<float> p_dep
     Scissor(p_area, p_area.Whole());
 }
 
-Renderer::Renderer(int p_samples) : m_frame(std::make_unique<Frame>(p_samples)) {}
+Renderer::Renderer(int p_samples) : m_frame(std::make_unique<Frame>(p_samples)) {
+    ++s_alive;
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    --s_alive;
+}
 
 void Renderer::RehearseNextFrame() {
     g_isRehearsalDue = true;

@@ -19,6 +19,8 @@ public:
     /// The next frame first draws every mesh in the scenes, switched off or not, where it can't be seen. That builds
     /// the meshes and compiles the shaders, each of which would otherwise hold up the frame that first shows it.
     static void RehearseNextFrame();
+    /// Whether a renderer is alive: what its first frame will need may then be made ahead of it.
+    static bool Exists() { return s_alive > 0; }
 
     /// Draws one frame into the default framebuffer.
     void Draw(int p_width, int p_height);
@@ -37,6 +39,7 @@ public:
 private:
     class Frame;
 
+    static inline int s_alive = 0;
     std::unique_ptr<Frame> m_frame;
 };
 

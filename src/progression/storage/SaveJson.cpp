@@ -18,8 +18,21 @@ namespace {
 constexpr double kSmallestPlainReal = 1e-4;
 constexpr double kLargestPlainReal = 1e15;
 
+/// Printable ASCII but for the quote and the backslash, which every escape leaves as it is.
+bool NeedsNoEscape(const std::string& p_text) {
+    return std::ranges::all_of(
+        p_text, [](char p_char) { return p_char >= ' ' && p_char < '\x7f' && p_char != '"' && p_char != '\\'; });
+}
+
 /// The library's own escapes would do, but for the case of their digits.
 void AppendText(std::string& p_out, const std::string& p_text) {
+    // Nearly every key and text of a save: a profile holds thousands.
+    if (NeedsNoEscape(p_text)) {
+        p_out += '"';
+        p_out += p_text;
+        p_out += '"';
+        return;
+    }
     const std::string escaped = Value(p_text).dump(-1, ' ', true, Value::error_handler_t::replace);
     constexpr std::size_t kHexDigits = 4;
     for (std::size_t index = 0; index < escaped.size(); ++index) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "road/tracks/CityTheme.h"
 
@@ -98,18 +99,17 @@ engine::Pixels Crest(const std::string& p_svg) {
     return crest;
 }
 
-std::shared_ptr<engine::Texture> Band(std::function<engine::Pixels(glm::ivec2)> p_generate) {
-    const glm::ivec2 size = engine::Screen::Height() > kLargeScreenHeight ? kLargeScreenPixels : kPixels;
-    auto texture = engine::Texture::Generated(size.x, size.y, std::bind_front(std::move(p_generate), size));
-    texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
-    return texture;
+glm::ivec2 BandSize() {
+    return engine::Screen::Height() > kLargeScreenHeight ? kLargeScreenPixels : kPixels;
 }
 
 }  // namespace
 
-/// A theme's pictures by day and by night, drawn side by side on the first call for either: a race shows both, and
-/// each takes about as long to draw as the rest of the race takes to build. No thread outlives that call, because the
-/// game may be forked.
+/// A theme's pictures by day and by night, drawn side by side: a race shows both, and each takes about as long to draw
+/// as the rest of the race takes to build. Where a renderer will show them, they are begun as soon as the band is made,
+/// and are done by the race's first frame; otherwise on the first call for either. A drawing thread never outlives
+/// the pictures, which wait for it when dropped, and a game without a renderer starts none that outlives the call: a
+/// windowless game may be forked.
 class BandPictures {
 public:
     BandPictures(std::string p_day, std::string p_lights, std::string p_clarities)
@@ -119,35 +119,68 @@ public:
         return m_day == p_day && m_lights == p_lights;
     }
 
+    /// Starts drawing both at that size on other threads, unless they are being drawn at it already.
+    void Begin(glm::ivec2 p_size) {
+        if (m_drawing && m_drawing->size == p_size) {
+            return;
+        }
+        m_drawing = Drawing{.size = p_size,
+                            .day = std::async(std::launch::async, Rasterise, m_day, p_size),
+                            .lights = std::async(std::launch::async, Rasterise, m_lights, p_size),
+                            .clarities = std::async(std::launch::async, Rasterise, m_clarities, p_size)};
+    }
+
     /// The other picture is kept until it is taken in turn.
     engine::Pixels Take(bool p_night, glm::ivec2 p_size) {
         std::optional<engine::Pixels>& wanted = p_night ? m_nightPixels : m_dayPixels;
         if (!wanted || wanted->Width != p_size.x || wanted->Height != p_size.y) {
-            Draw(p_size);
+            Begin(p_size);
+            Finish();
         }
         return *std::exchange(wanted, std::nullopt);
     }
 
 private:
-    void Draw(glm::ivec2 p_size) {
-        std::future<engine::Pixels> lights = std::async(std::launch::async, Rasterise, m_lights, p_size);
-        std::future<engine::Pixels> clarities = std::async(std::launch::async, Rasterise, m_clarities, p_size);
-        engine::Pixels day = Rasterise(m_day, p_size);
-        engine::Pixels night = lights.get();
-        const engine::Pixels clarity = clarities.get();
+    struct Drawing {
+        glm::ivec2 size;
+        std::future<engine::Pixels> day;
+        std::future<engine::Pixels> lights;
+        std::future<engine::Pixels> clarities;
+    };
+
+    void Finish() {
+        engine::Pixels night = m_drawing->lights.get();
+        const engine::Pixels clarity = m_drawing->clarities.get();
         for (std::size_t red = 0; red < night.Bytes.size(); red += 4) {
             night.Bytes[red + 3] = clarity.Bytes[red];
         }
-        m_dayPixels = std::move(day);
+        m_dayPixels = m_drawing->day.get();
         m_nightPixels = std::move(night);
+        m_drawing.reset();
     }
 
     std::string m_day;
     std::string m_lights;
     std::string m_clarities;
+    std::optional<Drawing> m_drawing;
     std::optional<engine::Pixels> m_dayPixels;
     std::optional<engine::Pixels> m_nightPixels;
 };
+
+namespace {
+
+std::shared_ptr<engine::Texture> Band(std::shared_ptr<BandPictures> p_pictures, bool p_night) {
+    const glm::ivec2 size = BandSize();
+    if (engine::Renderer::Exists()) {
+        p_pictures->Begin(size);
+    }
+    auto texture = engine::Texture::Generated(size.x, size.y,
+                                              [p_pictures, p_night, size] { return p_pictures->Take(p_night, size); });
+    texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
+    return texture;
+}
+
+}  // namespace
 
 Skyline::Skyline(const CityTheme& p_theme) : m_theme(p_theme) {
     const Node& recipe = p_theme.Part("skyline");
@@ -342,16 +375,23 @@ std::shared_ptr<BandPictures> Skyline::Pictures() const {
 }
 
 std::shared_ptr<engine::Texture> Skyline::DayTexture() const {
-    return Band([pictures = Pictures()](glm::ivec2 p_size) { return pictures->Take(false, p_size); });
+    return Band(Pictures(), false);
 }
 
 std::shared_ptr<engine::Texture> Skyline::NightTexture() const {
-    return Band([pictures = Pictures()](glm::ivec2 p_size) { return pictures->Take(true, p_size); });
+    return Band(Pictures(), true);
 }
 
 std::shared_ptr<engine::Texture> Skyline::AlphaTexture() const {
-    auto texture = engine::Texture::Generated(
-        kColumns, 1, [svg = ToSvg([](const Shape&) { return engine::kBlack; })] { return Crest(svg); });
+    std::string svg = ToSvg([](const Shape&) { return engine::kBlack; });
+    std::function<engine::Pixels()> generate;
+    if (engine::Renderer::Exists()) {
+        // Begun at once, as the band's pictures are.
+        generate = [crest = std::async(std::launch::async, Crest, std::move(svg)).share()] { return crest.get(); };
+    } else {
+        generate = [svg = std::move(svg)] { return Crest(svg); };
+    }
+    auto texture = engine::Texture::Generated(kColumns, 1, std::move(generate));
     texture->SetWrap(engine::Wrap::Repeat, engine::Wrap::Clamp);
     texture->SetFilter(engine::Filter::Point);
     return texture;

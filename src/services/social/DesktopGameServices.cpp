@@ -97,9 +97,15 @@ std::optional<SlotContent> ParseSlot(std::string_view p_fileText) {
     return SlotContent{json["data"].get<std::string>(), SaveJson::UnknownMembers(json, kSlotKeys)};
 }
 
-engine::SaveFile SlotFile(const std::string& p_slot) {
-    return {engine::Platform::CloudFolder() / p_slot,
-            [](std::string_view p_text) { return ParseSlot(p_text).has_value(); }};
+engine::SaveFile SlotFile(const std::string& p_slot, std::optional<SlotContent>* p_read = nullptr) {
+    return {engine::Platform::CloudFolder() / p_slot, [p_read](std::string_view p_text) {
+                std::optional<SlotContent> content = ParseSlot(p_text);
+                const bool isGood = content.has_value();
+                if (p_read) {
+                    *p_read = std::move(content);
+                }
+                return isGood;
+            }};
 }
 
 /// Without the slot, progress goes on being saved locally but no longer travels: that must not pass unnoticed.
@@ -110,7 +116,9 @@ void WarnThatTheSlotIsOutOfReach(const std::string& p_what, const std::error_cod
 
 /// Nothing when the slot is there but can't be read, which must not pass for an empty one.
 std::optional<SlotContent> ReadSlot(const std::string& p_slot) {
-    const engine::SaveFile file = SlotFile(p_slot);
+    // What the check of the copy that is read found, which is then not parsed again.
+    std::optional<SlotContent> read;
+    const engine::SaveFile file = SlotFile(p_slot, &read);
     std::error_code error;
     // A link is never read through: `Read` sets it aside.
     const bool isThere = !engine::IsLink(file.Path()) && std::filesystem::exists(file.Path(), error);
@@ -119,8 +127,7 @@ std::optional<SlotContent> ReadSlot(const std::string& p_slot) {
                                     error ? error : std::error_code(errno, std::generic_category()));
         return std::nullopt;
     }
-    const std::optional<std::string> text = file.Read();
-    return text ? ParseSlot(*text) : SlotContent();
+    return file.Read() ? std::move(read) : SlotContent();
 }
 
 bool WriteSlot(const std::string& p_slot, const SavedGameUpdate& p_update, const UnknownFields& p_unknown) {
