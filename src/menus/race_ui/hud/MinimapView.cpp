@@ -97,6 +97,7 @@ bool MinimapView::SetTrackFromSpline(const engine::Object& p_spline) {
         return false;
     }
     m_points = std::move(outline);
+    m_headings = Headings(m_points);
 
     const GxApplication& root = *GxApplication::Instance();
     const float levelScale = root.Level()->MinimapScale();
@@ -134,11 +135,19 @@ void MinimapView::InterpolatePositionAndRotate(engine::Object& p_marker, float p
     const std::size_t index = std::min(static_cast<std::size_t>(along), m_points.size() - 2);
     const Vec2 from = m_points[index];
     const Vec2 position = engine::Lerp(from, m_points[index + 1], along - static_cast<float>(index));
-    // The whole segment gives the heading, which the way gone along it would not do on the point itself.
-    const Vec2 heading = m_points[index + 1] - from;
     p_marker.SetLocalPosition(Vec3(position, 0.0f));
-    p_marker.SetLocalRotation(
-        engine::AngleAxis(std::atan2(heading.y, heading.x) * engine::kRadiansToDegrees, engine::kForward));
+    p_marker.SetLocalRotation(m_headings[index]);
+}
+
+std::vector<engine::Quat> MinimapView::Headings(std::span<const Vec2> p_points) {
+    std::vector<engine::Quat> headings;
+    for (std::size_t index = 0; index + 1 < p_points.size(); ++index) {
+        // The whole segment gives the heading, which the way gone along it would not do on the point itself.
+        const Vec2 heading = p_points[index + 1] - p_points[index];
+        headings.push_back(
+            engine::AngleAxis(std::atan2(heading.y, heading.x) * engine::kRadiansToDegrees, engine::kForward));
+    }
+    return headings;
 }
 
 }  // namespace velmora

@@ -35,13 +35,16 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void ApplyMirror();
+    /// The way each segment of the outline faces, which every marker on it takes in every step.
+    static std::vector<engine::Quat> Headings(std::span<const engine::Vec2> p_points);
 
     engine::Handle<engine::Polyline> m_line;
     engine::Handle<engine::Object> m_startLine;
     float m_lineWidth = 4.0f;  // in marker units, as the outline is
     float m_lineOutline = 1.0f;
     std::vector<engine::Vec2> m_points;
-    engine::Vec3 m_miniMapScale{1.0f};  // of the parent, unmirrored
+    std::vector<engine::Quat> m_headings;  // one for each segment of the outline
+    engine::Vec3 m_miniMapScale{1.0f};     // of the parent, unmirrored
     float m_markerScale = 1.0f;
 };
 
