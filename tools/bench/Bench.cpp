@@ -214,6 +214,12 @@ void Bench::MeasureFrames(const std::string& p_race) {
     Report("draw_calls", Median(drawCalls), 0);
 }
 
+void Bench::MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch) {
+    RunFrame();
+    ReportTimed("first_frame",
+                OverYardstickAfter(std::chrono::duration<double>(std::chrono::steady_clock::now() - p_launch).count()));
+}
+
 void Bench::MeasureSimulation(const std::string& p_race) {
     LoadRace(p_race);
     StartRacing();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <string>
@@ -28,6 +29,8 @@ public:
     /// From the title, the work of loading the race and drawing its first frame.
     void MeasureLoad(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
+    /// From this process's launch, at that moment of the steady clock, to the first frame that it finishes.
+    void MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch);
     /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
     void MeasureScript(std::istream& p_script);
     /// Compares the memory in use after 5 races with that after 50.
@@ -38,9 +41,6 @@ public:
         double seconds;
         double yardsticks;
     };
-    Timed TimeBesideYardstick(const std::function<void()>& p_work);
-    /// Time already spent, such as the start of this process, over the yardstick taken just after it.
-    Timed OverYardstickAfter(double p_seconds);
     /// Prints a figure and keeps it for the targets.
     void Report(std::string_view p_name, double p_value, int p_decimals);
     /// Prints a figure as another run printed it, and keeps it for the targets.
@@ -52,6 +52,9 @@ public:
     const Figures& Measured() const { return m_figures; }
 
 private:
+    Timed TimeBesideYardstick(const std::function<void()>& p_work);
+    /// Time already spent, such as the start of this process, over the yardstick taken just after it.
+    Timed OverYardstickAfter(double p_seconds);
     void Draw();
     void LoadRace(const std::string& p_race);
     void StartRacing();

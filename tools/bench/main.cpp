@@ -185,12 +185,8 @@ bool Run(std::vector<std::string> p_arguments) {
     RegisterEverything();
     Bench bench;
     if (argument.starts_with(kFirstFrame)) {
-        bench.RunFrame();
-        const std::chrono::steady_clock::time_point launch{
-            std::chrono::nanoseconds(std::stoll(argument.substr(kFirstFrame.size())))};
-        bench.ReportTimed(
-            "first_frame",
-            bench.OverYardstickAfter(std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count()));
+        bench.MeasureFirstFrame(std::chrono::steady_clock::time_point{
+            std::chrono::nanoseconds(std::stoll(argument.substr(kFirstFrame.size())))});
     } else if (argument == "--survey") {
         engine::SetConsoleLogLevel(engine::LogLevel::Info);
         bench.Survey();
