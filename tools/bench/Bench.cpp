@@ -168,10 +168,6 @@ Bench::Timed Bench::TimeBesideYardstick(const std::function<void()>& p_work) {
     return {seconds, seconds / std::midpoint(before, after)};
 }
 
-Bench::Timed Bench::OverYardstickAfter(double p_seconds) {
-    return {p_seconds, p_seconds / m_yardstick.Take(2 * kTimesBesideWork)};
-}
-
 Bench::Timed Bench::LoadFromTheTitle(const std::string& p_race) {
     m_driver.RunLine("until scene title");
     m_driver.RunLine("wait 2");
@@ -215,9 +211,20 @@ void Bench::MeasureFrames(const std::string& p_race) {
 }
 
 void Bench::MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch) {
-    RunFrame();
-    ReportTimed("first_frame",
-                OverYardstickAfter(std::chrono::duration<double>(std::chrono::steady_clock::now() - p_launch).count()));
+    const auto running = std::chrono::steady_clock::now();
+    // The start is the work, so its yardstick is taken before the game exists. The yardstick's first time in a new
+    // process also takes its pages from the system, which makes the core seem slower than it is: it is left out.
+    Yardstick yardstick;
+    yardstick.Take(1);
+    const double before = yardstick.Take(kTimesBesideWork);
+    const auto start = std::chrono::steady_clock::now();
+    RegisterEverything();
+    Bench bench;
+    bench.RunFrame();
+    const double seconds =
+        std::chrono::duration<double>((running - p_launch) + (std::chrono::steady_clock::now() - start)).count();
+    const double after = yardstick.Take(kTimesBesideWork);
+    bench.ReportTimed("first_frame", {seconds, seconds / std::midpoint(before, after)});
 }
 
 void Bench::MeasureSimulation(const std::string& p_race) {

@@ -29,8 +29,10 @@ public:
     /// From the title, the work of loading the race and drawing its first frame.
     void MeasureLoad(const std::string& p_race);
     void MeasureSimulation(const std::string& p_race);
-    /// From this process's launch, at that moment of the steady clock, to the first frame that it finishes.
-    void MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch);
+    /// From this process's launch, at that moment of the steady clock, through the game's start to the first frame
+    /// that it finishes, beside the yardstick taken just before the start and just after that frame. Registers
+    /// everything and starts the game itself, since that is what it measures.
+    static void MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch);
     /// Plays a drive script, drawing every frame of each `wait`, and prints how long they take.
     void MeasureScript(std::istream& p_script);
     /// Compares the memory in use after 5 races with that after 50.
@@ -53,8 +55,6 @@ public:
 
 private:
     Timed TimeBesideYardstick(const std::function<void()>& p_work);
-    /// Time already spent, such as the start of this process, over the yardstick taken just after it.
-    Timed OverYardstickAfter(double p_seconds);
     void Draw();
     void LoadRace(const std::string& p_race);
     void StartRacing();

@@ -12,7 +12,7 @@ namespace {
 // second), over the yardstick of the machine on which they were met. How that yardstick was found is in
 // docs/testing.md under "The benchmark".
 constexpr double kRaceLoadLimit = 30;
-constexpr double kFirstFrameLimit = 43;
+constexpr double kFirstFrameLimit = 38;
 // Race seconds simulated in the time of one yardstick.
 constexpr double kSimulationLimit = 2.58;
 

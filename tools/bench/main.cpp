@@ -50,7 +50,7 @@ constexpr int kRunsEachTrack = 3;
 /// The same for the benchmark's own track.
 constexpr int kRunsOfTheTrack = 5;
 /// And for the first frame, whose launch shares the machine with the system's own work and wanders the most.
-constexpr int kFirstFrameRuns = 9;
+constexpr int kFirstFrameRuns = 15;
 
 /// From the launch of a new process, whose moment on the steady clock follows in nanoseconds, to its first frame.
 constexpr std::string_view kFirstFrame = "--first-frame=";
@@ -182,12 +182,14 @@ bool Run(std::vector<std::string> p_arguments) {
         p_arguments.erase(p_arguments.begin());
     }
     const std::string argument = p_arguments.empty() ? "" : p_arguments.front();
+    if (argument.starts_with(kFirstFrame)) {
+        Bench::MeasureFirstFrame(std::chrono::steady_clock::time_point{
+            std::chrono::nanoseconds(std::stoll(argument.substr(kFirstFrame.size())))});
+        return true;
+    }
     RegisterEverything();
     Bench bench;
-    if (argument.starts_with(kFirstFrame)) {
-        bench.MeasureFirstFrame(std::chrono::steady_clock::time_point{
-            std::chrono::nanoseconds(std::stoll(argument.substr(kFirstFrame.size())))});
-    } else if (argument == "--survey") {
+    if (argument == "--survey") {
         engine::SetConsoleLogLevel(engine::LogLevel::Info);
         bench.Survey();
     } else if (argument == "--script") {
