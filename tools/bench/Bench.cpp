@@ -152,20 +152,30 @@ void Bench::Keep(std::string_view p_name, const std::string& p_printed) {
     m_figures.insert_or_assign(std::string(p_name), std::stod(p_printed));
 }
 
+Bench::Timed Bench::Timed::Beside(double p_seconds, double p_before, double p_after) {
+    return {.seconds = p_seconds,
+            .yardsticks = p_seconds / std::midpoint(p_before, p_after),
+            .steady = AtOneSpeed(p_before, p_after)};
+}
+
 void Bench::ReportTimed(std::string_view p_name, const Timed& p_timed) {
     Report(std::string(p_name) + "_s", p_timed.seconds, 3);
     Report(std::string(p_name) + "_x", p_timed.yardsticks, 1);
+    m_steady = m_steady && p_timed.steady;
 }
 
 void Bench::ReportYardstick() {
     Report("yardstick_ms", m_yardstick.Seconds() * 1000.0, 3);
 }
 
+void Bench::ReportSteadiness() const {
+    fmt::print("{} {}\n", kSteadiness, m_steady ? 1 : 0);
+}
+
 Bench::Timed Bench::TimeBesideYardstick(const std::function<void()>& p_work) {
     const double before = m_yardstick.Take(kTimesBesideWork);
     const double seconds = Milliseconds(p_work) / 1000.0;
-    const double after = m_yardstick.Take(kTimesBesideWork);
-    return {seconds, seconds / std::midpoint(before, after)};
+    return Timed::Beside(seconds, before, m_yardstick.Take(kTimesBesideWork));
 }
 
 Bench::Timed Bench::LoadFromTheTitle(const std::string& p_race) {
@@ -223,8 +233,8 @@ void Bench::MeasureFirstFrame(std::chrono::steady_clock::time_point p_launch) {
     bench.RunFrame();
     const double seconds =
         std::chrono::duration<double>((running - p_launch) + (std::chrono::steady_clock::now() - start)).count();
-    const double after = yardstick.Take(kTimesBesideWork);
-    bench.ReportTimed("first_frame", {seconds, seconds / std::midpoint(before, after)});
+    bench.ReportTimed("first_frame", Timed::Beside(seconds, before, yardstick.Take(kTimesBesideWork)));
+    bench.ReportSteadiness();
 }
 
 void Bench::MeasureSimulation(const std::string& p_race) {
@@ -234,6 +244,9 @@ void Bench::MeasureSimulation(const std::string& p_race) {
     allocations.reserve(kMeasuredSteps);
     double elapsed = 0.0;
     double yardsticks = 0.0;
+    // Of the stretches with the core at one speed on either side, which alone count where there are any.
+    double steadyRaceSeconds = 0.0;
+    double steadyYardsticks = 0.0;
     const auto racing = [&] { return std::ssize(allocations) < kMeasuredSteps && drive::RaceStateName() == "racing"; };
     // In stretches, each over the yardstick taken on either side of it, so that a machine that is busy for a while
     // slows both alike.
@@ -245,16 +258,22 @@ void Bench::MeasureSimulation(const std::string& p_race) {
         }
     };
     for (double before = m_yardstick.Take(kTimesBetweenStretches); racing();) {
+        const std::size_t stepsBefore = allocations.size();
         const double seconds = Milliseconds(stretch) / 1000.0;
         const double after = m_yardstick.Take(kTimesBetweenStretches);
+        const Timed timed = Timed::Beside(seconds, before, after);
         elapsed += seconds;
-        yardsticks += seconds / std::midpoint(before, after);
+        yardsticks += timed.yardsticks;
+        if (timed.steady) {
+            steadyRaceSeconds += static_cast<double>(allocations.size() - stepsBefore) / engine::kStepsPerSecond;
+            steadyYardsticks += timed.yardsticks;
+        }
         before = after;
     }
     const double raceSeconds = static_cast<double>(allocations.size()) / engine::kStepsPerSecond;
     Report("sim_speed", raceSeconds / elapsed, 0);
     // Race seconds in the time of one yardstick.
-    Report("sim_x", raceSeconds / yardsticks, 3);
+    Report("sim_x", steadyYardsticks > 0.0 ? steadyRaceSeconds / steadyYardsticks : raceSeconds / yardsticks, 3);
     Report("step_allocations", Median(allocations), 0);
 }
 

@@ -42,6 +42,10 @@ public:
     struct Timed {
         double seconds;
         double yardsticks;
+        /// Whether the yardstick found the core at one speed on both sides of the work.
+        bool steady;
+
+        static Timed Beside(double p_seconds, double p_before, double p_after);
     };
     /// Prints a figure and keeps it for the targets.
     void Report(std::string_view p_name, double p_value, int p_decimals);
@@ -51,6 +55,8 @@ public:
     void ReportTimed(std::string_view p_name, const Timed& p_timed);
     /// The median of all the yardstick's times, for comparing machines.
     void ReportYardstick();
+    /// Prints whether every time reported so far was steady, as the line `steady 1` or `steady 0`.
+    void ReportSteadiness() const;
     const Figures& Measured() const { return m_figures; }
 
 private:
@@ -67,7 +73,11 @@ private:
     drive::Driver m_driver;
     Yardstick m_yardstick;
     Figures m_figures;
+    bool m_steady = true;
 };
+
+/// The name of the line of `ReportSteadiness`.
+inline constexpr std::string_view kSteadiness = "steady";
 
 double PeakMemoryInMegabytes();
 /// The ids of all the tracks that are installed.

@@ -162,6 +162,12 @@ double Yardstick::Take(int p_times) {
     return Median(times);
 }
 
+bool AtOneSpeed(double p_before, double p_after) {
+    // The two speeds are about 1.45 apart, and takes at one speed within a few per cent of each other.
+    constexpr double kMostApart = 1.1;
+    return std::max(p_before, p_after) <= kMostApart * std::min(p_before, p_after);
+}
+
 double Yardstick::Seconds() const {
     if (m_seconds.empty()) {
         throw std::logic_error("the yardstick was never taken");

@@ -27,4 +27,9 @@ private:
     volatile std::uint64_t m_result = 0;
 };
 
+/// Whether two takes of the yardstick, on either side of some work, found the core at one speed. A virtual machine's
+/// cores may change speed every few seconds, by half again: work between two takes that disagree ran partly at one
+/// speed and partly at the other, in shares that nobody knows, and has no yardstick of its own.
+bool AtOneSpeed(double p_before, double p_after);
+
 }  // namespace velmora::bench

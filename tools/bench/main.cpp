@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,9 @@ constexpr std::string_view kOneTrack = "--track=";
 /// A folder kept in memory, where the machine has one.
 constexpr const char* kMemoryFolder = "/dev/shm";
 
+/// The largest block that the C library stops taking from the system afresh as the program frees such blocks.
+constexpr int kMostMappedThreshold = 32 * 1024 * 1024;
+
 /// The exit status of a run that measured everything but missed a target.
 constexpr int kMissed = 3;
 
@@ -51,6 +55,8 @@ constexpr int kRunsEachTrack = 3;
 constexpr int kRunsOfTheTrack = 5;
 /// And for the first frame, whose launch shares the machine with the system's own work and wanders the most.
 constexpr int kFirstFrameRuns = 15;
+/// The runs made at most, for each one wanted, while looking for runs whose core kept one speed.
+constexpr int kMostRunsEachWanted = 3;
 
 /// From the launch of a new process, whose moment on the steady clock follows in nanoseconds, to its first frame.
 constexpr std::string_view kFirstFrame = "--first-frame=";
@@ -113,24 +119,56 @@ struct Printed {
 
 /// Runs this program in several new processes, one after another, each with the arguments made for it, and gives the
 /// median of each figure that they print, in the order first printed (of the step's allocations, which every run must
-/// hold at none, the most). A single load is a single moment of the machine's, which another core's burst of work can
-/// double, and each new process lands on its own share of the machine: the median of a few runs is the track's.
+/// hold at none, the most of every run). A single load is a single moment of the machine's, which another core's burst
+/// of work can double, and each new process lands on its own share of the machine: the median of a few runs is the
+/// track's. A run that says that its core changed speed during its work is run again in a new process, up to a few
+/// times as many runs as are wanted; if that is not enough, the median is of every run made.
 std::vector<Printed> MedianOfRuns(const std::function<std::vector<std::string>()>& p_arguments, int p_runs) {
-    std::vector<std::pair<std::string, std::vector<std::pair<double, std::string>>>> figures;
-    for (int run = 0; run < p_runs; ++run) {
+    using Figures = std::vector<std::pair<std::string, std::vector<std::pair<double, std::string>>>>;
+    Figures steady;
+    Figures all;
+    const auto keep = [](Figures& p_figures, const std::string& p_name, const std::string& p_value) {
+        auto found = std::ranges::find(p_figures, p_name, [](const auto& p_figure) { return p_figure.first; });
+        if (found == p_figures.end()) {
+            found = p_figures.insert(p_figures.end(), {p_name, {}});
+        }
+        found->second.emplace_back(std::stod(p_value), p_value);
+    };
+    int steadyRuns = 0;
+    int runs = 0;
+    for (; runs < kMostRunsEachWanted * p_runs && steadyRuns < p_runs; ++runs) {
+        std::vector<std::pair<std::string, std::string>> printed;
+        bool wasSteady = true;
         std::istringstream lines(RunAfresh(p_arguments(), true).output);
         for (std::string name, value; lines >> name >> value;) {
-            auto found = std::ranges::find(figures, name, [](const auto& p_figure) { return p_figure.first; });
-            if (found == figures.end()) {
-                found = figures.insert(figures.end(), {name, {}});
+            if (name == kSteadiness) {
+                wasSteady = value != "0";
+            } else {
+                printed.emplace_back(name, value);
             }
-            found->second.emplace_back(std::stod(value), value);
+        }
+        steadyRuns += wasSteady ? 1 : 0;
+        for (const auto& [name, value] : printed) {
+            keep(all, name, value);
+            if (wasSteady) {
+                keep(steady, name, value);
+            }
         }
     }
+    if (steadyRuns < p_runs) {
+        fmt::print(stderr, "only {} of {} runs found their core at one speed; the median is of all of them\n",
+                   steadyRuns, runs);
+    }
     std::vector<Printed> medians;
-    for (auto& [name, values] : figures) {
+    for (auto& [name, values] : steadyRuns < p_runs ? all : steady) {
         std::ranges::sort(values);
-        medians.push_back({name, name == "step_allocations" ? values.back().second : values[values.size() / 2].second});
+        medians.push_back({name, values[values.size() / 2].second});
+    }
+    // Which does not hang on the core's speed: the most of every run.
+    for (auto& [name, values] : all) {
+        if (name == "step_allocations") {
+            std::ranges::find(medians, name, &Printed::name)->text = std::ranges::max(values).second;
+        }
     }
     return medians;
 }
@@ -155,8 +193,8 @@ bool TrackMeetsTargets(const std::string& p_race) {
     return missed.empty();
 }
 
-/// From the launch of a new process to its first frame, each over the yardstick taken in that process just after it:
-/// a new process may run on another core, and at another speed, than this one.
+/// From the launch of a new process to its first frame, each over the yardstick taken in that process on either side
+/// of its start: a new process may run on another core, and at another speed, than this one.
 std::vector<Printed> MeasureFirstFrameAfresh() {
     return MedianOfRuns(
         [] {
@@ -210,6 +248,7 @@ bool Run(std::vector<std::string> p_arguments) {
         bench.MeasureLoad(race);
         bench.MeasureSimulation(race);
         bench.ReportYardstick();
+        bench.ReportSteadiness();
         // Checked by the list, on the median of a few such runs.
         return true;
     } else if (argument == "--surveyed") {
@@ -243,6 +282,12 @@ int main(int p_count, char** p_arguments) {
         fmt::print(stderr, "{}", velmora::bench::kUsage);
         return tooMany ? 2 : EXIT_SUCCESS;
     }
+    // The C library gives memory back to the system, or takes it from the system afresh for large blocks, from
+    // thresholds that it raises by itself as the first large blocks are freed. Until then a yardstick that frees its
+    // work hands its pages back each time and is given them again, and so takes a fifth longer before the first load
+    // than after it. Set where the library would raise them, the thresholds hold from the start.
+    ::mallopt(M_MMAP_THRESHOLD, velmora::bench::kMostMappedThreshold);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * velmora::bench::kMostMappedThreshold);
     // The figures are comparable from one machine to the next only without a GPU.
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     // The game syncs each save to the disk, and on a shared machine a sync waits as long as the other writers make it:
