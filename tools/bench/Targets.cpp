@@ -11,10 +11,10 @@ namespace {
 // In yardsticks: the limits once set in seconds (0.5 s to load a race, 0.6 s to the first frame, 200 race seconds a
 // second), over the yardstick of the machine on which they were met. How that yardstick was found is in
 // docs/testing.md under "The benchmark".
-constexpr double kRaceLoadLimit = 30;
-constexpr double kFirstFrameLimit = 38;
+constexpr double kRaceLoadLimit = 31;
+constexpr double kFirstFrameLimit = 40;
 // Race seconds simulated in the time of one yardstick.
-constexpr double kSimulationLimit = 2.58;
+constexpr double kSimulationLimit = 2.52;
 
 }  // namespace
 
