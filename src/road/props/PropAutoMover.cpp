@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
 #include "road/props/Collidable.h"
+#include "road/props/FixedHeading.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
 
@@ -50,6 +51,7 @@ void PropAutoMover::Describe(engine::Schema<PropAutoMover>& p_schema) {
 
 void PropAutoMover::OnCreate() {
     m_collider = Get<PropCollidable>();
+    m_headings = GetObject().GetAllInChildren<FixedHeading>(engine::Search::IncludeInactive);
 }
 
 void PropAutoMover::ReactivateProp(std::shared_ptr<PropData> p_data) {
@@ -62,7 +64,11 @@ void PropAutoMover::ReactivateProp(std::shared_ptr<PropData> p_data) {
     SetEnabled(true);
     StartNodeIndexes();
     OnPropActivate.Raise(true);
-    GetObject().Broadcast("PropReactivated");
+    for (const engine::Handle<FixedHeading>& heading : m_headings) {
+        if (heading && heading->GetObject().IsActiveInHierarchy()) {
+            heading->PropReactivated();
+        }
+    }
     if (m_collider) {
         m_collider->SetCollider(true);
     }

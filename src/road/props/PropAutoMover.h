@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "road/props/PropData.h"
 #include "road/props/TrackObjectPositioner.h"
 
 namespace velmora {
 
+class FixedHeading;
 class PropCollidable;
 
 enum class RotationWise { Static, SideDependent, Random, FrontBackRandom, FixedRotation };
@@ -53,6 +55,9 @@ private:
 
     std::shared_ptr<PropData> m_data;
     engine::Handle<PropCollidable> m_collider;
+    /// The parts of the prop, itself included, that turn on each activation. A copied prop keeps its tree, so they
+    /// are found once.
+    std::vector<engine::Handle<FixedHeading>> m_headings;
     PropPosition m_propPosition = PropPosition::Both;
     float m_originalRotationOffsetY = 0.0f;  // degrees
     float m_originalOffsetX = 0.0f;
