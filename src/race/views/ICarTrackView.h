@@ -35,8 +35,8 @@ public:
 
     /// Of the model's collider, in the world.
     engine::Bounds Bounds() const { return m_collider->GetBounds(); }
-    float Width() const { return Bounds().Size().x; }
-    float Length() const { return Bounds().Size().z; }
+    float Width() const { return m_collider->BoundsSize().x; }
+    float Length() const { return m_collider->BoundsSize().z; }
     /// Where the view was last placed.
     engine::Vec3 LastFramePosition() const { return m_lastFramePosition; }
 
