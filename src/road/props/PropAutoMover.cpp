@@ -148,7 +148,8 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     if (!m_data) {
         return;
     }
-    if (!CheckNodeConsistency(NextDepth(p_offset))) {
+    const Vec3 current = GetObject().Position();
+    if (!CheckNodeConsistency(NextDepth(current.z, p_offset))) {
         ObjectGoneOffscreen();
         return;
     }
@@ -157,8 +158,7 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place, m_boneHint);
     target.x += m_originalOffsetX;
     if (!std::exchange(m_needToResetModelPosition, false) && m_easesSideways) {
-        const float x = GetObject().Position().x;
-        target.x = engine::Lerp(x, target.x, std::abs(target.x - x) * kLateralEasing);
+        target.x = engine::Lerp(current.x, target.x, std::abs(target.x - current.x) * kLateralEasing);
     }
     GetObject().SetPosition(target);
 }
