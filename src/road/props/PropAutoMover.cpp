@@ -125,15 +125,19 @@ void PropAutoMover::LateUpdate() {
     if (!m_data) {
         return;
     }
+    // Growing changes the scale alone, so one reading of the place serves both.
+    const Vec3 place = GetObject().Position();
     if (m_scale < 1.0f) {
-        GrowIn();
+        GrowIn(place.z);
     }
     m_lastOffset = Track().ThisFrameOffset();
-    TrackObjectPositioner::LateUpdate();
+    if (!IsRoadFrozen()) {
+        MoveAlong(place, m_lastOffset);
+    }
 }
 
-void PropAutoMover::GrowIn() {
-    const float depth = GetObject().Position().z * TrackManager::INVERSE_TRACK_LENGTH_IN_METERS;
+void PropAutoMover::GrowIn(float p_depth) {
+    const float depth = p_depth * TrackManager::INVERSE_TRACK_LENGTH_IN_METERS;
     m_scale = engine::InverseLerp(kGrowthStart, m_data->FastSpawnScale ? kFastGrowthEnd : kGrowthEnd, depth);
     ApplyScale();
 }
@@ -145,11 +149,13 @@ void PropAutoMover::ApplyScale() {
 }
 
 void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
-    if (!m_data) {
-        return;
+    if (m_data) {
+        MoveAlong(GetObject().Position(), p_offset);
     }
-    const Vec3 current = GetObject().Position();
-    if (!CheckNodeConsistency(NextDepth(current.z, p_offset))) {
+}
+
+void PropAutoMover::MoveAlong(Vec3 p_place, float p_offset) {
+    if (!CheckNodeConsistency(NextDepth(p_place.z, p_offset))) {
         ObjectGoneOffscreen();
         return;
     }
@@ -158,7 +164,7 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place, m_boneHint);
     target.x += m_originalOffsetX;
     if (!std::exchange(m_needToResetModelPosition, false) && m_easesSideways) {
-        target.x = engine::Lerp(current.x, target.x, std::abs(target.x - current.x) * kLateralEasing);
+        target.x = engine::Lerp(p_place.x, target.x, std::abs(target.x - p_place.x) * kLateralEasing);
     }
     GetObject().SetPosition(target);
 }

@@ -39,12 +39,14 @@ private:
     void LateUpdate() override;
     void SetRotation(float p_offset) override;
     void SetPosition(float p_offset, bool p_shouldLerp) override;
+    /// From where it stands to where the road's move by the offset takes it, or back to the pool.
+    void MoveAlong(engine::Vec3 p_place, float p_offset);
     bool CheckNodeConsistency(float p_depth) override;
     void ObjectGoneOffscreen() override { ReturnToPool(); }
 
     float ChooseYaw() const;
     void ApplyYaw();
-    void GrowIn();
+    void GrowIn(float p_depth);
     void ApplyScale();
 
     RotationWise m_rotationTreatment = RotationWise::Static;
