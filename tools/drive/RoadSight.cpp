@@ -130,11 +130,16 @@ void PickupSearch::FindBelow(const engine::Object& p_object, std::vector<engine:
 }
 
 RaceCollectible* PickupSearch::AsPickup(engine::Component& p_component) {
-    const auto [known, isNew] = m_classes.try_emplace(&typeid(p_component), false);
-    if (isNew) {
-        known->second = dynamic_cast<RaceCollectible*>(&p_component) != nullptr;
+    const std::type_info* const type = &typeid(p_component);
+    if (type != m_lastClass) {
+        const auto [known, isNew] = m_classes.try_emplace(type, false);
+        if (isNew) {
+            known->second = dynamic_cast<RaceCollectible*>(&p_component) != nullptr;
+        }
+        m_lastClass = type;
+        m_lastClassIsPickup = known->second;
     }
-    return known->second ? dynamic_cast<RaceCollectible*>(&p_component) : nullptr;
+    return m_lastClassIsPickup ? dynamic_cast<RaceCollectible*>(&p_component) : nullptr;
 }
 
 }  // namespace velmora::drive

@@ -71,6 +71,9 @@ private:
     /// Whether each class met is a pickup. Looked up for every component of a search, so by hash rather than along a
     /// list of the classes.
     std::unordered_map<const std::type_info*, bool> m_classes;
+    /// The class met last, and its answer: neighbouring components are often of one class, such as a row of scenery.
+    const std::type_info* m_lastClass = nullptr;
+    bool m_lastClassIsPickup = false;
 };
 
 /// Watches the race, a step at a time, and judges movement from one look to the next.

@@ -33,6 +33,11 @@ void BoxCollider::Describe(Schema<BoxCollider>& p_schema) {
 }
 
 Bounds BoxCollider::GetBounds() const {
+    const Vec3 halfExtents = HalfExtents();
+    return {GetObject().ToWorld(Center()), halfExtents};
+}
+
+Vec3 BoxCollider::HalfExtents() const {
     const Mat4& matrix = GetObject().WorldMatrix();
     if (GetObject().AxesVersion() != m_extentsAxes || m_size != m_extentsSize) {
         const Vec3 size = glm::abs(Vec3(matrix[0]) * m_size.x) + glm::abs(Vec3(matrix[1]) * m_size.y) +
@@ -41,7 +46,7 @@ Bounds BoxCollider::GetBounds() const {
         m_extentsSize = m_size;
         m_extentsAxes = GetObject().AxesVersion();
     }
-    return {GetObject().ToWorld(Center()), m_halfExtents};
+    return m_halfExtents;
 }
 
 void SphereCollider::Describe(Schema<SphereCollider>& p_schema) {

@@ -33,6 +33,8 @@ public:
 
     /// The upright box around the shape as it stands now, enabled or not. Contacts of a box are tested with this.
     virtual Bounds GetBounds() const = 0;
+    /// The size of that box, which a shape may know without working out where the box is.
+    virtual Vec3 BoundsSize() const { return GetBounds().Size(); }
     Vec3 Center() const { return m_center; }
     void SetCenter(Vec3 p_center) { m_center = p_center; }
     /// The move that was just made is not swept.
@@ -59,10 +61,14 @@ public:
     static void Describe(Schema<BoxCollider>& p_schema);
 
     Bounds GetBounds() const override;
+    Vec3 BoundsSize() const override { return HalfExtents() * 2.0f; }
     Vec3 Size() const { return m_size; }
     void SetSize(Vec3 p_size) { m_size = p_size; }
 
 private:
+    /// In the world, along its axes.
+    Vec3 HalfExtents() const;
+
     Vec3 m_size{1.0f};
     // The half extents last derived, with the axes and size they came from: most boxes only move along the road.
     mutable Vec3 m_halfExtents{0.0f};

@@ -73,9 +73,6 @@ void ICarTrackView::ShowBrakeLight(bool p_on) {
 
 void ICarTrackView::RememberPlace() {
     m_lastFramePosition = CarTransform().Position();
-    if (m_collider) {
-        m_lastFrameBounds = Bounds();
-    }
 }
 
 }  // namespace velmora

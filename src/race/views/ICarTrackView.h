@@ -35,11 +35,10 @@ public:
 
     /// Of the model's collider, in the world.
     engine::Bounds Bounds() const { return m_collider->GetBounds(); }
-    float Width() const { return Bounds().Size().x; }
-    float Length() const { return Bounds().Size().z; }
-    /// Where the view and its collider were last placed.
+    float Width() const { return m_collider->BoundsSize().x; }
+    float Length() const { return m_collider->BoundsSize().z; }
+    /// Where the view was last placed.
     engine::Vec3 LastFramePosition() const { return m_lastFramePosition; }
-    engine::Bounds LastFrameBounds() const { return m_lastFrameBounds; }
 
     /// These three are the car's.
     float LateralOffset() const;
@@ -74,7 +73,6 @@ private:
     engine::Handle<engine::Object> m_modelInstance;
     engine::Handle<const engine::Object> m_modelTemplate;
     engine::Vec3 m_lastFramePosition{0.0f};
-    engine::Bounds m_lastFrameBounds;
     engine::Handle<engine::Object> m_brakeLight;
     engine::Handle<CarCollidable> m_modelCollidable;
     engine::Handle<TireBoundsListener> m_tireListener;

@@ -16,6 +16,7 @@ namespace velmora {
 
 void CurvePosition::Describe(engine::Schema<CurvePosition>& p_schema) {
     p_schema.Field("object_to_move", &CurvePosition::m_objectToMove);
+    p_schema.Field("moves_object", &CurvePosition::m_movesObject);
 }
 
 void CurvePosition::Initialize(float p_startingOffset, engine::Handle<engine::Object> p_minimapModel) {
@@ -57,8 +58,10 @@ void CurvePosition::HandleOffsetChange(float p_offset) {
     }
     m_percent = PercentageUtils::NormalizeRatio(engine::Repeat(m_distance, m_aproxLen) / m_aproxLen);
 
-    m_objectToMove->SetPosition(m_baked->GetPositionAt(m_percent));
-    m_objectToMove->SetRotation(engine::LookRotation(m_baked->GetTangentAt(m_percent)));
+    if (m_movesObject) {
+        m_objectToMove->SetPosition(m_baked->GetPositionAt(m_percent));
+        m_objectToMove->SetRotation(engine::LookRotation(m_baked->GetTangentAt(m_percent)));
+    }
 
     m_percentageTravelled += advance / m_aproxLen;
     CheckLap();

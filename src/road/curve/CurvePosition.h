@@ -74,6 +74,9 @@ private:
     void CheckLap();
 
     engine::Handle<engine::Object> m_objectToMove;
+    /// Off for a place that is only read as a percent, such as a rival's: its point and heading in the world cost
+    /// more than the rest of an advance.
+    bool m_movesObject = true;
     engine::Handle<RoadCar> m_carToFollow;
     std::shared_ptr<const BakedCurve> m_baked;
     float m_percent = 0.0f;

@@ -10,9 +10,7 @@ constexpr float kHeadingDelay = 0.1f;  // seconds
 
 }  // namespace
 
-void FixedHeading::Describe(engine::Schema<FixedHeading>& p_schema) {
-    p_schema.Method("PropReactivated", &FixedHeading::PropReactivated);
-}
+void FixedHeading::Describe(engine::Schema<FixedHeading>& /*p_schema*/) {}
 
 void FixedHeading::PropReactivated() {
     Start(TurnAfterDelay());

@@ -9,6 +9,7 @@ class FixedHeading : public engine::Component {
 public:
     static void Describe(engine::Schema<FixedHeading>& p_schema);
 
+    /// Each time that the prop that carries it comes on the road.
     void PropReactivated();
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Schema.h"
 #include "road/props/Collidable.h"
+#include "road/props/FixedHeading.h"
 #include "road/view/TrackManager.h"
 #include "road/view/TrackNode.h"
 
@@ -50,6 +51,7 @@ void PropAutoMover::Describe(engine::Schema<PropAutoMover>& p_schema) {
 
 void PropAutoMover::OnCreate() {
     m_collider = Get<PropCollidable>();
+    m_headings = GetObject().GetAllInChildren<FixedHeading>(engine::Search::IncludeInactive);
 }
 
 void PropAutoMover::ReactivateProp(std::shared_ptr<PropData> p_data) {
@@ -62,7 +64,11 @@ void PropAutoMover::ReactivateProp(std::shared_ptr<PropData> p_data) {
     SetEnabled(true);
     StartNodeIndexes();
     OnPropActivate.Raise(true);
-    GetObject().Broadcast("PropReactivated");
+    for (const engine::Handle<FixedHeading>& heading : m_headings) {
+        if (heading && heading->GetObject().IsActiveInHierarchy()) {
+            heading->PropReactivated();
+        }
+    }
     if (m_collider) {
         m_collider->SetCollider(true);
     }
@@ -119,15 +125,19 @@ void PropAutoMover::LateUpdate() {
     if (!m_data) {
         return;
     }
+    // Growing changes the scale alone, so one reading of the place serves both.
+    const Vec3 place = GetObject().Position();
     if (m_scale < 1.0f) {
-        GrowIn();
+        GrowIn(place.z);
     }
     m_lastOffset = Track().ThisFrameOffset();
-    TrackObjectPositioner::LateUpdate();
+    if (!IsRoadFrozen()) {
+        MoveAlong(place, m_lastOffset);
+    }
 }
 
-void PropAutoMover::GrowIn() {
-    const float depth = GetObject().Position().z * TrackManager::INVERSE_TRACK_LENGTH_IN_METERS;
+void PropAutoMover::GrowIn(float p_depth) {
+    const float depth = p_depth * TrackManager::INVERSE_TRACK_LENGTH_IN_METERS;
     m_scale = engine::InverseLerp(kGrowthStart, m_data->FastSpawnScale ? kFastGrowthEnd : kGrowthEnd, depth);
     ApplyScale();
 }
@@ -139,10 +149,13 @@ void PropAutoMover::ApplyScale() {
 }
 
 void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
-    if (!m_data) {
-        return;
+    if (m_data) {
+        MoveAlong(GetObject().Position(), p_offset);
     }
-    if (!CheckNodeConsistency(NextDepth(p_offset))) {
+}
+
+void PropAutoMover::MoveAlong(Vec3 p_place, float p_offset) {
+    if (!CheckNodeConsistency(NextDepth(p_place.z, p_offset))) {
         ObjectGoneOffscreen();
         return;
     }
@@ -151,8 +164,7 @@ void PropAutoMover::SetPosition(float p_offset, bool /*p_shouldLerp*/) {
     Vec3 target = Track().GetOffsetCalculator()->GetPositionByPercent(place, m_boneHint);
     target.x += m_originalOffsetX;
     if (!std::exchange(m_needToResetModelPosition, false) && m_easesSideways) {
-        const float x = GetObject().Position().x;
-        target.x = engine::Lerp(x, target.x, std::abs(target.x - x) * kLateralEasing);
+        target.x = engine::Lerp(p_place.x, target.x, std::abs(target.x - p_place.x) * kLateralEasing);
     }
     GetObject().SetPosition(target);
 }

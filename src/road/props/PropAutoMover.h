@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "road/props/PropData.h"
 #include "road/props/TrackObjectPositioner.h"
 
 namespace velmora {
 
+class FixedHeading;
 class PropCollidable;
 
 enum class RotationWise { Static, SideDependent, Random, FrontBackRandom, FixedRotation };
@@ -37,12 +39,14 @@ private:
     void LateUpdate() override;
     void SetRotation(float p_offset) override;
     void SetPosition(float p_offset, bool p_shouldLerp) override;
+    /// From where it stands to where the road's move by the offset takes it, or back to the pool.
+    void MoveAlong(engine::Vec3 p_place, float p_offset);
     bool CheckNodeConsistency(float p_depth) override;
     void ObjectGoneOffscreen() override { ReturnToPool(); }
 
     float ChooseYaw() const;
     void ApplyYaw();
-    void GrowIn();
+    void GrowIn(float p_depth);
     void ApplyScale();
 
     RotationWise m_rotationTreatment = RotationWise::Static;
@@ -53,6 +57,9 @@ private:
 
     std::shared_ptr<PropData> m_data;
     engine::Handle<PropCollidable> m_collider;
+    /// The parts of the prop, itself included, that turn on each activation. A copied prop keeps its tree, so they
+    /// are found once.
+    std::vector<engine::Handle<FixedHeading>> m_headings;
     PropPosition m_propPosition = PropPosition::Both;
     float m_originalRotationOffsetY = 0.0f;  // degrees
     float m_originalOffsetX = 0.0f;

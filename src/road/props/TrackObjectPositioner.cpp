@@ -50,8 +50,8 @@ void TrackObjectPositioner::LateUpdate() {
     }
 }
 
-float TrackObjectPositioner::NextDepth(float p_offset) const {
-    return GetObject().Position().z - p_offset * TrackManager::TRACK_TO_METERS_RATIO;
+float TrackObjectPositioner::NextDepth(float p_depth, float p_offset) {
+    return p_depth - p_offset * TrackManager::TRACK_TO_METERS_RATIO;
 }
 
 void TrackObjectPositioner::SetPosition(float p_offset, bool /*p_shouldLerp*/) {

@@ -35,7 +35,9 @@ protected:
     virtual void ObjectGoneOffscreen() {}
 
     TrackManager& Track();
-    float NextDepth(float p_offset) const;
+    float NextDepth(float p_offset) const { return NextDepth(GetObject().Position().z, p_offset); }
+    /// Where an object at this depth goes when the road moves by the offset.
+    static float NextDepth(float p_depth, float p_offset);
 
     int m_node1index = 48;
     int m_node2index = 49;

@@ -91,5 +91,27 @@ TEST_F(Contact, ABoxFollowsTheTurnsAndScalesAboveItAndItsOwnSize) {
     EXPECT_THAT(MoveCoinThrough({ahead}), ElementsAre("exit coin"));
 }
 
+TEST_F(Contact, ABoxKnowsItsSizeInTheWorldBeforeAnythingHasPlacedIt) {
+    const Handle<Object> car = FindObject("car");
+    const Handle<BoxCollider> bumper = FindObject("car/bumper")->Get<BoxCollider>();
+    struct Case {
+        Vec3 ownSize;
+        Vec3 scaleAbove;
+        Vec3 turnAbove;  // degrees
+        Vec3 size;
+    };
+    for (const Case& each :
+         {Case{{3, 1, 1}, Vec3(1), Vec3(0), {3, 1, 1}}, Case{{3, 1, 1}, {1, 1, 2}, Vec3(0), {3, 1, 2}},
+          Case{{3, 1, 1}, {1, 1, 2}, {0, 90, 0}, {2, 1, 3}}, Case{{1, 2, 1}, Vec3(1), {0, 90, 0}, {1, 2, 1}}}) {
+        bumper->SetSize(each.ownSize);
+        car->SetLocalScale(each.scaleAbove);
+        car->SetLocalEuler(each.turnAbove);
+        const Vec3 size = bumper->BoundsSize();
+        EXPECT_EQ(size, bumper->GetBounds().Size());
+        EXPECT_NEAR(glm::distance(size, each.size), 0.0f, 1e-5f)
+            << size.x << " " << size.y << " " << size.z << " for a turn of " << each.turnAbove.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
