@@ -100,14 +100,16 @@ void UserProfilePersistenceManager::OnCloudProfileRead(const std::shared_ptr<Use
     }
     m_cloudProfile = p_cloud;
     const std::shared_ptr<UserProfile> merged = UserProfile::Merge(*LoadLocalProfile(), *p_cloud);
-    m_localProvider.Save(merged, nullptr);
+    m_storedMerge = m_localProvider.SaveSynchronous(*merged) ? merged : nullptr;
     m_localHasMovedOn = false;
     m_remoteProvider.Save(MatchLastSyncValue(*merged), {this, &UserProfilePersistenceManager::OnCloudProfileWritten});
 }
 
 void UserProfilePersistenceManager::OnCloudProfileWritten(const std::shared_ptr<UserProfile>& p_written) {
     if (p_written && !m_localHasMovedOn) {
-        UpdateLocalProfile(LoadLocalProfile(), p_written, nullptr);
+        // Only the stored profile's last synchronised revision is compared, and the merge is what is stored, unless
+        // storing it failed: reading it back would give the same number.
+        UpdateLocalProfile(m_storedMerge ? m_storedMerge : LoadLocalProfile(), p_written, nullptr);
     }
     EndJob();
 }
@@ -120,6 +122,7 @@ void UserProfilePersistenceManager::EndJob() {
         result = UserProfile::Merge(*result, *m_cloudProfile);
     }
     m_cloudProfile.reset();
+    m_storedMerge.reset();
     m_jobs.pop_front();
     if (!m_jobs.empty()) {
         StartNextJob();

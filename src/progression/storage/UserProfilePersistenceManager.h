@@ -58,6 +58,8 @@ private:
     std::deque<CloudJob> m_jobs;
     /// What the running job has read from the slot and merged.
     std::shared_ptr<UserProfile> m_cloudProfile;
+    /// The running job's merge, once the local store holds it.
+    std::shared_ptr<UserProfile> m_storedMerge;
     /// Whether the local store was written since the running job merged it.
     bool m_localHasMovedOn = false;
 };
