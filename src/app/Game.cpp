@@ -10,12 +10,15 @@
 #include "core/Register.h"
 #include "engine/Register.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Templates.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/recipes/MeshKit.h"
 #include "engine/scene/Registry.h"
 #include "framework/Register.h"
 #include "framework/events/EventProxy.h"
@@ -99,6 +102,12 @@ void StartGame() {
     ReadProgressContent();
     Fenwold::Util::EventProxy::InitializeInstance();
     engine::Scenes::LoadNow("title");
+    // While the menus show, for the race that follows them. Where nothing is drawn, the game may be forked, and no
+    // thread may outlive the call.
+    if (engine::Renderer::Exists()) {
+        engine::ReadTemplatesAhead();
+        engine::Assets::ReadAhead(engine::MeshKit::kKind);
+    }
     GamepadListener::Create();
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
 #include <set>
 
@@ -23,6 +25,34 @@ struct CachedAsset {
     std::shared_ptr<Asset> asset;
     bool releasable = false;
 };
+
+/// A file that another thread may be parsing. Whichever thread claims it first parses it.
+struct AheadFile {
+    AssetFile file;
+    std::atomic<bool> claimed = false;
+    std::promise<Node> parsed;
+};
+
+/// The files being read ahead, by their path below the roots, and the threads that read them, each its own in turn.
+struct FilesAhead {
+    std::map<std::string, std::shared_ptr<AheadFile>, std::less<>> files;
+    std::vector<std::future<void>> readers;
+
+    void Finish() {
+        for (std::future<void>& reader : readers) {
+            reader.wait();
+        }
+        readers.clear();
+    }
+};
+
+Node Parse(const AssetFile& p_file) {
+    return Node::Parse(p_file.ReadBytes(), p_file.Where().file);
+}
+
+/// Made by the first read ahead, after the start has set up everything that parsing uses, so that it is gone, with
+/// its thread finished, before any of that is.
+FilesAhead* g_readAhead = nullptr;
 
 struct Library {
     std::vector<fs::path> roots;
@@ -111,7 +141,7 @@ std::string AssetFile::ReadBytes() const {
 }
 
 Node AssetFile::ReadYaml() const {
-    return Parameters::Theme().Apply(Node::Parse(ReadBytes(), Where().file));
+    return Parameters::Theme().Apply(Assets::ParseFile(*this));
 }
 
 Location AssetFile::Where(int p_line) const {
@@ -119,6 +149,10 @@ Location AssetFile::Where(int p_line) const {
 }
 
 void Assets::SetRoots(std::vector<fs::path> p_roots) {
+    if (g_readAhead) {
+        g_readAhead->Finish();
+        g_readAhead->files.clear();
+    }
     TheLibrary() = {std::move(p_roots)};
     Parameters::ForgetTheme();
     ForgetTemplateFiles();
@@ -192,6 +226,57 @@ std::shared_ptr<Asset> Assets::Read(const AssetLoader& p_loader, const Node& p_n
 
 const std::vector<ContentError>& Assets::MissingFiles() {
     return TheLibrary().missingFiles;
+}
+
+void Assets::ReadAhead(std::vector<AssetFile> p_files) {
+    static FilesAhead readAhead;
+    g_readAhead = &readAhead;
+    std::vector<std::shared_ptr<AheadFile>> files;
+    for (AssetFile& file : p_files) {
+        std::string relative = file.relative;
+        if (!readAhead.files.contains(relative)) {
+            files.push_back(std::make_shared<AheadFile>(std::move(file)));
+            readAhead.files.emplace(std::move(relative), files.back());
+        }
+    }
+    readAhead.readers.push_back(std::async(std::launch::async, [files = std::move(files)] {
+        for (const std::shared_ptr<AheadFile>& file : files) {
+            if (file->claimed.exchange(true)) {
+                continue;
+            }
+            try {
+                file->parsed.set_value(Parse(file->file));
+            } catch (...) {
+                // Raised where the file is used, as if it were read there.
+                file->parsed.set_exception(std::current_exception());
+            }
+        }
+    }));
+}
+
+void Assets::ReadAhead(const AssetKind& p_kind) {
+    std::vector<AssetFile> files;
+    for (const std::string& name : List(p_kind)) {
+        if (!TheLibrary().assets.contains(RelativePath(p_kind, name))) {
+            if (std::optional<AssetFile> file = Find(p_kind, name)) {
+                files.push_back(*std::move(file));
+            }
+        }
+    }
+    ReadAhead(std::move(files));
+}
+
+Node Assets::ParseFile(const AssetFile& p_file) {
+    if (g_readAhead) {
+        if (const auto ahead = g_readAhead->files.find(p_file.relative); ahead != g_readAhead->files.end()) {
+            const std::shared_ptr<AheadFile> file = ahead->second;
+            g_readAhead->files.erase(ahead);
+            if (file->claimed.exchange(true)) {
+                return file->parsed.get_future().get();
+            }
+        }
+    }
+    return Parse(p_file);
 }
 
 Node Assets::ReadYaml(std::string_view p_relativePath) {

@@ -84,6 +84,15 @@ public:
 
     /// A file below the roots ("tracks/tutorial.yaml"), with the theme's `$names` replaced.
     static Node ReadYaml(std::string_view p_relativePath);
+    /// A file's YAML as it is written, as it was read ahead or read now.
+    static Node ParseFile(const AssetFile& p_file);
+    /// Begins parsing these files on another thread, one after another, so that what reads them later finds them
+    /// parsed: while a menu shows, for the race that may follow. A file that is asked for before the thread has come
+    /// to it is parsed where it is asked for, and a broken one fails there, as it would have anyway. Each file read
+    /// ahead is given out once. The thread has finished before the roots change or the program ends.
+    static void ReadAhead(std::vector<AssetFile> p_files);
+    /// The same for every file of the kind whose asset is not loaded yet.
+    static void ReadAhead(const AssetKind& p_kind);
 
     /// The sleeping tree of content/templates/NAME.yaml, to be read or given to `Instantiate`.
     static Handle<Object> LoadTemplate(std::string_view p_name, const Location& p_askedFrom = {});

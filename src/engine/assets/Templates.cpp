@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Parameters.h"
@@ -25,7 +26,7 @@ const Node& TemplateFile(std::string_view p_name, const Location& p_askedFrom) {
         if (!file) {
             throw ContentError(p_askedFrom, fmt::format("there is no template \"{}\"", p_name));
         }
-        found = g_templateFiles.emplace(p_name, Node::Parse(file->ReadBytes(), file->Where().file)).first;
+        found = g_templateFiles.emplace(p_name, Assets::ParseFile(*file)).first;
     }
     return found->second;
 }
@@ -250,6 +251,18 @@ ObjectPlan PlanTemplate(std::string_view p_name, const Location& p_askedFrom) {
 
 bool TemplateHasParameters(std::string_view p_name) {
     return static_cast<bool>(TemplateFile(p_name, {})["params"]);
+}
+
+void ReadTemplatesAhead() {
+    std::vector<AssetFile> files;
+    for (const std::string& name : Assets::List(kTemplateFiles)) {
+        if (!g_templateFiles.contains(name)) {
+            if (std::optional<AssetFile> file = Assets::Find(kTemplateFiles, name)) {
+                files.push_back(*std::move(file));
+            }
+        }
+    }
+    Assets::ReadAhead(std::move(files));
 }
 
 void ForgetTemplateFiles() {

@@ -27,5 +27,7 @@ bool TemplateHasParameters(std::string_view p_name);
 
 /// Template files are parsed once and kept; this drops them.
 void ForgetTemplateFiles();
+/// Reads ahead (`Assets::ReadAhead`) every template file that has not been parsed yet.
+void ReadTemplatesAhead();
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/assets/Templates.h"
 #include "engine/canvas/UiEvents.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Registry.h"
@@ -108,6 +109,27 @@ TEST_F(Content, AssetsAreSharedAndInheritFromTheirBase) {
     EXPECT_EQ(GadgetAt("a").tuning->grip, 5.0f);
     EXPECT_EQ(GadgetAt("b").tuning->speed, 2.0f);
     EXPECT_FALSE(Assets::Exists<Tuning>("../data/slow"));
+}
+
+TEST_F(Content, FilesReadAheadAreReadAsTheyStandAndABrokenOneFailsWhereItIsUsed) {
+    // Enough that the scenes below ask for some before the other thread has come to them, and some after.
+    constexpr int kLamps = 300;
+    for (int lamp = 0; lamp < kLamps; ++lamp) {
+        WriteContent(fmt::format("templates/lamps/{:03}.yaml", lamp), fmt::format("Gadget: {{label: lamp{}}}", lamp));
+    }
+    WriteContent("templates/broken.yaml", "\n\nGadget: [}");
+    WriteContent("data/slow.yaml", "{type: Tuning, speed: 1, grip: 5}");
+    ReadTemplatesAhead();
+    Assets::ReadAhead(Tuning::kKind);
+    for (int lamp = kLamps - 1; lamp >= 0; lamp -= 7) {
+        LoadScene(fmt::format("[{{name: lamp{0}, use: lamps/{0:03}}}]", lamp));
+        EXPECT_EQ(GadgetAt(fmt::format("lamp{}", lamp)).label, fmt::format("lamp{}", lamp));
+    }
+    EXPECT_EQ(Assets::Load<Tuning>("slow")->grip, 5.0f);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([&] { LoadScene("[{name: b, use: broken}]"); },
+                    ThrowsMessage<ContentError>(HasSubstr("templates/broken.yaml:3")));
+    }
 }
 
 TEST_F(Content, ABindingDrivesOneChannelUntilItsTargetIsGone) {
