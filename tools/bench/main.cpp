@@ -124,51 +124,44 @@ struct Printed {
 /// track's. A run that says that its core changed speed during its work is run again in a new process, up to a few
 /// times as many runs as are wanted; if that is not enough, the median is of every run made.
 std::vector<Printed> MedianOfRuns(const std::function<std::vector<std::string>()>& p_arguments, int p_runs) {
-    using Figures = std::vector<std::pair<std::string, std::vector<std::pair<double, std::string>>>>;
-    Figures steady;
-    Figures all;
-    const auto keep = [](Figures& p_figures, const std::string& p_name, const std::string& p_value) {
-        auto found = std::ranges::find(p_figures, p_name, [](const auto& p_figure) { return p_figure.first; });
-        if (found == p_figures.end()) {
-            found = p_figures.insert(p_figures.end(), {p_name, {}});
-        }
-        found->second.emplace_back(std::stod(p_value), p_value);
+    struct Run {
+        bool steady = true;
+        std::vector<Printed> printed;
     };
+    std::vector<Run> runs;
     int steadyRuns = 0;
-    int runs = 0;
-    for (; runs < kMostRunsEachWanted * p_runs && steadyRuns < p_runs; ++runs) {
-        std::vector<std::pair<std::string, std::string>> printed;
-        bool wasSteady = true;
+    while (steadyRuns < p_runs && std::ssize(runs) < kMostRunsEachWanted * p_runs) {
+        Run& run = runs.emplace_back();
         std::istringstream lines(RunAfresh(p_arguments(), true).output);
         for (std::string name, value; lines >> name >> value;) {
             if (name == kSteadiness) {
-                wasSteady = value != "0";
+                run.steady = value != "0";
             } else {
-                printed.emplace_back(name, value);
+                run.printed.push_back({name, value});
             }
         }
-        steadyRuns += wasSteady ? 1 : 0;
-        for (const auto& [name, value] : printed) {
-            keep(all, name, value);
-            if (wasSteady) {
-                keep(steady, name, value);
-            }
-        }
+        steadyRuns += run.steady ? 1 : 0;
     }
-    if (steadyRuns < p_runs) {
+    const bool enoughSteady = steadyRuns == p_runs;
+    if (!enoughSteady) {
         fmt::print(stderr, "only {} of {} runs found their core at one speed; the median is of all of them\n",
-                   steadyRuns, runs);
+                   steadyRuns, runs.size());
     }
     std::vector<Printed> medians;
-    for (auto& [name, values] : steadyRuns < p_runs ? all : steady) {
-        std::ranges::sort(values);
-        medians.push_back({name, values[values.size() / 2].second});
-    }
-    // Which does not hang on the core's speed: the most of every run.
-    for (auto& [name, values] : all) {
-        if (name == "step_allocations") {
-            std::ranges::find(medians, name, &Printed::name)->text = std::ranges::max(values).second;
+    for (const Printed& figure : runs.front().printed) {
+        // The step's allocations do not hang on the core's speed: they are taken from every run.
+        const bool ofEveryRun = figure.name == "step_allocations";
+        std::vector<std::pair<double, std::string>> values;
+        for (const Run& run : runs) {
+            if (run.steady || !enoughSteady || ofEveryRun) {
+                const auto found = std::ranges::find(run.printed, figure.name, &Printed::name);
+                if (found != run.printed.end()) {
+                    values.emplace_back(std::stod(found->text), found->text);
+                }
+            }
         }
+        std::ranges::sort(values);
+        medians.push_back({figure.name, (ofEveryRun ? values.back() : values[values.size() / 2]).second});
     }
     return medians;
 }

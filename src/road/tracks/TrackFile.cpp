@@ -65,15 +65,20 @@ struct TrackPlan {
     int coins = 0;
 };
 
-TrackPlan ReadPlan(const Node& p_source) {
-    p_source.AllowKeys(kKeys);
+/// The coins of a track's list, as its runs are read: the count that a run gives, or the usual.
+int CountCoins(const Node& p_list) {
     int coins = 0;
-    for (const Node& node : p_source["coins"].Items()) {
+    for (const Node& node : p_list.Items()) {
         const std::span<const Node> values = Tuple(node, 2, kPickupForm);
         coins += values.size() > 2 ? values[2].AsInt() : kUsualCoinsInLine;
     }
+    return coins;
+}
+
+TrackPlan ReadPlan(const Node& p_source) {
+    p_source.AllowKeys(kKeys);
     const TrackLayout layout = TrackLayout::ReadPlan(p_source.Require("corners"));
-    return {p_source, layout.Length(), FitOutline(layout.Nodes()), coins};
+    return {p_source, layout.Length(), FitOutline(layout.Nodes()), CountCoins(p_source["coins"])};
 }
 
 /// Checks what the plan names, which only the main thread may look up.
@@ -131,11 +136,8 @@ std::shared_ptr<TrackFile> TrackFile::Read(const Node& p_source) {
     track->ReadPickups(p_source["coins"], PickupKind::Coin);
     track->ReadPickups(p_source["fuel"], PickupKind::Fuel);
     track->ReadPickups(p_source["nitro"], PickupKind::Nitro);
-    int coins = 0;
-    for (const PickupRun& run : track->m_pickups) {
-        coins += run.kind == PickupKind::Coin ? run.count : 0;
-    }
-    track->m_summary = SummaryOf({p_source, track->m_layout.Length(), FitOutline(track->m_layout.Nodes()), coins});
+    track->m_summary = SummaryOf(
+        {p_source, track->m_layout.Length(), FitOutline(track->m_layout.Nodes()), CountCoins(p_source["coins"])});
     return track;
 }
 
